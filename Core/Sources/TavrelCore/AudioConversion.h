@@ -1,0 +1,105 @@
+#pragma once
+
+#include "TavrelCore/Platform/Cancellation.h"
+
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace tavrel {
+
+class ConversionControl;
+struct ClickRepairPlan;
+
+// The four constant MP3 bit rates; the value is the bit rate in kbit/s.
+enum class ConversionQuality : int {
+    compact = 96,
+    standard = 128,
+    high = 192,
+    maximum = 320,
+};
+
+inline constexpr std::array<ConversionQuality, 4> allConversionQualities{
+    ConversionQuality::compact, ConversionQuality::standard, ConversionQuality::high,
+    ConversionQuality::maximum};
+
+inline constexpr int rawValue(ConversionQuality quality) noexcept { return static_cast<int>(quality); }
+// Exactly 96, 128, 192 and 320 give a quality.
+std::optional<ConversionQuality> conversionQuality(int kbps) noexcept;
+
+// The engine's eight failures. They carry no text: the app maps each case to
+// its own message.
+class ConversionError : public std::exception {
+public:
+    enum Case {
+        unsupportedFile,
+        emptyAudio,
+        tooLarge,
+        tooLong,
+        unsupportedChannels,
+        unreadableAudio,
+        encoderFailed,
+        outputExists,
+    };
+
+    explicit ConversionError(Case which) noexcept : case_(which) {}
+    Case which() const noexcept { return case_; }
+    const char* what() const noexcept override;
+    bool operator==(const ConversionError& other) const noexcept { return case_ == other.case_; }
+    bool operator==(Case other) const noexcept { return case_ == other; }
+
+private:
+    Case case_;
+};
+
+struct AudioInfo {
+    double duration = 0;   // seconds
+    int channels = 0;      // 1 or 2
+    double sampleRate = 0; // Hz
+    int64_t bytes = 0;     // size on disk
+    bool operator==(const AudioInfo&) const = default;
+};
+
+struct ConversionResult {
+    std::filesystem::path url;
+    double duration = 0; // seconds, as inspect found it
+    int64_t bytes = 0;   // size of the MP3; 0 when the file system reports none
+};
+
+namespace AudioConversion {
+
+inline constexpr int64_t maximumBytes = 524'288'000;
+inline constexpr double maximumDuration = 14'400;
+// {"m4a", "wav", "aac"}, lower case.
+const std::set<std::string>& supportedExtensions();
+
+// Decides whether a file can be converted and reads its facts. Changes nothing
+// on disk. Throws ConversionError, or the FileError of the size query.
+AudioInfo inspect(const std::filesystem::path& url);
+
+// Converts one input to a constant-bit-rate MP3 at `output`, which must not
+// exist (its folder may be missing and is created). Optional processors and
+// a click-repair plan are applied on the way. `progress` is called on this
+// thread with growing fractions, at most 0.98, then 1.0 once on success.
+//
+// Throws ConversionError, FileError, AudioReaderError or CancellationError.
+// After any failure no partial file remains; the output's folder may.
+ConversionResult convert(const std::filesystem::path& input,
+                         const std::filesystem::path& output,
+                         ConversionQuality quality,
+                         std::shared_ptr<ConversionControl> control,
+                         bool noiseReduction,
+                         bool voiceEnhancement,
+                         const ClickRepairPlan* clickRepair,
+                         const std::function<void(double)>& progress,
+                         CancellationToken token = {});
+
+} // namespace AudioConversion
+
+} // namespace tavrel
