@@ -1,6 +1,8 @@
 #include "TavrelCore/FileLibrary.h"
 #include "TavrelCore/Platform/FileError.h"
 
+#include "Support/WavFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,8 +13,8 @@ namespace fs = std::filesystem;
 
 TEST(Fingerprint, HashesKnownContent)
 {
-    const fs::path dir = fs::temp_directory_path() / ("tavrel-fp-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    fixtures::TemporaryFolder folder;
+    const fs::path& dir = folder.path();
     struct { const char* name; std::string content; const char* sha256; } cases[] = {
         {"empty", "", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
         {"abc", "abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
@@ -28,5 +30,4 @@ TEST(Fingerprint, HashesKnownContent)
     } catch (const FileError& error) {
         EXPECT_EQ(error.code(), FileError::fileNoSuchFile);
     }
-    fs::remove_all(dir);
 }

@@ -1,0 +1,161 @@
+#include "Support/WavFixtures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+#include <unistd.h>
+
+namespace tavrel::fixtures {
+
+namespace {
+
+int bytesPerSample(WavSampleFormat format)
+{
+    switch (format) {
+    case WavSampleFormat::pcm8: return 1;
+    case WavSampleFormat::pcm16: return 2;
+    case WavSampleFormat::pcm24: return 3;
+    case WavSampleFormat::pcm32: return 4;
+    case WavSampleFormat::float32: return 4;
+    case WavSampleFormat::float64: return 8;
+    }
+    return 2;
+}
+
+bool isFloat(WavSampleFormat format)
+{
+    return format == WavSampleFormat::float32 || format == WavSampleFormat::float64;
+}
+
+template <typename T>
+void put(std::string& out, T value, int bytes = sizeof(T))
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<char>((static_cast<uint64_t>(value) >> (8 * i)) & 0xff));
+}
+
+std::string header(const WavSpec& spec, uint64_t dataBytes)
+{
+    const int bps = bytesPerSample(spec.format);
+    const uint16_t formatTag = spec.extensible ? 0xFFFE : (isFloat(spec.format) ? 3 : 1);
+    const uint32_t fmtSize = spec.extensible ? 40 : 16;
+    std::string out = "RIFF";
+    put<uint32_t>(out, static_cast<uint32_t>(std::min<uint64_t>(4 + 8 + fmtSize + 8 + dataBytes, 0xffffffffu)));
+    out += "WAVEfmt ";
+    put<uint32_t>(out, fmtSize);
+    put<uint16_t>(out, formatTag);
+    put<uint16_t>(out, static_cast<uint16_t>(spec.channels));
+    put<uint32_t>(out, static_cast<uint32_t>(spec.sampleRate));
+    put<uint32_t>(out, static_cast<uint32_t>(spec.sampleRate * spec.channels * bps));
+    put<uint16_t>(out, static_cast<uint16_t>(spec.channels * bps));
+    put<uint16_t>(out, static_cast<uint16_t>(bps * 8));
+    if (spec.extensible) {
+        put<uint16_t>(out, 22);
+        put<uint16_t>(out, static_cast<uint16_t>(bps * 8));
+        uint32_t mask = spec.channels == 1 ? 0x4 : spec.channels == 2 ? 0x3 : (1u << spec.channels) - 1;
+        put<uint32_t>(out, mask);
+        // KSDATAFORMAT_SUBTYPE_PCM / _IEEE_FLOAT
+        const unsigned char guidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+                                            0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+        put<uint16_t>(out, isFloat(spec.format) ? 3 : 1);
+        out.append(reinterpret_cast<const char*>(guidTail), sizeof guidTail);
+    }
+    out += "data";
+    put<uint32_t>(out, static_cast<uint32_t>(std::min<uint64_t>(dataBytes, 0xffffffffu)));
+    return out;
+}
+
+void encodeSample(std::string& out, WavSampleFormat format, float value)
+{
+    const double v = std::clamp(static_cast<double>(value), -1.0, 1.0);
+    switch (format) {
+    case WavSampleFormat::pcm8:
+        out.push_back(static_cast<char>(static_cast<uint8_t>(std::lround(v * 127.0) + 128)));
+        break;
+    case WavSampleFormat::pcm16: put<int16_t>(out, static_cast<int16_t>(std::lround(v * 32767.0))); break;
+    case WavSampleFormat::pcm24: put<int32_t>(out, static_cast<int32_t>(std::lround(v * 8388607.0)), 3); break;
+    case WavSampleFormat::pcm32: put<int32_t>(out, static_cast<int32_t>(std::llround(v * 2147483647.0))); break;
+    case WavSampleFormat::float32: {
+        float f = value;
+        uint32_t bits;
+        std::memcpy(&bits, &f, 4);
+        put<uint32_t>(out, bits);
+        break;
+    }
+    case WavSampleFormat::float64: {
+        double d = value;
+        uint64_t bits;
+        std::memcpy(&bits, &d, 8);
+        put<uint64_t>(out, bits);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+void writeWav(const std::filesystem::path& path, const WavSpec& spec, const std::vector<float>& interleaved)
+{
+    const uint64_t dataBytes = interleaved.size() * static_cast<uint64_t>(bytesPerSample(spec.format));
+    std::string out = header(spec, dataBytes);
+    out.reserve(out.size() + dataBytes);
+    for (float v : interleaved)
+        encodeSample(out, spec.format, v);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(out.data(), static_cast<std::streamsize>(out.size()));
+    if (!file)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+void writeWavHeader(const std::filesystem::path& path, const WavSpec& spec, uint64_t dataBytes, bool sparseData)
+{
+    const std::string out = header(spec, dataBytes);
+    {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file.write(out.data(), static_cast<std::streamsize>(out.size()));
+        if (!file)
+            throw std::runtime_error("cannot write " + path.string());
+    }
+    if (sparseData && ::truncate(path.c_str(), static_cast<off_t>(out.size() + dataBytes)) != 0)
+        throw std::runtime_error("cannot extend " + path.string());
+}
+
+std::vector<float> sine(int sampleRate, int channels, int64_t frames, double hz, float amplitude, double channelOffsetHz)
+{
+    std::vector<float> out(static_cast<size_t>(frames * channels));
+    for (int64_t i = 0; i < frames; ++i)
+        for (int c = 0; c < channels; ++c)
+            out[static_cast<size_t>(i * channels + c)] = static_cast<float>(
+                amplitude * std::sin(2.0 * M_PI * (hz + c * channelOffsetHz) * static_cast<double>(i) / sampleRate));
+    return out;
+}
+
+std::vector<float> noise(int channels, int64_t frames, float amplitude, uint32_t seed)
+{
+    std::mt19937 generator(seed);
+    std::uniform_real_distribution<float> distribution(-amplitude, amplitude);
+    std::vector<float> out(static_cast<size_t>(frames * channels));
+    for (auto& v : out)
+        v = distribution(generator);
+    return out;
+}
+
+TemporaryFolder::TemporaryFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "tavrel-test-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary folder");
+    path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+} // namespace tavrel::fixtures

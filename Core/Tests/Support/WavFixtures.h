@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tavrel::fixtures {
+
+enum class WavSampleFormat { pcm8, pcm16, pcm24, pcm32, float32, float64 };
+
+struct WavSpec {
+    int sampleRate = 44'100;
+    int channels = 2;
+    WavSampleFormat format = WavSampleFormat::pcm16;
+    bool extensible = false; // WAVE_FORMAT_EXTENSIBLE header
+};
+
+// Writes interleaved samples (nominal range -1..1) as a WAV file.
+void writeWav(const std::filesystem::path& path, const WavSpec& spec, const std::vector<float>& interleaved);
+
+// A WAV header that claims `dataBytes` of sample data, with none of it
+// written unless `writeData`; with a sparse file this makes long inputs cheap.
+void writeWavHeader(const std::filesystem::path& path, const WavSpec& spec, uint64_t dataBytes, bool sparseData);
+
+// Interleaved sine at `hz`, same on every channel unless `channelOffsetHz`.
+std::vector<float> sine(int sampleRate, int channels, int64_t frames, double hz, float amplitude = 0.5f,
+                        double channelOffsetHz = 0);
+
+// Deterministic white noise.
+std::vector<float> noise(int channels, int64_t frames, float amplitude, uint32_t seed = 1);
+
+// A fresh empty folder under the temporary folder, removed by the destructor.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace tavrel::fixtures
