@@ -1,0 +1,64 @@
+#include "BundleInfo.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+#include <mutex>
+
+namespace {
+
+std::mutex& mainMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+BundleInfo*& mainInfo()
+{
+    static BundleInfo* info = nullptr;
+    return info;
+}
+
+} // namespace
+
+BundleInfo::BundleInfo(QJsonObject values) : values_(std::move(values)) {}
+
+BundleInfo BundleInfo::fromFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return BundleInfo();
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    return BundleInfo(document.isObject() ? document.object() : QJsonObject());
+}
+
+const BundleInfo& BundleInfo::main()
+{
+    std::lock_guard lock(mainMutex());
+    if (!mainInfo())
+        mainInfo() = new BundleInfo(fromFile(QStringLiteral(":/BundleInfo.json")));
+    return *mainInfo();
+}
+
+void BundleInfo::setMain(BundleInfo info)
+{
+    std::lock_guard lock(mainMutex());
+    // The previous object is kept alive: references handed out by main() stay valid.
+    mainInfo() = new BundleInfo(std::move(info));
+}
+
+std::optional<QString> BundleInfo::string(const QString& key) const
+{
+    const QJsonValue value = values_.value(key);
+    if (!value.isString())
+        return std::nullopt;
+    return value.toString();
+}
+
+std::optional<bool> BundleInfo::boolean(const QString& key) const
+{
+    const QJsonValue value = values_.value(key);
+    if (!value.isBool())
+        return std::nullopt;
+    return value.toBool();
+}
