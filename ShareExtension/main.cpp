@@ -1,8 +1,10 @@
+#include "ExtensionRunner.h"
 #include "ShareViewController.h"
+
+#include <QQuickWindow>
 
 #include <QGuiApplication>
 #include <QQuickStyle>
-#include <QQuickWindow>
 
 #include <cstdio>
 #include <unistd.h>
@@ -29,13 +31,9 @@ int main(int argc, char* argv[])
     const auto context = ExtensionContext::fromCommandLine(arguments, readInput);
 
     ShareViewController controller(*context);
-    QObject::connect(context.get(), &ExtensionContext::requestCompleted, &application, [&controller] {
-        if (QQuickWindow* window = controller.window())
-            window->close();
-        QCoreApplication::quit();
-    });
     controller.viewDidLoad();
     if (!controller.window())
         return 1;
+    dismissOnCompletion(*context, controller.window());
     return application.exec();
 }

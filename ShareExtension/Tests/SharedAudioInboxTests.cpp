@@ -179,6 +179,29 @@ TEST_F(SharedAudioInboxTest, RefusesUnusableSourcesAndLeavesNothing)
     EXPECT_EQ(contents(sources / "real.m4a"), "audio");
 }
 
+const char* stepName(SharedAudioInbox::EnqueueStep step)
+{
+    switch (step) {
+    case SharedAudioInbox::EnqueueStep::createRoot: return "createRoot";
+    case SharedAudioInbox::EnqueueStep::createStaging: return "createStaging";
+    case SharedAudioInbox::EnqueueStep::copyChunk: return "copyChunk";
+    case SharedAudioInbox::EnqueueStep::protectFile: return "protectFile";
+    case SharedAudioInbox::EnqueueStep::renameEntry: return "renameEntry";
+    }
+    return "unknown";
+}
+
+} // namespace
+
+namespace SharedAudioInbox {
+void PrintTo(EnqueueStep step, std::ostream* out)
+{
+    *out << stepName(step);
+}
+} // namespace SharedAudioInbox
+
+namespace {
+
 class EnqueueFailureTest : public SharedAudioInboxTest, public ::testing::WithParamInterface<SharedAudioInbox::EnqueueStep> {};
 
 TEST_P(EnqueueFailureTest, FailingStepLeavesNoEntry)
@@ -202,16 +225,7 @@ INSTANTIATE_TEST_SUITE_P(EachStep, EnqueueFailureTest,
                                            SharedAudioInbox::EnqueueStep::copyChunk,
                                            SharedAudioInbox::EnqueueStep::protectFile,
                                            SharedAudioInbox::EnqueueStep::renameEntry),
-                         [](const auto& info) {
-                             switch (info.param) {
-                             case SharedAudioInbox::EnqueueStep::createRoot: return "createRoot";
-                             case SharedAudioInbox::EnqueueStep::createStaging: return "createStaging";
-                             case SharedAudioInbox::EnqueueStep::copyChunk: return "copyChunk";
-                             case SharedAudioInbox::EnqueueStep::protectFile: return "protectFile";
-                             case SharedAudioInbox::EnqueueStep::renameEntry: return "renameEntry";
-                             }
-                             return "unknown";
-                         });
+                         [](const auto& info) { return std::string(stepName(info.param)); });
 
 TEST_F(SharedAudioInboxTest, SourceChangingDuringTheCopyLeavesNoEntry)
 {
