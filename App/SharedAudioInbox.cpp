@@ -120,6 +120,10 @@ std::string entryName(const std::optional<std::string>& suggestedName, const fs:
         name.truncate(ends.empty() ? 0 : ends.back());
         bytes = name.toUtf8();
     }
+    // One character can be longer than the limit on its own (a letter under
+    // a pile of combining marks); an empty name would make a hidden file.
+    if (bytes.isEmpty())
+        return "Recording";
     return bytes.toStdString();
 }
 

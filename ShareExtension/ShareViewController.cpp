@@ -137,9 +137,12 @@ void ShareViewController::complete(QPointer<ShareViewController> controller, std
             // The user sees one fixed failure text; the reason is not shown.
         }
     }
-    // Checked on the main thread, where the controller lives and dies.
+    // The controller is checked on the main thread, where it lives and dies.
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
+        application,
         [controller, ok] {
             if (controller)
                 controller->showOutcome(ok);

@@ -3,6 +3,7 @@
 #include "AppGroup.h"
 #include "ExtensionRunner.h"
 #include "Fakes/FakeItemProvider.h"
+#include "QtPrinting.h"
 #include "SharedAudioInbox.h"
 
 #include <QDeadlineTimer>

@@ -88,6 +88,10 @@ TEST_F(SharedAudioInboxTest, NamesEntriesSafely)
         seventyEmoji += emoji;
     for (int i = 0; i < 50; ++i)
         fiftyEmoji += emoji;
+    // One user-perceived character of 301 bytes.
+    std::string combiningPile;
+    for (int i = 0; i < 150; ++i)
+        combiningPile += "\u0301";
 
     const Case cases[] = {
         {"Meeting 10:30.m4a", std::nullopt, std::nullopt, "Meeting 10-30.m4a"},
@@ -101,6 +105,7 @@ TEST_F(SharedAudioInboxTest, NamesEntriesSafely)
         {"source.m4a", "zero\u200Bwidth\u202Ename", std::nullopt, "zerowidthname.m4a"},
         {"source.m4a", std::string(80, 'a'), std::nullopt, std::string(70, 'a') + ".m4a"},
         {"source.m4a", seventyEmoji, std::nullopt, fiftyEmoji + ".m4a"},
+        {"source.m4a", "a" + combiningPile, std::nullopt, "Recording.m4a"},
         {"CLIP.WAV", std::nullopt, std::nullopt, "CLIP.wav"},
         {"clip.MP3", std::nullopt, "M4A", "clip.MP3.m4a"},
         {"shared", "Interview.aac", "aac", "Interview.aac"},
@@ -121,7 +126,8 @@ TEST_F(SharedAudioInboxTest, EntryIsACompletePrivateCopyInAnUpperCaseUUIDFolder)
         bytes[i] = char(i * 7 + i / 1000);
     const fs::path original = source("take.m4a", bytes);
     const mode_t previous = ::umask(0);
-    const fs::path file = SharedAudioInbox::enqueue(original, root);
+    fs::path file;
+    EXPECT_NO_THROW(file = SharedAudioInbox::enqueue(original, root));
     ::umask(previous);
 
     EXPECT_EQ(contents(file), bytes);
