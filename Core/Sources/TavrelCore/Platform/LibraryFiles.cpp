@@ -1,0 +1,243 @@
+#include "TavrelCore/Platform/LibraryFiles.h"
+
+#include "TavrelCore/Platform/FileError.h"
+
+#include <uuid/uuid.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace tavrel::libraryfiles {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now and reports the error, for files whose content must be safe.
+    int close()
+    {
+        int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+std::chrono::system_clock::time_point timePoint(const struct statx_timestamp& stamp)
+{
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(stamp.tv_sec) + std::chrono::nanoseconds(stamp.tv_nsec)));
+}
+
+void writeAll(int fd, const char* data, std::size_t size, const fs::path& path)
+{
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            throw FileError::fromErrno(errno, true, path);
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+}
+
+// Opens a regular file for reading. Without O_NONBLOCK a FIFO would block the
+// open, and a device could be read without end; both are refused.
+int openRegularFile(const fs::path& path)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw FileError::fromErrno(errno, false, path);
+    struct stat facts {};
+    int error = 0;
+    if (::fstat(fd, &facts) != 0)
+        error = errno;
+    else if (S_ISDIR(facts.st_mode))
+        error = EISDIR;
+    else if (!S_ISREG(facts.st_mode))
+        error = EINVAL;
+    if (error != 0) {
+        ::close(fd);
+        throw FileError::fromErrno(error, false, path);
+    }
+    return fd;
+}
+
+} // namespace
+
+std::string newUUIDString()
+{
+    uuid_t uuid;
+    uuid_generate_random(uuid);
+    char text[37];
+    uuid_unparse_upper(uuid, text);
+    return text;
+}
+
+FileFacts describe(const fs::path& path)
+{
+    struct statx facts {};
+    if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_SIZE | STATX_BTIME | STATX_MTIME,
+                &facts) != 0)
+        throw FileError::fromErrno(errno, false, path);
+    FileFacts result;
+    result.isRegularFile = (facts.stx_mask & STATX_TYPE) && S_ISREG(facts.stx_mode);
+    if (facts.stx_mask & STATX_SIZE)
+        result.bytes = static_cast<int64_t>(facts.stx_size);
+    if (facts.stx_mask & STATX_BTIME)
+        result.created = timePoint(facts.stx_btime);
+    else if (facts.stx_mask & STATX_MTIME)
+        result.created = timePoint(facts.stx_mtime);
+    return result;
+}
+
+std::string readWholeFile(const fs::path& path)
+{
+    ReadHandle handle(path);
+    std::string content;
+    char buffer[16'384];
+    while (std::size_t count = handle.read(buffer, sizeof buffer))
+        content.append(buffer, count);
+    return content;
+}
+
+void writeFileAtomically(const fs::path& path, std::string_view bytes)
+{
+    // Hidden, so the history never lists a half-written file.
+    fs::path aside = path.parent_path() / ("." + path.filename().string() + "." + newUUIDString() + ".tmp");
+    Descriptor file(::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (file.get() < 0)
+        throw FileError::fromErrno(errno, true, path);
+    try {
+        writeAll(file.get(), bytes.data(), bytes.size(), path);
+        if (::fsync(file.get()) != 0 || file.close() != 0)
+            throw FileError::fromErrno(errno, true, path);
+        if (::rename(aside.c_str(), path.c_str()) != 0)
+            throw FileError::fromErrno(errno, true, path);
+    } catch (...) {
+        ::unlink(aside.c_str());
+        throw;
+    }
+    // Makes the rename itself durable; a failure here loses nothing already done.
+    Descriptor folder(::open(path.parent_path().empty() ? "." : path.parent_path().c_str(),
+                             O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0)
+        ::fsync(folder.get());
+}
+
+void copyFileExclusively(const fs::path& source, const fs::path& destination, unsigned mode)
+{
+    Descriptor input(openRegularFile(source));
+    Descriptor output(::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    if (output.get() < 0)
+        throw FileError::fromErrno(errno, true, destination);
+    try {
+        bool kernelCopy = true;
+        std::vector<char> buffer;
+        for (;;) {
+            if (kernelCopy) {
+                ssize_t copied = ::copy_file_range(input.get(), nullptr, output.get(), nullptr, 1 << 30, 0);
+                if (copied > 0)
+                    continue;
+                if (copied == 0)
+                    break;
+                if (errno == EINTR)
+                    continue;
+                if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+                    throw FileError::fromErrno(errno, true, destination);
+                // Not possible between these two files: copy through memory
+                // from where the kernel stopped.
+                kernelCopy = false;
+                buffer.resize(1 << 20);
+            }
+            ssize_t count = ::read(input.get(), buffer.data(), buffer.size());
+            if (count < 0) {
+                if (errno == EINTR)
+                    continue;
+                throw FileError::fromErrno(errno, false, source);
+            }
+            if (count == 0)
+                break;
+            writeAll(output.get(), buffer.data(), static_cast<std::size_t>(count), destination);
+        }
+        if (output.close() != 0)
+            throw FileError::fromErrno(errno, true, destination);
+    } catch (...) {
+        ::unlink(destination.c_str());
+        throw;
+    }
+}
+
+void setOwnerOnlyAccess(const fs::path& path)
+{
+    if (::chmod(path.c_str(), S_IRUSR | S_IWUSR) != 0)
+        throw FileError::fromErrno(errno, true, path);
+}
+
+void moveWithoutReplacing(const fs::path& from, const fs::path& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return;
+    if (errno != EINVAL && errno != ENOSYS)
+        throw FileError::fromErrno(errno, true, to);
+    // A file system without the no-replace flag: a hard link refuses an
+    // existing target just as well, then the old name goes.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        throw FileError::fromErrno(errno, true, to);
+    if (::unlink(from.c_str()) != 0) {
+        int error = errno;
+        ::unlink(to.c_str());
+        throw FileError::fromErrno(error, true, from);
+    }
+}
+
+ReadHandle::ReadHandle(const fs::path& path) : path_(path)
+{
+    fd_ = openRegularFile(path);
+}
+
+ReadHandle::~ReadHandle()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::size_t ReadHandle::read(void* buffer, std::size_t capacity)
+{
+    auto* bytes = static_cast<char*>(buffer);
+    std::size_t filled = 0;
+    while (filled < capacity) {
+        ssize_t count = ::read(fd_, bytes + filled, capacity - filled);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            throw FileError::fromErrno(errno, false, path_);
+        }
+        if (count == 0)
+            break;
+        filled += static_cast<std::size_t>(count);
+    }
+    return filled;
+}
+
+} // namespace tavrel::libraryfiles
