@@ -22,7 +22,7 @@ constexpr std::size_t fingerprintChunkBytes = 262'144;
 
 // A fingerprint is 64 bytes; anything far larger is not one, and reading it
 // whole for every listing would let one stray file slow the history down.
-constexpr int64_t fingerprintFileReadLimit = 65'536;
+constexpr std::size_t fingerprintFileReadLimit = 65'536;
 
 bool containsNul(const fs::path& path)
 {
@@ -54,12 +54,6 @@ void removeContents(const fs::path& folder)
     }
 }
 
-bool isHidden(const fs::path& item)
-{
-    auto name = item.filename().native();
-    return !name.empty() && name.front() == '.';
-}
-
 bool hasMP3Extension(const fs::path& item)
 {
     return unicode::lowercased(item.extension().native()) == ".mp3";
@@ -70,31 +64,28 @@ bool hasMP3Extension(const fs::path& item)
 template <typename Visit>
 void enumerate(const fs::path& folder, Visit& visit)
 {
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const fs::path& item = it->path();
-        if (isHidden(item))
+    std::vector<libraryfiles::FolderItem> items;
+    try {
+        items = libraryfiles::listFolder(folder);
+    } catch (const FileError&) {
+        return;
+    }
+    for (const auto& item : items) {
+        if (item.name.front() == '.')
             continue;
-        visit(item);
-        std::error_code statusError;
-        if (it->symlink_status(statusError).type() == fs::file_type::directory)
-            enumerate(item, visit);
+        fs::path location = folder / item.name;
+        visit(location);
+        if (item.kind == libraryfiles::FolderItem::Kind::directory)
+            enumerate(location, visit);
     }
 }
 
 std::optional<std::string> readFingerprintFile(const fs::path& path)
 {
-    try {
-        auto facts = libraryfiles::describe(path);
-        if (!facts.isRegularFile || facts.bytes > fingerprintFileReadLimit)
-            return std::nullopt;
-        std::string text = libraryfiles::readWholeFile(path);
-        if (!unicode::isValidUTF8(text))
-            return std::nullopt;
-        return text;
-    } catch (const FileError&) {
+    auto text = libraryfiles::readSmallFile(path, fingerprintFileReadLimit);
+    if (!text || !unicode::isValidUTF8(*text))
         return std::nullopt;
-    }
+    return text;
 }
 
 } // namespace

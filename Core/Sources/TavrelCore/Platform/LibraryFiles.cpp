@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,6 +110,80 @@ FileFacts describe(const fs::path& path)
     else if (facts.stx_mask & STATX_MTIME)
         result.created = timePoint(facts.stx_mtime);
     return result;
+}
+
+std::vector<FolderItem> listFolder(const fs::path& folder)
+{
+    Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.get() < 0)
+        throw FileError::fromErrno(errno, false, folder);
+    std::vector<FolderItem> items;
+    alignas(struct dirent64) char buffer[32'768];
+    for (;;) {
+        ssize_t filled = ::getdents64(directory.get(), buffer, sizeof buffer);
+        if (filled < 0) {
+            if (errno == EINTR)
+                continue;
+            throw FileError::fromErrno(errno, false, folder);
+        }
+        if (filled == 0)
+            break;
+        for (ssize_t offset = 0; offset < filled;) {
+            const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + offset);
+            offset += entry->d_reclen;
+            std::string_view name(entry->d_name);
+            if (name == "." || name == "..")
+                continue;
+            unsigned char type = entry->d_type;
+            if (type == DT_UNKNOWN) {
+                // Some file systems leave the type to a separate query.
+                struct stat facts {};
+                if (::fstatat(directory.get(), entry->d_name, &facts, AT_SYMLINK_NOFOLLOW) == 0)
+                    type = IFTODT(facts.st_mode);
+            }
+            FolderItem item{std::string(name), FolderItem::Kind::other};
+            if (type == DT_DIR)
+                item.kind = FolderItem::Kind::directory;
+            else if (type == DT_REG)
+                item.kind = FolderItem::Kind::regularFile;
+            else if (type == DT_LNK)
+                item.kind = FolderItem::Kind::symbolicLink;
+            items.push_back(std::move(item));
+        }
+    }
+    return items;
+}
+
+std::optional<std::string> readSmallFile(const fs::path& path, std::size_t byteLimit)
+{
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    if (file.get() < 0)
+        return std::nullopt;
+    struct stat facts {};
+    if (::fstat(file.get(), &facts) != 0 || !S_ISREG(facts.st_mode) || facts.st_size < 0 ||
+        static_cast<uint64_t>(facts.st_size) > byteLimit)
+        return std::nullopt;
+    // One byte more than its size, to notice a file that grew since fstat.
+    std::string content(static_cast<std::size_t>(facts.st_size) + 1, '\0');
+    std::size_t filled = 0;
+    while (filled < content.size()) {
+        ssize_t count = ::read(file.get(), content.data() + filled, content.size() - filled);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        if (count == 0)
+            break;
+        filled += static_cast<std::size_t>(count);
+        // A regular file usually arrives in one read; its size says when to stop.
+        if (filled == static_cast<std::size_t>(facts.st_size))
+            break;
+    }
+    if (filled > static_cast<std::size_t>(facts.st_size))
+        return std::nullopt;
+    content.resize(filled);
+    return content;
 }
 
 std::string readWholeFile(const fs::path& path)

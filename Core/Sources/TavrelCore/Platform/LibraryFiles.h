@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The file-system calls of the library, on POSIX and Linux. Every failure is
 // thrown as FileError.
@@ -25,6 +26,20 @@ struct FileFacts {
 
 // Describes the item itself; a symbolic link is not followed.
 FileFacts describe(const std::filesystem::path& path);
+
+struct FolderItem {
+    enum class Kind { directory, regularFile, symbolicLink, other };
+    std::string name;
+    Kind kind = Kind::other;
+};
+
+// The items of one folder in the file system's order, "." and ".." left out,
+// links not followed. Cheap enough to walk thousands of folders.
+std::vector<FolderItem> listFolder(const std::filesystem::path& folder);
+
+// The content of a regular file that is not a link and holds at most
+// `byteLimit` bytes; none for anything else or any failure.
+std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t byteLimit);
 
 // The whole content of a regular file.
 std::string readWholeFile(const std::filesystem::path& path);

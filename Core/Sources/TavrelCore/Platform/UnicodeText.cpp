@@ -125,9 +125,30 @@ std::string trimmingWhitespace(std::string_view text)
     return toUTF8(icu::UnicodeString(string, begin, end - begin));
 }
 
+namespace {
+
+bool isASCII(std::string_view text)
+{
+    for (unsigned char c : text)
+        if (c >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
 std::string lowercased(std::string_view text)
 {
     requireSize(text);
+    // The default mapping of ASCII letters is the ASCII one; file names and
+    // extensions are mostly ASCII, and the history lower-cases thousands.
+    if (isASCII(text)) {
+        std::string result(text);
+        for (char& c : result)
+            if (c >= 'A' && c <= 'Z')
+                c = static_cast<char>(c - 'A' + 'a');
+        return result;
+    }
     icu::UnicodeString string = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     string.toLower(icu::Locale::getRoot());
     return toUTF8(string);
@@ -147,9 +168,10 @@ void forEachBoundary(const std::string& text, Visit&& visit)
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<UText, UTextCloser> utext(
         utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status));
-    std::unique_ptr<icu::BreakIterator> iterator(
+    // Making an iterator costs far more than using one: one per thread.
+    thread_local std::unique_ptr<icu::BreakIterator> iterator(
         icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status))
+    if (U_FAILURE(status) || !iterator)
         throw std::runtime_error("ICU grapheme iterator unavailable");
     iterator->setText(utext.get(), status);
     if (U_FAILURE(status))
@@ -171,6 +193,14 @@ std::string wellFormed(std::string_view text)
 std::size_t characterCount(std::string_view text)
 {
     requireSize(text);
+    // In ASCII only CR LF joins two code points into one character.
+    if (isASCII(text)) {
+        std::size_t count = text.size();
+        for (std::size_t i = 1; i < text.size(); ++i)
+            if (text[i - 1] == '\r' && text[i] == '\n')
+                --count;
+        return count;
+    }
     std::string valid = wellFormed(text);
     std::size_t boundaries = 0;
     forEachBoundary(valid, [&](std::size_t) {
