@@ -2,6 +2,7 @@
 #include "TavrelCore/FileLibrary.h"
 #include "TavrelCore/Platform/FileError.h"
 
+#include "Support/AACFixtures.h"
 #include "Support/LibraryFixtures.h"
 #include "Support/WavFixtures.h"
 
@@ -98,6 +99,26 @@ TEST(FileLibraryCreation, MakesMissingFoldersAndKeepsExistingContent)
 
     writeText(temporary / "plain file", "");
     EXPECT_THROW(FileLibrary(temporary / "plain file" / "Tavrel"), FileError);
+}
+
+TEST_F(LibraryTest, ImportCopiesUnderTheSameNameAndMakesTheCopyPrivate)
+{
+    fs::path m4a = temporary / "Voice Memo.M4A";
+    writeEncoded(m4a, EncodedSpec{}, sine(44'100, 2, 44'100 / 2, 440));
+    fs::path wav = temporary / "mono take.wav";
+    writeWav(wav, WavSpec{16'000, 1}, sine(16'000, 1, 8'000, 440));
+    for (const fs::path& source : {m4a, wav}) {
+        SCOPED_TRACE(source);
+        const std::string original = readText(source);
+        fs::path copy = library.importFile(source);
+        EXPECT_EQ(copy.filename(), source.filename());
+        EXPECT_EQ(copy.parent_path().parent_path(), library.imports());
+        EXPECT_TRUE(isUUIDText(copy.parent_path().filename().string()));
+        EXPECT_EQ(readText(copy), original);
+        EXPECT_EQ(readText(source), original);
+        EXPECT_EQ(fs::status(copy).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    EXPECT_EQ(namesIn(library.imports()).size(), 2u);
 }
 
 TEST_F(LibraryTest, ImportRefusesOtherExtensionsBeforeCreatingAnything)
