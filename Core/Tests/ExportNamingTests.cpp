@@ -126,7 +126,7 @@ TEST_F(ExportNamingTest, NumbersContinuePerSourceAndSkipNamesInUse)
     EXPECT_EQ(numbering(), nlohmann::json({{sourceA, 3}, {sourceB, 2}}));
 
     // Taken names are compared without letter case.
-    finish(library.exports() / "X" / "TAKE(1).MP3", fakeFingerprint('c'));
+    makeExport(library.exports(), "X", "TAKE(1).MP3", fakeFingerprint('c'));
     EXPECT_EQ(reserveName("take.aac", fakeFingerprint('d')), "take(2).mp3");
 
     library.clearAudio();
@@ -333,8 +333,8 @@ TEST_F(ExportNamingTest, OnlyFilesDirectlyInAnExportFolderCanBeRenamedOrDeleted)
     fs::create_directories(library.imports() / "I");
     writeText(library.imports() / "I" / "x.mp3", "import");
     writeText(library.exports() / "x.mp3", "loose");
-    finish(library.exports() / "V" / "x.MP3", sourceA);
-    finish(library.exports() / "W" / "Inner" / "x.mp3", sourceA);
+    makeExport(library.exports(), "V", "x.MP3", sourceA);
+    makeExport(library.exports() / "W", "Inner", "x.mp3", sourceA);
     fs::create_directories(library.exports() / "L");
     fs::create_symlink(sibling / "keep.mp3", library.exports() / "L" / "x.mp3");
     fs::create_directory_symlink(sibling, library.exports() / "S");

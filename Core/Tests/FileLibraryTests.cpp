@@ -237,6 +237,16 @@ TEST_F(LibraryTest, RecordReplacesTheFingerprintWhole)
 
     EXPECT_THROW(library.record(library.exports() / "Missing" / "x.mp3", fakeFingerprint('c')), FileError);
     EXPECT_FALSE(fs::exists(library.exports() / "Missing"));
+
+    // Never beside anything but an export.
+    fs::create_directory_symlink(sibling / "Folder", library.exports() / "Link");
+    const auto outside = snapshot(sibling);
+    for (const fs::path& url : {sibling / "keep.mp3", library.exports() / "Link" / "x.mp3",
+                                library.exports() / "A" / ".." / ".." / ".." / "Sibling" / "Folder" / "x.mp3"}) {
+        SCOPED_TRACE(url);
+        EXPECT_EQ(fileFailure([&] { library.record(url, fakeFingerprint('d')); }), FileError::fileWriteNoPermission);
+    }
+    EXPECT_EQ(snapshot(sibling), outside);
 }
 
 TEST_F(LibraryTest, ClearingEmptiesTheLibraryFoldersAndNothingElse)

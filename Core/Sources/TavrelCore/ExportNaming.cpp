@@ -111,7 +111,7 @@ std::string FileLibrary::filenameComponent(std::string_view text, std::ptrdiff_t
     std::string part = unicode::removingControlCharacters(text);
     part = replacingPathSeparators(std::move(part));
     part = unicode::trimmingWhitespace(part);
-    part.erase(0, part.find_first_not_of('.') == std::string::npos ? part.size() : part.find_first_not_of('.'));
+    part.erase(0, std::min(part.find_first_not_of('.'), part.size()));
     part = unicode::truncatedToBytes(part, static_cast<std::size_t>(std::max<std::ptrdiff_t>(byteLimit, 0)));
     return part.empty() ? "Recording" : part;
 }

@@ -189,7 +189,10 @@ std::vector<StoredMP3> FileLibrary::recent() const
 
 void FileLibrary::record(const fs::path& url, std::string_view fingerprint) const
 {
-    libraryfiles::writeFileAtomically(url.parent_path() / "fingerprint.txt", fingerprint);
+    // The same guard as rename and delete: a location handed in from outside
+    // can never make the library write beyond its own export folders.
+    const fs::path resolved = checkedExportLocation(url);
+    libraryfiles::writeFileAtomically(resolved.parent_path() / "fingerprint.txt", fingerprint);
 }
 
 void FileLibrary::clearAudio() const

@@ -3,6 +3,7 @@
 #include "TavrelCore/Platform/Cancellation.h"
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
@@ -87,7 +88,9 @@ public:
     std::vector<StoredMP3> recent() const;
 
     // Writes `fingerprint` unchanged into fingerprint.txt in the folder that
-    // holds `url`, atomically. Throws FileError; an existing file is then intact.
+    // holds `url`, atomically. Throws FileError::fileWriteNoPermission for a
+    // location that is not an export's (as renameExport checks it), or the
+    // FileError of the write; an existing file is then intact.
     void record(const std::filesystem::path& url, std::string_view fingerprint) const;
 
     // Removes every item in Imports, then every item in Exports (the numbering
