@@ -9,8 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <limits>
@@ -65,16 +63,6 @@ Numbering decodeNumbering(const std::string& text, const fs::path& path)
     return numbers;
 }
 
-bool itemExists(const fs::path& path)
-{
-    struct stat facts {};
-    if (::lstat(path.c_str(), &facts) == 0)
-        return true;
-    if (errno == ENOENT)
-        return false;
-    throw FileError::fromErrno(errno, false, path);
-}
-
 std::string replacingPathSeparators(std::string text)
 {
     for (char& c : text)
@@ -123,7 +111,7 @@ fs::path FileLibrary::reserveOutputURL(const fs::path& source, const std::string
 
     const fs::path numberingFile = exports() / ".export-sequences.json";
     Numbering numbers;
-    if (itemExists(numberingFile))
+    if (libraryfiles::itemExists(numberingFile))
         numbers = decodeNumbering(libraryfiles::readWholeFile(numberingFile), numberingFile);
 
     const std::vector<StoredMP3> existing = recent();
@@ -211,7 +199,7 @@ fs::path FileLibrary::renameExport(const fs::path& url, const std::string& name)
     fs::path target = resolved.parent_path() / (candidate + ".mp3");
     if (target == resolved)
         return target;
-    if (itemExists(target))
+    if (libraryfiles::itemExists(target))
         throw FileError(FileError::fileWriteFileExists);
     libraryfiles::moveWithoutReplacing(resolved, target);
     return target;
@@ -220,7 +208,7 @@ fs::path FileLibrary::renameExport(const fs::path& url, const std::string& name)
 void FileLibrary::deleteExport(const fs::path& url) const
 {
     const fs::path folder = checkedExportLocation(url).parent_path();
-    if (!itemExists(folder))
+    if (!libraryfiles::itemExists(folder))
         throw FileError(FileError::fileNoSuchFile, ENOENT, folder);
     std::error_code error;
     fs::remove_all(folder, error);

@@ -6,10 +6,7 @@
 #include "TavrelCore/Platform/SHA256.h"
 #include "TavrelCore/Platform/UnicodeText.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <system_error>
 
 namespace tavrel {
@@ -115,13 +112,9 @@ fs::path FileLibrary::importFile(const fs::path& source) const
     createFolders(folder);
     const fs::path destination = folder / source.filename();
     try {
-        struct stat facts {};
-        if (::stat(source.c_str(), &facts) != 0)
-            throw FileError::fromErrno(errno, false, source);
-        if (facts.st_size > AudioConversion::maximumBytes)
+        if (libraryfiles::fileSize(source) > AudioConversion::maximumBytes)
             throw ConversionError(ConversionError::tooLarge);
-        // Created private from the start, so the copy is never readable by others.
-        libraryfiles::copyFileExclusively(source, destination, S_IRUSR | S_IWUSR);
+        libraryfiles::copyToPrivateFile(source, destination);
         libraryfiles::setOwnerOnlyAccess(destination);
         AudioConversion::inspect(destination);
     } catch (...) {

@@ -220,8 +220,27 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes)
         ::fsync(folder.get());
 }
 
-void copyFileExclusively(const fs::path& source, const fs::path& destination, unsigned mode)
+int64_t fileSize(const fs::path& path)
 {
+    struct stat facts {};
+    if (::stat(path.c_str(), &facts) != 0)
+        throw FileError::fromErrno(errno, false, path);
+    return static_cast<int64_t>(facts.st_size);
+}
+
+bool itemExists(const fs::path& path)
+{
+    struct stat facts {};
+    if (::lstat(path.c_str(), &facts) == 0)
+        return true;
+    if (errno == ENOENT)
+        return false;
+    throw FileError::fromErrno(errno, false, path);
+}
+
+void copyToPrivateFile(const fs::path& source, const fs::path& destination)
+{
+    const mode_t mode = S_IRUSR | S_IWUSR;
     Descriptor input(openRegularFile(source));
     Descriptor output(::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (output.get() < 0)

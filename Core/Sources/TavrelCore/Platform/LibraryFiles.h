@@ -27,6 +27,13 @@ struct FileFacts {
 // Describes the item itself; a symbolic link is not followed.
 FileFacts describe(const std::filesystem::path& path);
 
+// The size of the file a path leads to (links followed).
+int64_t fileSize(const std::filesystem::path& path);
+
+// Whether anything (a dangling link too) is at `path`; throws for failures
+// other than its absence.
+bool itemExists(const std::filesystem::path& path);
+
 struct FolderItem {
     enum class Kind { directory, regularFile, symbolicLink, other };
     std::string name;
@@ -49,11 +56,11 @@ std::string readWholeFile(const std::filesystem::path& path);
 // or the new one, never a part. The temporary file is removed on failure.
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
-// Copies the content of the regular file `source` (following links) into a new file
-// `destination` created with `mode`; an existing destination is never
-// overwritten. On failure the new file is removed.
-void copyFileExclusively(const std::filesystem::path& source, const std::filesystem::path& destination,
-                         unsigned mode);
+// Copies the content of the regular file `source` (following links) into a
+// new file `destination` that only its owner may read and write, from its
+// creation on; an existing destination is never overwritten. On failure the
+// new file is removed.
+void copyToPrivateFile(const std::filesystem::path& source, const std::filesystem::path& destination);
 
 // Readable and writable by the owner alone.
 void setOwnerOnlyAccess(const std::filesystem::path& path);
