@@ -15,6 +15,11 @@ struct EncodedSpec {
     // m4a only: the sample table in front of the audio, as a file made for
     // streaming has it, so a cut file still opens.
     bool faststart = false;
+    // AAC only: perceptual noise substitution. The decoder fills such bands
+    // from one running noise generator, so their samples depend on every
+    // packet decoded before; off, a decode is exactly reproducible from a few
+    // packets of history.
+    bool noiseSubstitution = false;
 };
 
 // Encodes interleaved float samples with libavcodec's own "aac" encoder into

@@ -221,6 +221,7 @@ struct AudioFileReader::Impl {
     AVFrame* frame = nullptr;
     SwrContext* swr = nullptr;
     int swrFormat = -1;
+    int64_t decoded = 0;
     // What the last decoded packet gave.
     int decodedFrames = 0;
     int decodedRate = 0;
@@ -602,6 +603,7 @@ struct AudioFileReader::Impl {
     {
         const Packet p = packetAt(index);
         nextPacket = index + 1;
+        ++decoded;
         const uint8_t* bytes = file.at(p.offset, p.size);
         if (!bytes)
             fail("the file ends inside its audio");
@@ -755,6 +757,8 @@ void AudioFileReader::setFramePosition(int64_t frame)
 {
     impl_->position = std::clamp<int64_t>(frame, 0, impl_->length);
 }
+
+int64_t AudioFileReader::decodedPackets() const noexcept { return impl_->decoded; }
 
 int64_t AudioFileReader::read(PCMBuffer& buffer, int64_t frames)
 {
