@@ -1,9 +1,19 @@
 #include "TavrelCore/ClickRepair.h"
 
+#include "TavrelCore/AudioConversion.h"
+#include "TavrelCore/FileLibrary.h"
+#include "TavrelCore/Platform/AudioFileReader.h"
+#include "TavrelCore/Platform/FileError.h"
+
+#include "Support/AACFixtures.h"
+#include "Support/WavFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -11,6 +21,7 @@
 
 using namespace tavrel;
 using Edit = ClickRepairPlan::Edit;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -524,6 +535,134 @@ TEST(ClickRepairPlan, PositionsAreSeconds)
     ClickRepairPlan plan = planOf({{0, 0, {0}}, {44'100, 1, {0}}, {66'150, 0, {0}}});
     EXPECT_EQ(plan.count(), 3);
     EXPECT_EQ(plan.positions(), (std::vector<double>{0.0, 1.0, 1.5}));
+}
+
+// --- analyze, on files ---------------------------------------------------------
+
+std::vector<float> interleave(const Signal& signal)
+{
+    std::vector<float> samples;
+    for (size_t i = 0; i < signal[0].size(); ++i)
+        for (const auto& channel : signal)
+            samples.push_back(channel[i]);
+    return samples;
+}
+
+const fixtures::WavSpec stereoFloat{44'100, 2, fixtures::WavSampleFormat::float32, false};
+
+TEST(ClickAnalysis, MakesAPlanTiedToTheFile)
+{
+    fixtures::TemporaryFolder folder;
+    Signal s = silence(2, 40'000);
+    for (size_t i = 0; i < s[0].size(); ++i)
+        s[0][i] = s[1][i] = 0.2f * static_cast<float>(std::sin(static_cast<double>(i) * 0.01));
+    const Signal clean = s;
+    addClick(s, 1, 8'191, 2, 0.5f);
+    addClick(s, 0, 30'000, 1, -0.6f);
+    const auto path = folder / "take.wav";
+    fixtures::writeWav(path, stereoFloat, interleave(s));
+
+    std::vector<double> reports;
+    const ClickRepairPlan plan = ClickRepair::analyze(path, [&](double value) { reports.push_back(value); });
+    EXPECT_EQ(plan.fingerprint, FileLibrary::fingerprint(path));
+    EXPECT_EQ(plan.sampleRate, 44'100);
+    EXPECT_EQ(plan.channels, 2);
+    EXPECT_TRUE(plan.isComplete);
+    EXPECT_EQ(plan.edits, (std::vector<Edit>{interpolated(clean, 1, 8'191, 2), interpolated(clean, 0, 30'000, 1)}))
+        << describe(plan.edits);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back(), 1.0);
+}
+
+TEST(ClickAnalysis, ThrowsTypedErrors)
+{
+    fixtures::TemporaryFolder folder;
+    const auto path = folder / "take.wav";
+    fixtures::writeWav(path, stereoFloat, fixtures::sine(44'100, 2, 20'000, 440));
+    std::stop_source stopped;
+    stopped.request_stop();
+    EXPECT_THROW(ClickRepair::analyze(path, nullptr, stopped.get_token()), CancellationError);
+
+    std::ofstream(folder / "notes.txt") << "not audio";
+    try {
+        ClickRepair::analyze(folder / "notes.txt", nullptr);
+        FAIL();
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(error, ConversionError::unsupportedFile);
+    }
+    EXPECT_ANY_THROW(ClickRepair::analyze(folder / "missing.wav", nullptr));
+}
+
+// A cut-off m4a or ADTS file: a typed error, or a plan over the frames that
+// are there; never a crash or a hang.
+TEST(ClickAnalysis, HandlesCutOffFiles)
+{
+    using fixtures::EncodedContainer;
+    struct {
+        const char* name;
+        EncodedContainer container;
+        bool faststart;
+        bool readable;
+    } cases[] = {
+        {"m4a, index in front", EncodedContainer::m4a, true, true},
+        {"m4a, index at the end", EncodedContainer::m4a, false, false},
+        {"adts", EncodedContainer::adts, false, true},
+    };
+    fixtures::TemporaryFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = folder / (c.container == EncodedContainer::adts ? "cut.aac" : "cut.m4a");
+        fixtures::writeEncoded(path, {44'100, 2, 128'000, c.container, c.faststart},
+                               fixtures::sine(44'100, 2, 60'000, 440));
+        fs::resize_file(path, fs::file_size(path) * 6 / 10);
+        if (c.readable) {
+            const ClickRepairPlan plan = ClickRepair::analyze(path, nullptr);
+            EXPECT_TRUE(plan.isComplete);
+            EXPECT_EQ(plan.fingerprint, FileLibrary::fingerprint(path));
+        } else {
+            EXPECT_THROW(ClickRepair::analyze(path, nullptr), ConversionError);
+        }
+    }
+}
+
+// The plan the analysis makes, given to the conversion, gives the same MP3 as
+// converting a copy of the input that already holds the repairs.
+TEST(ClickAnalysis, PlanInConversionEqualsARepairedCopy)
+{
+    fixtures::TemporaryFolder folder;
+    Signal s = silence(2, 30'000);
+    for (size_t i = 0; i < s[0].size(); ++i) {
+        s[0][i] = 0.3f * static_cast<float>(std::sin(static_cast<double>(i) * 0.05));
+        s[1][i] = 0.3f * static_cast<float>(std::cos(static_cast<double>(i) * 0.03));
+    }
+    addClick(s, 0, 5'000, 1, 0.7f);
+    addClick(s, 1, 8'190, 3, -0.6f);
+    addClick(s, 0, 20'000, 4, 0.5f);
+    const auto original = folder / "original.wav";
+    fixtures::writeWav(original, stereoFloat, interleave(s));
+    const ClickRepairPlan plan = ClickRepair::analyze(original, nullptr);
+    ASSERT_EQ(plan.count(), 3) << describe(plan.edits);
+
+    PCMBuffer whole(2, 30'000);
+    for (int c = 0; c < 2; ++c)
+        std::copy(s[static_cast<size_t>(c)].begin(), s[static_cast<size_t>(c)].end(), whole.channel(c));
+    whole.setFrameLength(30'000);
+    plan.apply(whole, 0);
+    for (int c = 0; c < 2; ++c)
+        std::copy_n(whole.channel(c), 30'000, s[static_cast<size_t>(c)].begin());
+    const auto repaired = folder / "repaired.wav";
+    fixtures::writeWav(repaired, stereoFloat, interleave(s));
+
+    auto convert = [&](const fs::path& input, const char* name, const ClickRepairPlan* with) {
+        const auto output = folder / name / "out.mp3";
+        AudioConversion::convert(input, output, ConversionQuality::standard, nullptr, false, false, with, nullptr);
+        std::ifstream in(output, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string fromPlan = convert(original, "plan", &plan);
+    const std::string fromCopy = convert(repaired, "copy", nullptr);
+    EXPECT_FALSE(fromPlan.empty());
+    EXPECT_EQ(fromPlan, fromCopy);
 }
 
 } // namespace
