@@ -4,6 +4,7 @@
 #include "TavrelCore/ClickRepair.h"
 #include "TavrelCore/FileLibrary.h"
 #include "TavrelCore/Platform/AudioFileReader.h"
+#include "TavrelCore/Platform/AudioFileWriter.h"
 #include "TavrelCore/Platform/FileError.h"
 
 #include <algorithm>
@@ -58,6 +59,53 @@ std::vector<double> waveform(const std::filesystem::path& url, int count, Cancel
         }
     }
     return bars;
+}
+
+void writeClip(const std::filesystem::path& input, const std::filesystem::path& output, double seconds,
+               double start, const ClickRepairPlan* clickRepair, CancellationToken token)
+{
+    AudioFileReader reader(input);
+    if (!std::isfinite(seconds) || !(seconds > 0) || seconds > longestClipSeconds)
+        throw ConversionError(ConversionError::unreadableAudio);
+    // -0 compares equal to 0 and passes.
+    if (!std::isfinite(start) || start < 0)
+        throw ConversionError(ConversionError::unreadableAudio);
+
+    const double sampleRate = reader.sampleRate();
+    const int64_t length = reader.length();
+    if (!(start < static_cast<double>(length) / sampleRate))
+        throw ConversionError(ConversionError::unreadableAudio);
+
+    if (clickRepair) {
+        if (!clickRepair->isComplete)
+            throw ConversionError(ConversionError::unreadableAudio);
+        if (FileLibrary::fingerprint(input, token) != clickRepair->fingerprint)
+            throw ConversionError(ConversionError::unreadableAudio);
+    }
+
+    // Created owner-only and never over an existing file; removed again on
+    // any failure below, so a failed clip leaves nothing behind.
+    AudioFileWriter writer(output, sampleRate, reader.channels());
+    try {
+        PCMBuffer buffer(reader.channels(), clipBlockFrames);
+        const int64_t first = static_cast<int64_t>(start * sampleRate);
+        const int64_t end = std::min(first + static_cast<int64_t>(seconds * sampleRate), length);
+        reader.setFramePosition(first);
+        while (reader.framePosition() < end) {
+            checkCancellation(token);
+            const int64_t position = reader.framePosition();
+            const int64_t frames = reader.read(buffer, std::min(end - position, clipBlockFrames));
+            if (frames <= 0)
+                break;
+            if (clickRepair)
+                clickRepair->apply(buffer, position);
+            writer.write(buffer);
+        }
+        writer.close();
+    } catch (...) {
+        writer.discard();
+        throw;
+    }
 }
 
 double duration(const std::filesystem::path& url)
