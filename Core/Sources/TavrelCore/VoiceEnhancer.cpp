@@ -73,8 +73,12 @@ constexpr double range = 0.13;
 // every sample stays strictly inside ±0.98.
 const float largestOutput = std::nextafter(0.98f, 0.0f);
 
-float softClip(double v)
+} // namespace
+
+float VoiceEnhancer::softClip(double v)
 {
+    if (std::isnan(v))
+        return 0.0f;
     const double magnitude = std::fabs(v);
     if (magnitude > knee)
         v = std::copysign(knee + range * std::tanh((magnitude - knee) / range), v);
@@ -83,8 +87,6 @@ float softClip(double v)
         return std::copysign(largestOutput, out);
     return out;
 }
-
-} // namespace
 
 struct VoiceEnhancer::Impl {
     int channels = 0;

@@ -26,6 +26,11 @@ public:
     // frame stops the program. Never throws.
     std::vector<float> process(std::vector<float> samples);
 
+    // The clipper applied after the make-up gain: unchanged up to 0.85 in
+    // magnitude, then bending smoothly towards 0.98 (0.9 becomes about
+    // 0.8977); the result always lies strictly inside ±0.98.
+    static float softClip(double value);
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
