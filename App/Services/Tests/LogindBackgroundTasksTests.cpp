@@ -82,6 +82,13 @@ TEST(LogindBackgroundTasks, WithoutABusGrantsPlainTimeThatNeverExpires)
     tasks.end(first);
     QCoreApplication::processEvents();
     EXPECT_EQ(expiries, 0);
+
+    // The program's own: on a machine without a system bus the same plain grant.
+    const auto desktop = makeDesktopBackgroundTasks();
+    const BackgroundTaskId granted = desktop->begin(QStringLiteral("MP3 conversion"), [] {});
+    EXPECT_NE(granted, BackgroundTaskId::invalid);
+    desktop->end(granted);
+    EXPECT_FALSE(makeDesktopContinuedProcessingScheduler()->isAvailable());
 }
 
 // Runs on a private session bus: the test starts itself again under
