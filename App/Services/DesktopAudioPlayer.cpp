@@ -160,7 +160,7 @@ private:
         }
         stopSink();
         segmentStart_ = frame;
-        startSegment(device_info_);
+        startSegment(outputDevice_);
     }
 
     bool startSegment(const QAudioDevice& device)
@@ -195,7 +195,8 @@ private:
         }
         connect(sink.get(), &QAudioSink::stateChanged, this, &Renderer::sinkStateChanged);
         sink_ = std::move(sink);
-        device_info_ = device;
+        ++segment_;
+        outputDevice_ = device;
         endTimer_->start();
         return true;
     }
@@ -214,8 +215,16 @@ private:
     {
         // A lost output (server gone, device unplugged) leaves the player
         // paused where it was; the end of the file is detected by checkEnd.
-        if (sink_ && state == QAudio::StoppedState && sink_->error() != QAudio::NoError)
-            pause();
+        if (!sink_ || state != QAudio::StoppedState || sink_->error() == QAudio::NoError)
+            return;
+        // Not while the sink is still emitting: pausing destroys it.
+        QMetaObject::invokeMethod(
+            this,
+            [this, failed = segment_] {
+                if (sink_ && segment_ == failed)
+                    pause();
+            },
+            Qt::QueuedConnection);
     }
 
     void checkEnd()
@@ -259,11 +268,12 @@ private:
     PullDevice* device_;
     QTimer* endTimer_;
     std::unique_ptr<QAudioSink> sink_;
-    QAudioDevice device_info_;
+    QAudioDevice outputDevice_;
     AudioPlayer::FinishHandler finishHandler_;
 
     float rate_ = 1.0f;
     std::int64_t segmentStart_ = 0;
+    std::uint64_t segment_ = 0;
     std::int64_t delivered_ = 0;
     bool inputFinished_ = false;
     bool failed_ = false;
