@@ -62,8 +62,10 @@ void LogindBackgroundTasks::end(BackgroundTaskId task)
 
 void LogindBackgroundTasks::prepareForSleep(bool starting)
 {
-    if (!starting)
+    if (!starting) {
+        emit resumedFromSleep();
         return;
+    }
     // Handlers may end grants (and so change the map) while they run.
     std::vector<std::uint64_t> ids;
     for (auto& [id, grant] : grants_)

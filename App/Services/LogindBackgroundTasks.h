@@ -25,6 +25,13 @@ public:
     BackgroundTaskId begin(const QString& name, std::function<void()> onExpiry) override;
     void end(BackgroundTaskId task) override;
 
+signals:
+    // The system is awake again (PrepareForSleep(false)). On the desktop this
+    // is the return to the program that follows an expiry: a window that was
+    // active before the sleep is not activated again, so work paused by the
+    // expiry should resume here too.
+    void resumedFromSleep();
+
 private slots:
     void prepareForSleep(bool starting);
 

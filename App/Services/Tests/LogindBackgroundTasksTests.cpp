@@ -153,6 +153,16 @@ TEST(LogindBackgroundTasks, HoldsASleepDelayAndExpiresWhenTheSystemSleeps)
     EXPECT_FALSE(released(manager.readEnds[0]));
     tasks.end(held);
     EXPECT_TRUE(processEventsUntil([&] { return released(manager.readEnds[0]); }));
+
+    int wakes = 0;
+    QObject::connect(&tasks, &LogindBackgroundTasks::resumedFromSleep, [&] { ++wakes; });
+    QDBusMessage awake = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
+                                                    QStringLiteral("org.freedesktop.login1.Manager"),
+                                                    QStringLiteral("PrepareForSleep"));
+    awake << false;
+    ASSERT_TRUE(managerBus.send(awake));
+    EXPECT_TRUE(processEventsUntil([&] { return wakes == 1; }));
+    EXPECT_EQ(expiries, 1);
 }
 
 } // namespace
