@@ -88,7 +88,7 @@ TEST_F(AppLanguageSettingsTest, StartsFromTheStoredChoice)
 
 TEST_F(AppLanguageSettingsTest, WritesEveryChoiceToBothStoresAndNotifiesOnlyChanges)
 {
-    AppLanguageSettings settings;
+    AppLanguageSettings settings(nullptr);
     int notifications = 0;
     QObject::connect(&settings, &AppLanguageSettings::selectionChanged, [&] { ++notifications; });
 
@@ -111,7 +111,7 @@ TEST_F(AppLanguageSettingsTest, WritesEveryChoiceToBothStoresAndNotifiesOnlyChan
 
     // A later start reads the standard copy.
     settings.setSelection(AppLanguage::brazilianPortuguese);
-    EXPECT_EQ(AppLanguageSettings().selection(), AppLanguage::brazilianPortuguese);
+    EXPECT_EQ(AppLanguageSettings(nullptr).selection(), AppLanguage::brazilianPortuguese);
 }
 
 TEST_F(AppLanguageSettingsTest, WritesOnlyTheStandardDefaultsWithoutAUsableGroup)
@@ -129,7 +129,7 @@ TEST_F(AppLanguageSettingsTest, WritesOnlyTheStandardDefaultsWithoutAUsableGroup
         SCOPED_TRACE(c.name);
         clear();
         BundleInfo::setMain(BundleInfo(c.info));
-        AppLanguageSettings settings;
+        AppLanguageSettings settings(nullptr);
         settings.setSelection(AppLanguage::french);
         EXPECT_EQ(standardValue(), QStringLiteral("fr"));
         EXPECT_FALSE(groupValue().isValid());
@@ -139,7 +139,7 @@ TEST_F(AppLanguageSettingsTest, WritesOnlyTheStandardDefaultsWithoutAUsableGroup
 
 TEST_F(AppLanguageSettingsTest, IgnoresCodesThatNameNoChoice)
 {
-    AppLanguageSettings settings;
+    AppLanguageSettings settings(nullptr);
     settings.setSelectionCode(QStringLiteral("ja"));
     settings.setSelectionCode(QStringLiteral("JA"));
     settings.setSelectionCode(QString());

@@ -105,13 +105,13 @@ TEST(AppearanceSetting, ShowsStudioUnlessAThemeIsStored)
         if (c.stored.isValid())
             defaults->setValue(AppearanceSetting::key, c.stored);
         defaults->sync();
-        const AppearanceSetting setting;
+        const AppearanceSetting setting(nullptr);
         EXPECT_EQ(setting.rawValue(), c.rawValue);
         EXPECT_EQ(setting.theme(), c.theme);
     }
 
     // A write is stored and seen at once.
-    AppearanceSetting setting;
+    AppearanceSetting setting(nullptr);
     int changes = 0;
     QObject::connect(&setting, &AppearanceSetting::changed, [&] { ++changes; });
     setting.setRawValue(QStringLiteral("midnight"));

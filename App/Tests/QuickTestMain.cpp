@@ -7,7 +7,7 @@
 #include <QQuickWindow>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
@@ -59,7 +59,9 @@ class Setup : public QObject {
 public slots:
     void applicationAvailable()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        // Settings and data of this run alone (see QtTestMain.cpp).
+        qputenv("XDG_CONFIG_HOME", home_.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_DATA_HOME", home_.filePath(QStringLiteral("data")).toUtf8());
         AppStart::prepareProcess();
         AppStart::prepareApplication(*qGuiApp);
     }
@@ -75,6 +77,7 @@ public slots:
     }
 
 private:
+    QTemporaryDir home_;
     WindowGrabber grabber_;
 };
 
