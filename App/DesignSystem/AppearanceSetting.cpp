@@ -18,7 +18,7 @@ AppearanceSetting::AppearanceSetting(QObject* parent) : QObject(parent), rawValu
 
 AppearanceSetting& AppearanceSetting::shared()
 {
-    static AppearanceSetting instance;
+    static AppearanceSetting instance(nullptr);
     return instance;
 }
 

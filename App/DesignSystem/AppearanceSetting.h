@@ -22,7 +22,8 @@ class AppearanceSetting : public QObject {
 public:
     static inline const QString key = QStringLiteral("appearance");
 
-    explicit AppearanceSetting(QObject* parent = nullptr);
+    // Reads the stored value. (No default argument: QML must use create().)
+    explicit AppearanceSetting(QObject* parent);
 
     static AppearanceSetting& shared();
     // Reads the stored value again into the shared instance (tests).

@@ -44,7 +44,7 @@ AppLanguageSettings& AppLanguageSettings::shared()
 {
     std::call_once(sharedOnce(), [] {
         if (!sharedInstance())
-            sharedInstance() = std::make_unique<AppLanguageSettings>();
+            sharedInstance() = std::make_unique<AppLanguageSettings>(nullptr);
     });
     return *sharedInstance();
 }

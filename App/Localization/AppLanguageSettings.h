@@ -40,8 +40,11 @@ public:
     using PreferredLanguages = std::function<QStringList()>;
 
     // Reads the stored choice once; a missing value or one that is no code of
-    // the table starts as system.
-    explicit AppLanguageSettings(PreferredLanguages preferredLanguages = {}, QObject* parent = nullptr);
+    // the table starts as system. An empty `preferredLanguages` reads the
+    // device's. (No default arguments: QML would then make an instance of its
+    // own instead of asking create() for the shared one.)
+    AppLanguageSettings(PreferredLanguages preferredLanguages, QObject* parent);
+    explicit AppLanguageSettings(PreferredLanguages preferredLanguages) : AppLanguageSettings(std::move(preferredLanguages), nullptr) {}
 
     // The shared instance, created on first use.
     static AppLanguageSettings& shared();

@@ -18,7 +18,9 @@ class TextLookup : public QObject {
     Q_PROPERTY(QString language READ language NOTIFY languageChanged)
 
 public:
-    explicit TextLookup(QQmlEngine* engine = nullptr);
+    // The engine whose translated bindings are refreshed; no default, so that
+    // QML always makes it through create().
+    explicit TextLookup(QQmlEngine* engine);
     static TextLookup* create(QQmlEngine* engine, QJSEngine*);
 
     QString language() const;
