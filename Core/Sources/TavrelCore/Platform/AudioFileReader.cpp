@@ -631,6 +631,20 @@ struct AudioFileReader::Impl {
         length = std::max<int64_t>(length, 0);
     }
 
+    // The next place within 1 MiB after `offset` where `frameAt` finds a frame
+    // followed by another one (or by the end of the file); -1 when none.
+    template <typename FrameAt>
+    int64_t resync(int64_t offset, FrameAt frameAt)
+    {
+        const int64_t size = file.size();
+        for (int64_t at = offset + 1; at + 4 <= size && at < offset + (1 << 20); ++at) {
+            const int n = frameAt(at);
+            if (n > 0 && (at + n == size || (at + n + 4 <= size && frameAt(at + n) > 0)))
+                return at;
+        }
+        return -1;
+    }
+
     // ADTS: every frame it holds, counted from the 7-byte headers.
     void scanADTS()
     {
@@ -652,7 +666,16 @@ struct AudioFileReader::Impl {
                     ++offset;
                     continue;
                 }
-                break;
+                // A damaged stretch: go on at the next two frames in a row.
+                offset = resync(offset, [&](int64_t at) {
+                    const uint8_t* q = file.at(at, 7);
+                    int f = 0, r = 0, c = 0;
+                    const int n = q ? adtsFrame(q, f, r, c) : 0;
+                    return n > 0 && r == rate ? n : 0;
+                });
+                if (offset < 0)
+                    break;
+                continue;
             }
             if (offset + frameSize > size)
                 break;
@@ -739,7 +762,17 @@ struct AudioFileReader::Impl {
         while (offset + 4 <= size) {
             const uint8_t* p = file.at(offset, 4);
             const MP3Header header = p ? mp3Frame(p) : MP3Header{};
-            if (header.size == 0 || header.sampleRate != first.sampleRate || offset + header.size > size)
+            if (header.size == 0 || header.sampleRate != first.sampleRate) {
+                offset = resync(offset, [&](int64_t at) {
+                    const uint8_t* q = file.at(at, 4);
+                    const MP3Header h = q ? mp3Frame(q) : MP3Header{};
+                    return h.sampleRate == first.sampleRate ? h.size : 0;
+                });
+                if (offset < 0)
+                    break;
+                continue;
+            }
+            if (offset + header.size > size)
                 break;
             packets.add(offset, header.size, decoded - skip, header.frames);
             decoded += header.frames;
