@@ -137,6 +137,11 @@ TEST_P(EncodedReading, LengthIsWhatASequentialReadDelivers)
     case EncodedContainer::mp3:
         EXPECT_EQ(reader.length(), sourceFrames);
         break;
+    case EncodedContainer::m4aLossless:
+        ASSERT_EQ(reader.length(), sourceFrames);
+        for (size_t i = 0; i < read.size(); ++i)
+            ASSERT_EQ(read[i], quantised(WavSampleFormat::pcm16, source[i])) << "sample " << i;
+        break;
     }
 
     // Aligned with the source: the delay is trimmed where the file states it.
@@ -167,6 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, EncodedReading,
                                          EncodedCase{"m4aMono", EncodedContainer::m4a, 1, 0},
                                          EncodedCase{"adtsStereo", EncodedContainer::adts, 2, 1024},
                                          EncodedCase{"mp3Stereo", EncodedContainer::mp3, 2, 0},
+                                         EncodedCase{"alacStereo", EncodedContainer::m4aLossless, 2, 0},
                                          EncodedCase{"mp3Mono", EncodedContainer::mp3, 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -258,6 +264,7 @@ TEST_P(Positioning, SmallMovesBackDecodeNothingAgain)
 
 INSTANTIATE_TEST_SUITE_P(Formats, Positioning,
                          testing::Values(SeekCase{"wav", EncodedContainer::m4a, true},
+                                         SeekCase{"alac", EncodedContainer::m4aLossless, false},
                                          SeekCase{"m4a", EncodedContainer::m4a, false},
                                          SeekCase{"adts", EncodedContainer::adts, false},
                                          SeekCase{"mp3", EncodedContainer::mp3, false}),

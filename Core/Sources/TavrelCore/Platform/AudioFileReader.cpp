@@ -32,8 +32,8 @@ extern "C" {
 // throws their output away (codecs with overlapping transforms or a bit
 // reservoir need that history), which reproduces the sequential decoder state.
 //
-// - m4a/MP4: the demuxer's sample table gives the packets and their times (the
-//   priming packets before the edit list's start have negative times); the
+// - m4a/MP4 (AAC or Apple Lossless): the demuxer's sample table gives the
+//   packets and their times (the priming packets before the edit list's start have negative times); the
 //   length is the duration the container states, never more than the packets
 //   present in the file can give.
 // - ADTS and MP3 state no index: the frame headers are scanned at open, which
@@ -396,20 +396,21 @@ struct AudioFileReader::Impl {
             format.reset();
             scanMP3();
             preroll = 10;
-        } else if (mp4 && codecId == AV_CODEC_ID_AAC) {
-            codec = avcodec_find_decoder(AV_CODEC_ID_AAC);
+        } else if (mp4 && (codecId == AV_CODEC_ID_AAC || codecId == AV_CODEC_ID_ALAC)) {
+            codec = avcodec_find_decoder(codecId);
             const MovieEdit edit = readMovieEdit();
             if (!edit.simple) {
                 // An edit list of several edits, or with empty ones: FFmpeg
                 // applies it in full.
                 format.reset(openFormat(true));
                 stream = audioStream(format.get());
-                if (stream->codecpar->codec_id != AV_CODEC_ID_AAC)
+                if (stream->codecpar->codec_id != codecId)
                     fail("unsupported audio format");
             }
             avcodec_parameters_copy(parameters, stream->codecpar);
             indexMP4(stream, edit);
-            preroll = 4;
+            // Apple Lossless packets stand alone.
+            preroll = codecId == AV_CODEC_ID_AAC ? 4 : 0;
         } else if (isPcm && (name == "wav" || name == "caf" || name == "w64" || name == "aiff")) {
             codec = avcodec_find_decoder(codecId);
             avcodec_parameters_copy(parameters, stream->codecpar);
@@ -621,9 +622,9 @@ struct AudioFileReader::Impl {
         const Packet last = packets.empty() ? Packet{} : packets.at(packets.size() - 1);
         const int64_t end = packets.empty() ? 0 : last.start + last.frames;
         length = end;
-        if (edit.simple) {
+        if (edit.simple && edit.present) {
             // An edit of duration 0 runs to the end of the media.
-            if (edit.present && edit.duration > 0)
+            if (edit.duration > 0)
                 length = std::min(av_rescale(edit.duration, rate, edit.timescale), end);
         } else if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0) {
             length = std::min(av_rescale_q(stream->duration, stream->time_base, frameBase), end);
