@@ -197,4 +197,16 @@ TEST_F(DesktopAudioPlayerOutput, PausesKeepingThePositionAndSeeksWhilePlaying)
     EXPECT_DOUBLE_EQ(player->currentTime(), 3.0);
 }
 
+TEST_F(DesktopAudioPlayerOutput, DestroyedWhilePlayingStopsWithoutCallingBack)
+{
+    FinishRecorder finished;
+    {
+        const auto player = makeDesktopAudioPlayerFactory()->create(writeTone(folder, "short.wav", 0.05));
+        player->setFinishHandler(finished.handler());
+        ASSERT_TRUE(player->play());
+    }
+    processEventsUntil([] { return false; }, 300);
+    EXPECT_EQ(finished.count, 0);
+}
+
 } // namespace
