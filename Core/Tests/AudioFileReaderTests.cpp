@@ -10,6 +10,7 @@
 #include <fstream>
 #include <random>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tavrel;
@@ -328,7 +329,9 @@ TEST(AudioFileReader, ContentThatIsNotAudioGivesReaderErrors)
     const std::string gif = "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00"
                             ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;";
     writeBytes(folder / "picture.aac", gif);
-    for (const char* name : {"text.m4a", "random.wav", "empty.wav", "riff.wav", "picture.aac"}) {
+    // A named pipe is refused at once, not waited on.
+    ASSERT_EQ(::mkfifo((folder / "pipe.wav").c_str(), 0600), 0);
+    for (const char* name : {"text.m4a", "random.wav", "empty.wav", "riff.wav", "picture.aac", "pipe.wav"}) {
         SCOPED_TRACE(name);
         EXPECT_THROW(AudioFileReader reader(folder / name), AudioReaderError);
     }
