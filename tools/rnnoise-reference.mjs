@@ -7,7 +7,8 @@
 // INPUT.f32: one channel of raw little-endian 32-bit floats in the 16-bit
 // sample range, a whole number of frames. OUTPUT.f32: the denoised frames,
 // from one fresh state. With --repeat the input is denoised N times over
-// (after one untimed warm-up pass) and the time per frame is printed as JSON;
+// (after one untimed warm-up pass) and the wall and processor time per frame
+// are printed as JSON;
 // the output is that of the first pass.
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -52,10 +53,14 @@ writeFileSync(outputPath, Buffer.from(output.buffer));
 if (repeat > 0) {
     const timed = module._rnnoise_create(0);
     const start = process.hrtime.bigint();
+    const cpuStart = process.cpuUsage();
     for (let pass = 0; pass < repeat; ++pass)
         denoise(timed, inPtr, outPtr, null);
     const seconds = Number(process.hrtime.bigint() - start) / 1e9;
+    const cpu = process.cpuUsage(cpuStart);
+    const cpuSeconds = (cpu.user + cpu.system) / 1e6;
     module._rnnoise_destroy(timed);
     const frames = repeat * input.length / frameSize;
-    console.log(JSON.stringify({ frames, seconds, secondsPerFrame: seconds / frames }));
+    console.log(JSON.stringify({ frames, seconds, secondsPerFrame: seconds / frames,
+                                 cpuSecondsPerFrame: cpuSeconds / frames }));
 }

@@ -53,7 +53,7 @@ void ConversionBackgroundSession::begin(std::shared_ptr<tavrel::ConversionContro
     request.strategy = 0;
     try {
         scheduler_.submit(request);
-    } catch (const SchedulerError&) {
+    } catch (const std::exception&) {
         // The ordinary background task goes on alone; end() still cancels the identifier.
     }
 }

@@ -328,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, ClickDetection, testing::ValuesIn(detectionCas
 TEST(ClickScan, FindsClicksAcrossBlockBoundariesOnce)
 {
     // Every click lies in or next to the overlap two neighbouring reads share.
-    for (int64_t frame : {8'175, 8'176, 8'190, 8'191, 8'192, 8'211, 16'383, 16'384}) {
+    for (int64_t frame : {271, 272, 8'175, 8'176, 8'190, 8'191, 8'192, 8'211, 16'383, 16'384}) {
         SCOPED_TRACE(frame);
         Signal s = silence(2, 30'000);
         addClick(s, 1, frame, 2, 0.5f);

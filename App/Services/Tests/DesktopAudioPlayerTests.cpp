@@ -2,6 +2,7 @@
 
 #include "Support/WavFixtures.h"
 #include "TavrelCore/Platform/AudioFileReader.h"
+#include "TavrelCore/Platform/AudioFileWriter.h"
 #include "TavrelCore/Platform/FileError.h"
 
 #include <QAudioDevice>
@@ -73,6 +74,23 @@ TEST(DesktopAudioPlayer, CreationFailsForFilesItCannotRead)
     const auto factory = makeDesktopAudioPlayerFactory();
     EXPECT_THROW(factory->create(folder / "missing.wav"), tavrel::FileError);
     EXPECT_THROW(factory->create(folder / "notes.wav"), tavrel::AudioReaderError);
+}
+
+TEST(DesktopAudioPlayer, OpensPreviewClips)
+{
+    TemporaryFolder folder;
+    const auto clip = folder / "preview-clip.caf";
+    {
+        tavrel::AudioFileWriter writer(clip, 48'000, 1);
+        tavrel::PCMBuffer buffer(1, 24'000);
+        const auto tone = tavrel::fixtures::sine(48'000, 1, 24'000, 440);
+        std::copy(tone.begin(), tone.end(), buffer.channel(0));
+        buffer.setFrameLength(24'000);
+        writer.write(buffer);
+        writer.close();
+    }
+    const auto player = makeDesktopAudioPlayerFactory()->create(clip);
+    EXPECT_DOUBLE_EQ(player->duration(), 0.5);
 }
 
 TEST(DesktopAudioPlayer, ClampsTimeAndRateWithoutPlaying)
@@ -195,6 +213,18 @@ TEST_F(DesktopAudioPlayerOutput, PausesKeepingThePositionAndSeeksWhilePlaying)
     ASSERT_TRUE(processEventsUntil([&] { return finished.count > 0; }, 20'000));
     EXPECT_TRUE(finished.successfully);
     EXPECT_DOUBLE_EQ(player->currentTime(), 3.0);
+}
+
+TEST_F(DesktopAudioPlayerOutput, DestroyedWhilePlayingStopsWithoutCallingBack)
+{
+    FinishRecorder finished;
+    {
+        const auto player = makeDesktopAudioPlayerFactory()->create(writeTone(folder, "short.wav", 0.05));
+        player->setFinishHandler(finished.handler());
+        ASSERT_TRUE(player->play());
+    }
+    processEventsUntil([] { return false; }, 300);
+    EXPECT_EQ(finished.count, 0);
 }
 
 } // namespace

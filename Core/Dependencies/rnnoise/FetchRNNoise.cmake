@@ -100,6 +100,18 @@ execute_process(
 if(NOT result EQUAL 0 OR NOT EXISTS "${WORK}/wasm2c/rnnoise_wasm.h")
     message(FATAL_ERROR "wasm2c failed (${result})")
 endif()
+# Every load ends in an empty asm statement that pins the value in a
+# register. It exists for the signal-handler mode, where the load itself is
+# the bounds check and must not be optimised away; with the explicit checks
+# we compile (WASM_RT_MEMCHECK_SIGNAL_HANDLER=0) it only blocks optimisation.
+file(READ "${WORK}/wasm2c/rnnoise_wasm.c" module_source)
+string(FIND "${module_source}" "#define wasm_asm __asm__" pin)
+if(pin EQUAL -1)
+    message(WARNING "wasm2c output has no wasm_asm definition; building it unchanged")
+else()
+    string(REPLACE "#define wasm_asm __asm__" "#define wasm_asm(X)" module_source "${module_source}")
+endif()
+file(WRITE "${WORK}/wasm2c/rnnoise_wasm.c" "${module_source}")
 file(RENAME "${WORK}/wasm2c/rnnoise_wasm.h" "${WORK}/rnnoise_wasm.h")
 file(RENAME "${WORK}/wasm2c/rnnoise_wasm.c" "${WORK}/rnnoise_wasm.c")
 file(WRITE "${WORK}/rnnoise_exports.h" "${exports_header}")

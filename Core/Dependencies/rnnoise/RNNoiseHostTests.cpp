@@ -1,12 +1,52 @@
 // The host compiled into the test, so that a test can damage an instance the
-// way a faulty module would and watch the trap come back.
+// way a faulty module would and watch the trap come back. Its
+// rnnoise_process_frame is wrapped (below) so that the noise reducer and a
+// whole conversion, linked from the engine, can be made to meet a trap.
+#define rnnoise_create hostCreate
+#define rnnoise_process_frame hostProcessFrame
 #include "RNNoiseHost.cpp"
+#undef rnnoise_create
+#undef rnnoise_process_frame
+
+#include "TavrelCore/AudioConversion.h"
+#include "TavrelCore/SpeechNoiseReducer.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <thread>
 #include <vector>
+
+namespace {
+// Which state to damage: the n-th created since `created` was reset, just
+// before the given frame (counted from 1) of that state runs; 0 for never.
+std::atomic<int> created{0};
+std::atomic<int> damageState{-1};
+std::atomic<int> damageAtFrame{0};
+std::atomic<DenoiseState*> target{nullptr};
+std::atomic<int> targetFrames{0};
+} // namespace
+
+extern "C" DenoiseState* rnnoise_create(RNNModel* model)
+{
+    DenoiseState* state = hostCreate(model);
+    if (created++ == damageState) {
+        target = state;
+        targetFrames = 0;
+    }
+    return state;
+}
+
+extern "C" float rnnoise_process_frame(DenoiseState* st, float* out, const float* in)
+{
+    if (st != nullptr && st == target && ++targetFrames == damageAtFrame)
+        st->state = 0xFFFFFF00u;
+    return hostProcessFrame(st, out, in);
+}
 
 namespace {
 
@@ -117,4 +157,80 @@ TEST(RNNoiseHost, ImportsStayInsideLinearMemory)
     EXPECT_GT(memory.size, size);
     EXPECT_EQ(memory.size % 65536, 0u);
     EXPECT_EQ(memory.data[200], 42);
+}
+
+class RNNoiseTrapInTheEngine : public testing::Test {
+protected:
+    // Damages the `state`-th state created from now on before its `frame`-th frame.
+    static void arm(int state, int frame)
+    {
+        target = nullptr;
+        created = 0;
+        damageState = state;
+        damageAtFrame = frame;
+    }
+    void TearDown() override
+    {
+        damageState = -1;
+        target = nullptr;
+    }
+};
+
+TEST_F(RNNoiseTrapInTheEngine, ReducerFailsWithEncoderFailedOnEitherChannel)
+{
+    // Channel 0 runs on the caller's thread, channel 1 on the reducer's worker.
+    for (int channel : {0, 1}) {
+        SCOPED_TRACE(channel);
+        arm(channel, 3);
+        tavrel::SpeechNoiseReducer reducer(2);
+        const std::vector<float> samples(2 * 480 * 4, 0.25f);
+        try {
+            reducer.process(samples);
+            ADD_FAILURE() << "no failure";
+        } catch (const tavrel::ConversionError& error) {
+            EXPECT_EQ(error.which(), tavrel::ConversionError::encoderFailed);
+        }
+        EXPECT_THROW(reducer.process(samples), tavrel::ConversionError);
+        EXPECT_THROW(reducer.finish(), tavrel::ConversionError);
+    }
+}
+
+TEST_F(RNNoiseTrapInTheEngine, ConversionFailsWithEncoderFailedAndLeavesNoPartialFile)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("rnnoise-trap-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const fs::path input = folder / "in.wav";
+    {
+        // Two seconds of 48 kHz mono 16-bit silence with a little tone.
+        const uint32_t frames = 96'000;
+        std::ofstream out(input, std::ios::binary);
+        const auto put = [&out](uint32_t value, int bytes) {
+            for (int i = 0; i < bytes; ++i)
+                out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+        };
+        out.write("RIFF", 4);
+        put(36 + frames * 2, 4);
+        out.write("WAVEfmt ", 8);
+        put(16, 4), put(1, 2), put(1, 2), put(48'000, 4), put(96'000, 4), put(2, 2), put(16, 2);
+        out.write("data", 4);
+        put(frames * 2, 4);
+        for (uint32_t i = 0; i < frames; ++i)
+            put(static_cast<uint16_t>(static_cast<int16_t>(3000 * std::sin(i * 0.05))), 2);
+    }
+    arm(0, 100);
+    const fs::path output = folder / "Exports" / "out.mp3";
+    try {
+        tavrel::AudioConversion::convert(input, output, tavrel::ConversionQuality::standard, nullptr, true, false,
+                                         nullptr, [](double) {});
+        ADD_FAILURE() << "no failure";
+    } catch (const tavrel::ConversionError& error) {
+        EXPECT_EQ(error.which(), tavrel::ConversionError::encoderFailed);
+    }
+    EXPECT_EQ(targetFrames, 100);
+    EXPECT_FALSE(fs::exists(output));
+    if (fs::exists(output.parent_path())) {
+        EXPECT_TRUE(fs::is_empty(output.parent_path()));
+    }
+    fs::remove_all(folder);
 }

@@ -408,7 +408,8 @@ ConversionResult convert(const std::filesystem::path& input, const std::filesyst
         reducer = std::make_unique<SpeechNoiseReducer>(info.channels);
     MP3EncodingSession encoder(static_cast<int>(outputRate), rawValue(quality), info.channels);
 
-    const std::filesystem::path folder = output.parent_path();
+    // A bare file name lives in the current folder.
+    const std::filesystem::path folder = output.has_parent_path() ? output.parent_path() : ".";
     std::error_code folderError;
     std::filesystem::create_directories(folder, folderError);
     if (folderError)

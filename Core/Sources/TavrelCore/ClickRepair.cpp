@@ -65,6 +65,7 @@ constexpr float slopeRatio = 12.0f;
 constexpr float returnTolerance = 0.015f;
 constexpr int longestClick = 4;
 constexpr int64_t holdOffFrames = 16;
+constexpr int64_t screenFrames = 256;
 
 // The largest |x[k] - x[k-1]| for k in [from, to], starting from `largest`.
 // All differences are >= 0, so a NaN difference (whose comparison is false)
@@ -77,6 +78,17 @@ inline float largestDifference(const float* x, int64_t from, int64_t to, float l
             largest = d;
     }
     return largest;
+}
+
+// Whether any |x[k] - x[k-1]| for k in [0, screenFrames) exceeds the jump
+// threshold. Branch-free over a fixed count, so the compiler vectorises it;
+// NaN fails the comparison here as in the detector.
+inline bool anyJump(const float* x)
+{
+    int hits = 0;
+    for (int64_t k = 0; k < screenFrames; ++k)
+        hits |= std::fabs(x[k] - x[k - 1]) > jumpThreshold;
+    return hits != 0;
 }
 
 enum class Detection { none, lengthsTried, repaired };
@@ -171,22 +183,37 @@ ScanResult scan(int channels, int64_t length, const BlockReader& read,
         // Frames examinable in this buffer: 16 of history before, 20 after.
         const int64_t firstFrame = std::max(a, r + historyFrames);
         const int64_t endFrame = std::min(b, r + n - lookaheadFrames);
-        for (int64_t e = firstFrame; e < endFrame; ++e) {
-            const int64_t o = e - r;
-            for (int c = 0; c < channels; ++c) {
-                if (e < next[static_cast<size_t>(c)])
+        for (int64_t chunk = firstFrame; chunk < endFrame; chunk += screenFrames) {
+            const int64_t chunkEnd = std::min(chunk + screenFrames, endFrame);
+            // Almost every chunk has no jump above the threshold on any
+            // channel: the cheap screen settles those, and only the others
+            // go frame by frame. A chunk shorter than the screen (the end of
+            // a block) always goes frame by frame.
+            if (chunkEnd - chunk == screenFrames) {
+                bool jumps = false;
+                for (int c = 0; c < channels && !jumps; ++c)
+                    jumps = anyJump(buffer.channel(c) + (chunk - r));
+                if (!jumps)
                     continue;
-                int clickLength = 0;
-                const Detection found = detect(buffer.channel(c), o, replacement, clickLength);
-                if (found == Detection::none)
-                    continue;
-                if (found == Detection::repaired) {
-                    result.edits.push_back({e, c, replacement});
-                    next[static_cast<size_t>(c)] = e + clickLength + holdOffFrames;
-                }
-                if (static_cast<int>(result.edits.size()) >= editLimit) {
-                    result.isComplete = false;
-                    return result;
+            }
+
+            for (int64_t e = chunk; e < chunkEnd; ++e) {
+                const int64_t o = e - r;
+                for (int c = 0; c < channels; ++c) {
+                    if (e < next[static_cast<size_t>(c)])
+                        continue;
+                    int clickLength = 0;
+                    const Detection found = detect(buffer.channel(c), o, replacement, clickLength);
+                    if (found == Detection::none)
+                        continue;
+                    if (found == Detection::repaired) {
+                        result.edits.push_back({e, c, replacement});
+                        next[static_cast<size_t>(c)] = e + clickLength + holdOffFrames;
+                    }
+                    if (static_cast<int>(result.edits.size()) >= editLimit) {
+                        result.isComplete = false;
+                        return result;
+                    }
                 }
             }
         }

@@ -41,8 +41,13 @@ private:
     int fd_;
 };
 
-std::chrono::system_clock::time_point timePoint(const struct statx_timestamp& stamp)
+// A time the clock cannot hold (some 292 years from 1970, in nanoseconds)
+// counts as unknown rather than overflowing.
+std::optional<std::chrono::system_clock::time_point> timePoint(const struct statx_timestamp& stamp)
 {
+    constexpr int64_t limit = 9'000'000'000;
+    if (stamp.tv_sec > limit || stamp.tv_sec < -limit)
+        return std::nullopt;
     return std::chrono::system_clock::time_point(
         std::chrono::duration_cast<std::chrono::system_clock::duration>(
             std::chrono::seconds(stamp.tv_sec) + std::chrono::nanoseconds(stamp.tv_nsec)));
