@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The export the result page shows. Built once with all its values and never
+// changed in place: a rename builds a new one.
+struct CompletedAudio {
+    Q_GADGET
+    Q_PROPERTY(QUrl url READ fileURL CONSTANT)
+    Q_PROPERTY(QString fingerprint READ fingerprintText CONSTANT)
+    Q_PROPERTY(double duration MEMBER duration CONSTANT)
+    Q_PROPERTY(qint64 bytes MEMBER bytes CONSTANT)
+    Q_PROPERTY(bool hasSourceBytes READ hasSourceBytes CONSTANT)
+    Q_PROPERTY(qint64 sourceBytes READ sourceBytesOrZero CONSTANT)
+    Q_PROPERTY(bool hasBitrate READ hasBitrate CONSTANT)
+    Q_PROPERTY(int bitrate READ bitrateOrZero CONSTANT)
+    Q_PROPERTY(QList<double> waveform READ waveformList CONSTANT)
+
+public:
+    std::filesystem::path url;
+    // The source's SHA-256 (64 lower-case hex digits), not the MP3's.
+    std::string fingerprint;
+    double duration = 0; // seconds
+    int64_t bytes = 0;   // size of the MP3
+    // Absent for an export opened from the history.
+    std::optional<int64_t> sourceBytes;
+    // kbit/s; absent for an export opened from the history.
+    std::optional<int> bitrate;
+    // Bar heights; empty when none could be computed.
+    std::vector<double> waveform;
+
+    bool operator==(const CompletedAudio&) const = default;
+
+    QUrl fileURL() const { return QUrl::fromLocalFile(QString::fromStdString(url.string())); }
+    QString fingerprintText() const { return QString::fromStdString(fingerprint); }
+    bool hasSourceBytes() const { return sourceBytes.has_value(); }
+    qint64 sourceBytesOrZero() const { return sourceBytes.value_or(0); }
+    bool hasBitrate() const { return bitrate.has_value(); }
+    int bitrateOrZero() const { return bitrate.value_or(0); }
+    QList<double> waveformList() const { return QList<double>(waveform.begin(), waveform.end()); }
+};
+
+Q_DECLARE_METATYPE(CompletedAudio)

@@ -1,0 +1,136 @@
+#include "ModelTestSupport.h"
+
+#include "Support/LibraryFixtures.h"
+#include "TavrelCore/Platform/FileError.h"
+
+#include <QMetaProperty>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace modeltest;
+
+// Counts every change notification of the model while it lives.
+class ChangeCounter {
+public:
+    explicit ChangeCounter(const QObject* object)
+    {
+        const QMetaObject* meta = object->metaObject();
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+            if (meta->property(i).hasNotifySignal())
+                spies_.push_back(std::make_unique<QSignalSpy>(object, meta->property(i).notifySignal()));
+    }
+    int count() const
+    {
+        int total = 0;
+        for (const auto& spy : spies_)
+            total += static_cast<int>(spy->count());
+        return total;
+    }
+
+private:
+    std::vector<std::unique_ptr<QSignalSpy>> spies_;
+};
+
+enum class Busy { importing, analyzing, converting };
+
+struct BusyCase {
+    const char* name;
+    Busy busy;
+};
+
+class ConverterModelBusyRule : public testing::TestWithParam<BusyCase> {};
+
+// While one long operation runs, the others, the page moves, renaming and
+// repair previews are dropped without a trace, clearing is refused with an
+// error, and deleting, playback, stepping and background resume still work.
+TEST_P(ConverterModelBusyRule, RefusesOrAllowsEachOperation)
+{
+    ModelHarness harness;
+    auto model = harness.makeModel();
+    const fs::path source = writeRecording(harness.sources() / "take.wav", 2, {0.5, 1.0, 1.5});
+    ASSERT_TRUE(harness.importAndWait(*model, source));
+    harness.convertAndWait(*model);
+    ASSERT_EQ(model->screen(), ConverterScreen::result);
+    model->editConversion();
+    model->analyzeClicks();
+    ASSERT_TRUE(waitUntil([&] { return !model->isAnalyzing(); }));
+    ASSERT_EQ(model->repairPlan()->count(), 3);
+    const fs::path other = tavrel::fixtures::makeExport(harness.libraryRoot() / "Exports", "OTHER", "other(1).mp3",
+                                                        tavrel::fixtures::fakeFingerprint('b'));
+    model->refreshHistory();
+    ASSERT_EQ(model->history().size(), 2u);
+    const auto shownEntry = *std::find_if(model->history().begin(), model->history().end(),
+                                          [&](const auto& e) { return e.url == model->result()->url; });
+
+    switch (GetParam().busy) {
+    case Busy::importing:
+        model->importFile(writeRecording(harness.sources() / "second.wav", 0.5));
+        break;
+    case Busy::analyzing:
+        model->analyzeClicks();
+        break;
+    case Busy::converting:
+        model->convert();
+        break;
+    }
+    ASSERT_TRUE(model->isBusy());
+    const fs::path importedCopy = *model->input();
+
+    int callbacks = 0;
+    {
+        ChangeCounter changes(model.get());
+        const struct {
+            const char* name;
+            std::function<void()> call;
+        } refused[] = {
+            {"importFile", [&] { model->importFile(source, [&] { ++callbacks; }, [&] { ++callbacks; }); }},
+            {"openResult", [&] { model->openResult(shownEntry); }},
+            {"renameResult", [&] { model->renameResult("renamed"); }},
+            {"goHome", [&] { model->goHome(); }},
+            {"editConversion", [&] { model->editConversion(); }},
+            {"convert", [&] { model->convert(); }},
+            {"analyzeClicks", [&] { model->analyzeClicks(); }},
+            {"previewRepair repaired", [&] { model->previewRepair(true); }},
+            {"previewRepair unchanged", [&] { model->previewRepair(false); }},
+        };
+        for (const auto& r : refused) {
+            SCOPED_TRACE(r.name);
+            r.call();
+            EXPECT_EQ(changes.count(), 0);
+        }
+        EXPECT_THROW(model->clearLocalAudio(), tavrel::FileError);
+        EXPECT_EQ(changes.count(), 0);
+        EXPECT_TRUE(fs::exists(importedCopy)) << "a refused clearing deletes nothing";
+        EXPECT_FALSE(model->history().empty());
+    }
+
+    // Allowed while busy.
+    model->play(source, true);
+    EXPECT_EQ(model->playingURL(), source);
+    model->resumeBackgroundWork();
+    if (model->repairPlan()) {
+        model->nextRepairPosition();
+        EXPECT_EQ(model->repairIndex(), 1);
+    }
+    model->deleteExport(*std::find_if(model->history().begin(), model->history().end(),
+                                      [&](const auto& e) { return e.url == other; }));
+    EXPECT_FALSE(fs::exists(other));
+    EXPECT_FALSE(model->errorMessage().has_value());
+
+    model->cancel();
+    model->cancelAnalysis();
+    ASSERT_TRUE(waitUntil([&] { return !model->isBusy(); }));
+    settle();
+    EXPECT_EQ(callbacks, 0) << "a refused import calls neither callback";
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, ConverterModelBusyRule,
+                         testing::Values(BusyCase{"WhileImporting", Busy::importing},
+                                         BusyCase{"WhileAnalyzing", Busy::analyzing},
+                                         BusyCase{"WhileConverting", Busy::converting}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,243 @@
+#include "ModelTestSupport.h"
+
+#include "ConversionBackgroundSession.h"
+#include "L.h"
+
+#include "Support/LibraryFixtures.h"
+#include "Support/Mp3Probe.h"
+
+#include <QSignalSpy>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace modeltest;
+
+std::string fileName(const fs::path& path) { return path.filename().string(); }
+
+struct EndToEndCase {
+    const char* name;
+    bool m4a;
+    bool noiseReduction;
+    bool voiceEnhancement;
+    tavrel::ConversionQuality quality;
+    const char* expectedName;
+};
+
+class ConverterModelEndToEnd : public testing::TestWithParam<EndToEndCase> {};
+
+TEST_P(ConverterModelEndToEnd, ConvertsTheImportAndShowsTheResult)
+{
+    const auto& c = GetParam();
+    ModelHarness harness;
+    auto model = harness.makeModel();
+    const fs::path source = c.m4a ? writeM4A(harness.sources() / "take.m4a", 1.5)
+                                  : writeRecording(harness.sources() / "take.wav", 1.5, {}, 44'100, 2);
+    ASSERT_TRUE(harness.importAndWait(*model, source));
+    model->setNoiseReduction(c.noiseReduction);
+    model->setVoiceEnhancement(c.voiceEnhancement);
+    model->setQuality(c.quality);
+    const auto importedBars = model->waveform();
+
+    std::vector<double> shownProgress;
+    QObject::connect(model.get(), &ConverterModel::progressChanged,
+                     [&] { shownProgress.push_back(model->progress()); });
+    model->convert();
+    EXPECT_EQ(model->screen(), ConverterScreen::converting);
+    EXPECT_TRUE(model->isConverting());
+    ASSERT_TRUE(waitUntil([&] { return !model->isConverting(); }));
+
+    EXPECT_FALSE(model->errorMessage().has_value()) << model->errorMessage()->toStdString();
+    ASSERT_EQ(model->screen(), ConverterScreen::result);
+    const CompletedAudio& result = *model->result();
+    EXPECT_EQ(QString::fromStdString(fileName(result.url)),
+              QString(c.expectedName)
+                  .replace("DENOISE", L::text("filename.denoise"))
+                  .replace("VOICE", L::text("filename.voice")));
+    EXPECT_EQ(result.fingerprint, *model->fingerprint());
+    EXPECT_EQ(result.sourceBytes, model->info()->bytes);
+    EXPECT_EQ(result.bitrate, tavrel::rawValue(c.quality));
+    EXPECT_EQ(result.bytes, static_cast<int64_t>(fs::file_size(result.url)));
+    EXPECT_NEAR(result.duration, 1.5, 0.05);
+    EXPECT_EQ(result.waveform.size(), 56u);
+    if (!c.noiseReduction && !c.voiceEnhancement)
+        EXPECT_EQ(result.waveform, importedBars) << "no effect: the imported bars are kept";
+    const auto probe = tavrel::fixtures::probeMp3(result.url);
+    EXPECT_TRUE(probe.constantBitrate);
+    EXPECT_EQ(probe.firstFrame.bitrate, tavrel::rawValue(c.quality));
+
+    ASSERT_EQ(model->history().size(), 1u);
+    EXPECT_EQ(model->history()[0].url, result.url);
+    EXPECT_EQ(tavrel::fixtures::readText(result.url.parent_path() / "fingerprint.txt"), result.fingerprint);
+
+    ASSERT_FALSE(shownProgress.empty());
+    EXPECT_TRUE(std::is_sorted(shownProgress.begin(), shownProgress.end())) << "the shown progress never goes down";
+    EXPECT_EQ(model->progress(), 1.0);
+
+    EXPECT_TRUE(harness.tasks->held().empty()) << "background time is given back";
+    EXPECT_FALSE(model->backgroundSession().control());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ConverterModelEndToEnd,
+    testing::Values(
+        EndToEndCase{"WavWithoutEffects", false, false, false, tavrel::ConversionQuality::standard, "take(1).mp3"},
+        EndToEndCase{"M4AWithBothSpeechEffects", true, true, true, tavrel::ConversionQuality::compact,
+                     "take(1)-DENOISE-VOICE.mp3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConverterModelConversion, NumbersSuccessiveExportsOfOneSource)
+{
+    ModelHarness harness;
+    auto model = harness.makeModel();
+    ASSERT_TRUE(harness.importAndWait(*model, writeRecording(harness.sources() / "memo.wav", 0.5)));
+    harness.convertAndWait(*model);
+    model->editConversion();
+    harness.convertAndWait(*model);
+    ASSERT_EQ(model->screen(), ConverterScreen::result);
+    EXPECT_EQ(fileName(model->result()->url), "memo(2).mp3");
+    EXPECT_EQ(model->history().size(), 2u);
+}
+
+TEST(ConverterModelConversion, FailedReservationChangesNothingElse)
+{
+    ModelHarness harness;
+    auto model = harness.makeModel();
+    ASSERT_TRUE(harness.importAndWait(*model, writeRecording(harness.sources() / "take.wav", 0.5)));
+    tavrel::fixtures::writeText(harness.libraryRoot() / "Exports" / ".export-sequences.json", "[not an object");
+
+    model->convert();
+    EXPECT_EQ(model->errorMessage(), L::text("error.general"));
+    EXPECT_EQ(model->screen(), ConverterScreen::configure);
+    EXPECT_FALSE(model->isConverting());
+    EXPECT_TRUE(harness.tasks->began.empty()) << "no background task for a conversion that never started";
+    settle();
+    EXPECT_TRUE(model->history().empty());
+}
+
+TEST(ConverterModelConversion, EngineFailureReturnsToConfigureWithItsMessage)
+{
+    ModelHarness harness;
+    auto model = harness.makeModel();
+    ASSERT_TRUE(harness.importAndWait(*model, writeRecording(harness.sources() / "take.wav", 0.5)));
+    // The imported copy disappears behind the model's back.
+    fs::remove(*model->input());
+
+    harness.convertAndWait(*model);
+    EXPECT_EQ(model->screen(), ConverterScreen::configure);
+    ASSERT_TRUE(model->errorMessage().has_value());
+    EXPECT_NE(*model->errorMessage(), L::text("conversion.cancelled"));
+    EXPECT_FALSE(model->notice().has_value());
+    EXPECT_TRUE(model->history().empty());
+    EXPECT_FALSE(model->result().has_value());
+    EXPECT_TRUE(harness.tasks->held().empty());
+}
+
+// A conversion long enough to be caught while it runs.
+class ConverterModelRunningConversion : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        model = harness.makeModel();
+        ASSERT_TRUE(harness.importAndWait(*model, writeRecording(harness.sources() / "long.wav", 40, {}, 44'100, 2)));
+        model->setNoiseReduction(true);
+    }
+
+    // Starts the conversion and lets background time run out at once, so it
+    // waits at its first checkpoint.
+    void convertAndExpire()
+    {
+        model->convert();
+        ASSERT_TRUE(model->isConverting());
+        ASSERT_EQ(harness.tasks->held().size(), 1u);
+        harness.tasks->expire();
+        settle0();
+    }
+
+    // Applies what was posted without waiting for the paused conversion.
+    void settle0()
+    {
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+    }
+
+    ModelHarness harness;
+    std::unique_ptr<ConverterModel> model;
+};
+
+TEST_F(ConverterModelRunningConversion, PausesWhenBackgroundTimeRunsOutAndResumesOnActivation)
+{
+    convertAndExpire();
+    EXPECT_EQ(model->notice(), L::text("background.paused"));
+    EXPECT_TRUE(harness.tasks->held().empty()) << "background time is given back";
+    const double paused = model->progress();
+    settle0();
+    EXPECT_EQ(model->progress(), paused) << "a paused conversion does not advance";
+    EXPECT_TRUE(model->isConverting());
+
+    model->resumeBackgroundWork();
+    EXPECT_FALSE(model->notice().has_value());
+    EXPECT_EQ(harness.tasks->held().size(), 1u) << "a new ordinary task is held";
+    ASSERT_TRUE(waitUntil([&] { return !model->isConverting(); }, 120'000));
+    EXPECT_EQ(model->screen(), ConverterScreen::result);
+    EXPECT_TRUE(harness.tasks->held().empty());
+}
+
+TEST_F(ConverterModelRunningConversion, CancelDuringAPauseReturnsToConfigureWithTheNotice)
+{
+    convertAndExpire();
+    model->cancel();
+    ASSERT_TRUE(waitUntil([&] { return !model->isConverting(); }));
+    settle();
+    EXPECT_EQ(model->screen(), ConverterScreen::configure);
+    EXPECT_EQ(model->notice(), L::text("conversion.cancelled"));
+    EXPECT_FALSE(model->errorMessage().has_value());
+    EXPECT_TRUE(model->history().empty());
+    EXPECT_FALSE(model->result().has_value());
+    // The export's folder may stay, but without an MP3.
+    for (const auto& entry : fs::recursive_directory_iterator(harness.libraryRoot() / "Exports"))
+        EXPECT_NE(entry.path().extension(), ".mp3") << entry.path();
+
+    const double before = model->progress();
+    settle();
+    EXPECT_EQ(model->progress(), before) << "reports after the end are dropped";
+}
+
+TEST_F(ConverterModelRunningConversion, ContinuedProcessingTakesOverAndShowsThousandths)
+{
+    model->convert();
+    ASSERT_EQ(harness.scheduler->registered.size(), 1u);
+    const QString identifier = harness.scheduler->registered[0];
+    EXPECT_TRUE(identifier.startsWith("org.example.tavrel.conversion."));
+    auto task = std::make_shared<FakeContinuedProcessingTask>(identifier);
+    ASSERT_TRUE(harness.scheduler->launch(task));
+    ASSERT_TRUE(waitUntil([&] { return model->backgroundSession().continued() != nullptr; }));
+    EXPECT_TRUE(harness.tasks->held().empty()) << "the continued task replaces the ordinary one";
+    EXPECT_EQ(task->totalUnits, 1000);
+
+    ASSERT_TRUE(waitUntil([&] { return !model->isConverting(); }, 120'000));
+    EXPECT_EQ(model->screen(), ConverterScreen::result);
+    EXPECT_EQ(task->completedUnits, 1000);
+    EXPECT_EQ(task->completions, std::vector<bool>{true});
+    EXPECT_EQ(harness.scheduler->cancelled, std::vector<QString>{identifier});
+}
+
+TEST(ConverterModelConversion, CancelWithoutAConversionChangesNothing)
+{
+    ModelHarness harness;
+    auto model = harness.makeModel();
+    QSignalSpy notice(model.get(), &ConverterModel::noticeChanged);
+    QSignalSpy screen(model.get(), &ConverterModel::screenChanged);
+    model->cancel();
+    model->resumeBackgroundWork();
+    settle();
+    EXPECT_EQ(notice.count(), 0);
+    EXPECT_EQ(screen.count(), 0);
+    EXPECT_TRUE(harness.tasks->began.empty());
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+#include "ModelTestSupport.h"
+
+#include "ConverterErrors.h"
+#include "L.h"
+#include "SizeEstimate.h"
+
+#include "Support/LibraryFixtures.h"
+#include "TavrelCore/Platform/Cancellation.h"
+#include "TavrelCore/Platform/FileError.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using namespace modeltest;
+using tavrel::ConversionError;
+using tavrel::FileError;
+
+TEST(ConverterModelCreation, OpensTheLibraryRemovesLeftoverImportsAndLoadsTheHistory)
+{
+    ModelHarness harness;
+    const fs::path root = harness.libraryRoot();
+    fs::create_directories(root / "Imports" / "OLD");
+    tavrel::fixtures::writeText(root / "Imports" / "OLD" / "take.wav", "left over");
+    const fs::path kept = tavrel::fixtures::makeExport(root / "Exports", "A", "take(1).mp3",
+                                                      tavrel::fixtures::fakeFingerprint('a'));
+
+    auto model = harness.makeModel();
+
+    EXPECT_TRUE(model->hasLibrary());
+    EXPECT_FALSE(model->errorMessage().has_value());
+    EXPECT_TRUE(fs::is_directory(root / "Exports"));
+    EXPECT_TRUE(fs::is_empty(root / "Imports"));
+    EXPECT_TRUE(fs::exists(root / "CACHEDIR.TAG"));
+    ASSERT_EQ(model->history().size(), 1u);
+    EXPECT_EQ(model->history()[0].url, kept);
+    EXPECT_EQ(model->screen(), ConverterScreen::home);
+    EXPECT_EQ(model->quality(), tavrel::ConversionQuality::standard);
+    EXPECT_EQ(model->playbackRate(), 1.0f);
+}
+
+TEST(ConverterModelCreation, DefaultRootIsTavrelInApplicationSupport)
+{
+    ModelHarness harness;
+    auto model = harness.makeModel(std::nullopt);
+    EXPECT_TRUE(model->hasLibrary());
+    EXPECT_TRUE(fs::is_directory(harness.folder.path() / "Support" / "Tavrel" / "Imports"));
+}
+
+TEST(ConverterModelCreation, StorageFailureLeavesNoLibraryAndRefusesImports)
+{
+    struct Case {
+        const char* name;
+        bool supportWorks;
+        bool rootUnderAFile;
+    } cases[] = {
+        {"no application-support folder", false, false},
+        {"library folders cannot be made", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelHarness harness;
+        harness.applicationSupportWorks = c.supportWorks;
+        const fs::path blocker = harness.folder.path() / "plain-file";
+        tavrel::fixtures::writeText(blocker, "not a folder");
+        auto model = harness.makeModel(c.rootUnderAFile ? blocker / "Library" : harness.libraryRoot());
+
+        EXPECT_FALSE(model->hasLibrary());
+        EXPECT_EQ(model->errorMessage(), L::text("error.storage"));
+        EXPECT_TRUE(model->history().empty());
+
+        const fs::path source = writeRecording(harness.sources() / "take.wav", 0.5);
+        int callbacks = 0;
+        model->importFile(source, [&] { ++callbacks; }, [&] { ++callbacks; });
+        EXPECT_FALSE(model->isImporting());
+        settle();
+        EXPECT_EQ(callbacks, 0);
+        EXPECT_FALSE(model->input().has_value());
+        EXPECT_THROW(model->clearLocalAudio(), FileError);
+    }
+}
+
+TEST(ConverterModelErrors, MapsEachFailureToItsKey)
+{
+    struct Case {
+        const char* name;
+        std::exception_ptr error;
+        const char* key;
+    } cases[] = {
+        {"unsupportedFile", std::make_exception_ptr(ConversionError(ConversionError::unsupportedFile)), "error.format"},
+        {"emptyAudio", std::make_exception_ptr(ConversionError(ConversionError::emptyAudio)), "error.empty"},
+        {"tooLarge", std::make_exception_ptr(ConversionError(ConversionError::tooLarge)), "error.size"},
+        {"tooLong", std::make_exception_ptr(ConversionError(ConversionError::tooLong)), "error.duration"},
+        {"unsupportedChannels", std::make_exception_ptr(ConversionError(ConversionError::unsupportedChannels)),
+         "error.channels"},
+        {"unreadableAudio", std::make_exception_ptr(ConversionError(ConversionError::unreadableAudio)), "error.read"},
+        {"encoderFailed", std::make_exception_ptr(ConversionError(ConversionError::encoderFailed)), "error.encode"},
+        {"outputExists", std::make_exception_ptr(ConversionError(ConversionError::outputExists)), "error.exists"},
+        {"file error", std::make_exception_ptr(FileError(FileError::fileWriteNoPermission)), "error.general"},
+        {"cancellation", std::make_exception_ptr(tavrel::CancellationError()), "error.general"},
+        {"anything else", std::make_exception_ptr(std::runtime_error("raw text")), "error.general"},
+        {"a thrown integer", std::make_exception_ptr(7), "error.general"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(converterErrorKey(c.error), c.key);
+        EXPECT_EQ(ConverterModel::message(c.error), L::text(c.key));
+    }
+}
+
+TEST(ConverterModelFormatters, TimeIsMinutesAndSeconds)
+{
+    struct Case {
+        double seconds;
+        const char* text;
+    } cases[] = {
+        {-1, "0:00"},
+        {std::nan(""), "0:00"},
+        {std::numeric_limits<double>::infinity(), "0:00"},
+        {0, "0:00"},
+        {59.9, "0:59"},
+        {60, "1:00"},
+        {3725, "62:05"},
+        {14'400, "240:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        EXPECT_EQ(ConverterModel::time(c.seconds), c.text);
+    }
+}
+
+TEST(ConverterModelEstimate, FollowsTheBitRateFormula)
+{
+    struct Case {
+        double seconds;
+        int kbps;
+        int64_t bytes;
+    } cases[] = {
+        {0, 128, 4'096},
+        {60, 128, 964'096},
+        {0.5, 96, 10'096},
+        {14'400, 320, 576'004'096},
+        {60, 96, 724'096},
+        {0.001, 96, 4'108},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.seconds << " s at " << c.kbps);
+        EXPECT_EQ(estimatedMP3Bytes(c.seconds, c.kbps), c.bytes);
+    }
+}
+
+TEST(ConverterModelEstimate, ComparesWithTheImportedFile)
+{
+    ModelHarness harness;
+    auto model = harness.makeModel();
+    EXPECT_EQ(model->estimatedBytes(), 4'096);
+    EXPECT_FALSE(model->estimateIsLarger());
+
+    // 2 s of 16 kHz mono float: 128,000 bytes of samples, so the MP3 is
+    // smaller at 96 kbit/s (28,096) and at 320 kbit/s (84,096) too.
+    ASSERT_TRUE(harness.importAndWait(*model, writeRecording(harness.sources() / "take.wav", 2)));
+    QSignalSpy estimate(model.get(), &ConverterModel::estimateChanged);
+    model->setQuality(tavrel::ConversionQuality::maximum);
+    EXPECT_EQ(estimate.count(), 1);
+    EXPECT_EQ(model->estimatedBytes(), static_cast<int64_t>(std::ceil(model->info()->duration * 320 * 125)) + 4'096);
+    EXPECT_FALSE(model->estimateIsLarger());
+}
+
+TEST(ConverterModelPages, MoveHomeAndBackToConfigure)
+{
+    ModelHarness harness;
+    auto model = harness.makeModel();
+
+    model->editConversion();
+    EXPECT_EQ(model->screen(), ConverterScreen::home) << "no import to configure";
+
+    ASSERT_TRUE(harness.importAndWait(*model, writeRecording(harness.sources() / "take.wav", 1)));
+    model->setNoiseReduction(true);
+    model->goHome();
+    EXPECT_EQ(model->screen(), ConverterScreen::home);
+    EXPECT_TRUE(model->input().has_value()) << "the import stays";
+    model->editConversion();
+    EXPECT_EQ(model->screen(), ConverterScreen::configure);
+    EXPECT_TRUE(model->noiseReduction()) << "the options stay";
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+#include "ModelTestSupport.h"
+
+#include "DetachedTask.h"
+
+#include "Support/AACFixtures.h"
+#include "TavrelCore/Platform/FileError.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <cmath>
+#include <numbers>
+
+namespace modeltest {
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+void settle()
+{
+    // Outcomes can start follow-up tasks (the MP3's waveform), so go round
+    // until nothing runs and nothing is posted.
+    for (int round = 0; round < 4; ++round) {
+        waitForDetachedTasks();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+fs::path writeRecording(const fs::path& path, double seconds, std::vector<double> clicks, int sampleRate, int channels)
+{
+    const auto frames = static_cast<int64_t>(seconds * sampleRate);
+    std::vector<float> samples = tavrel::fixtures::sine(sampleRate, channels, frames, 220, 0.05f);
+    for (double at : clicks) {
+        const auto frame = static_cast<int64_t>(at * sampleRate);
+        samples[static_cast<size_t>(frame * channels)] += 0.6f;
+    }
+    tavrel::fixtures::WavSpec spec;
+    spec.sampleRate = sampleRate;
+    spec.channels = channels;
+    spec.format = tavrel::fixtures::WavSampleFormat::float32;
+    fs::create_directories(path.parent_path());
+    tavrel::fixtures::writeWav(path, spec, samples);
+    return path;
+}
+
+fs::path writeM4A(const fs::path& path, double seconds)
+{
+    tavrel::fixtures::EncodedSpec spec;
+    spec.sampleRate = 44'100;
+    spec.channels = 2;
+    fs::create_directories(path.parent_path());
+    tavrel::fixtures::writeEncoded(
+        path, spec, tavrel::fixtures::sine(44'100, 2, static_cast<int64_t>(seconds * 44'100), 440, 0.3f));
+    return path;
+}
+
+ModelHarness::ModelHarness()
+{
+    fs::create_directories(temporaryFolder());
+    fs::create_directories(sources());
+}
+
+ConverterServices ModelHarness::services()
+{
+    ConverterServices services;
+    services.players = players;
+    services.audioSession = session;
+    services.backgroundTasks = tasks;
+    services.scheduler = scheduler;
+    services.bundleIdentifier = QStringLiteral("org.example.tavrel");
+    const fs::path support = folder.path() / "Support";
+    const bool works = applicationSupportWorks;
+    services.applicationSupport = [support, works] {
+        if (!works)
+            throw tavrel::FileError(tavrel::FileError::fileNoSuchFile);
+        fs::create_directories(support);
+        return support;
+    };
+    services.temporaryFolder = temporaryFolder();
+    const fs::path inbox = inboxRoot();
+    const bool configured = inboxConfigured;
+    services.inboxRoot = [inbox, configured] {
+        if (!configured)
+            throw tavrel::FileError(tavrel::FileError::fileNoSuchFile);
+        return inbox;
+    };
+    return services;
+}
+
+std::unique_ptr<ConverterModel> ModelHarness::makeModel(std::optional<fs::path> root)
+{
+    return std::make_unique<ConverterModel>(std::move(root), services());
+}
+
+bool ModelHarness::importAndWait(ConverterModel& model, const fs::path& source)
+{
+    model.importFile(source);
+    if (!waitUntil([&] { return !model.isImporting(); }))
+        return false;
+    return model.screen() == ConverterScreen::configure && model.input().has_value();
+}
+
+void ModelHarness::convertAndWait(ConverterModel& model)
+{
+    model.convert();
+    waitUntil([&] { return !model.isConverting(); });
+    settle();
+}
+
+std::vector<fs::path> ModelHarness::temporaryFiles() const
+{
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(temporaryFolder()))
+        files.push_back(entry.path());
+    return files;
+}
+
+} // namespace modeltest

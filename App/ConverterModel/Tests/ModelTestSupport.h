@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ConverterModel.h"
+#include "FakeAudioPlayer.h"
+#include "FakeAudioSession.h"
+#include "FakeBackgroundExecution.h"
+
+#include "Support/WavFixtures.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace modeltest {
+
+namespace fs = std::filesystem;
+
+// Runs the event loop until `condition` holds or `timeoutMs` passed; returns
+// whether it holds.
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 30'000);
+// Lets every detached task end and applies what they posted.
+void settle();
+
+// A short WAV: a quiet tone with a one-sample click at each of `clicks`
+// (seconds), 32-bit float so the clicks stay exact.
+fs::path writeRecording(const fs::path& path, double seconds, std::vector<double> clicks = {}, int sampleRate = 16'000,
+                        int channels = 1);
+// A short m4a tone.
+fs::path writeM4A(const fs::path& path, double seconds);
+
+// One model on folders of its own, with fakes for the player, the audio
+// session and background time.
+class ModelHarness {
+public:
+    ModelHarness();
+
+    fs::path libraryRoot() const { return folder.path() / "Library"; }
+    fs::path temporaryFolder() const { return folder.path() / "tmp"; }
+    fs::path inboxRoot() const { return folder.path() / "Inbox"; }
+    fs::path sources() const { return folder.path() / "Sources"; }
+
+    ConverterServices services();
+    std::unique_ptr<ConverterModel> makeModel(std::optional<fs::path> root);
+    std::unique_ptr<ConverterModel> makeModel() { return makeModel(libraryRoot()); }
+
+    // Imports and waits; true when the model reached the configure page.
+    bool importAndWait(ConverterModel& model, const fs::path& source);
+    // Converts and waits for the end.
+    void convertAndWait(ConverterModel& model);
+
+    // Every file in the temporary folder (preview clips).
+    std::vector<fs::path> temporaryFiles() const;
+
+    tavrel::fixtures::TemporaryFolder folder;
+    std::shared_ptr<FakeAudioPlayerFactory> players = std::make_shared<FakeAudioPlayerFactory>();
+    std::shared_ptr<FakeAudioSession> session = std::make_shared<FakeAudioSession>();
+    std::shared_ptr<FakeBackgroundTasks> tasks = std::make_shared<FakeBackgroundTasks>();
+    std::shared_ptr<FakeContinuedProcessingScheduler> scheduler = std::make_shared<FakeContinuedProcessingScheduler>();
+    bool inboxConfigured = true;
+    bool applicationSupportWorks = true;
+};
+
+} // namespace modeltest
