@@ -7,6 +7,7 @@
 #include "Support/Mp3Probe.h"
 
 #include <QSignalSpy>
+#include <QCoreApplication>
 #include <QThread>
 
 #include <gtest/gtest.h>
