@@ -51,7 +51,7 @@ void writeRecording(const fs::path& path, double seconds)
     out.write("data", 4);
     u32(dataBytes);
     std::mt19937 noise(7);
-    std::uniform_real_distribution<float> uniform(-0.02f, 0.02f);
+    std::uniform_real_distribution<float> uniform(-0.002f, 0.002f);
     std::vector<int16_t> block(65'536);
     for (uint32_t done = 0; done < frames;) {
         const uint32_t n = std::min<uint32_t>(static_cast<uint32_t>(block.size()), frames - done);
@@ -72,6 +72,8 @@ void writeRecording(const fs::path& path, double seconds)
 struct Measurement {
     double seconds = 0;
     double longestGapMs = 0;
+    // When the longest gap ended, from the start of the operation.
+    double longestGapAt = 0;
 };
 
 Measurement measure(const std::function<void()>& start, const std::function<bool()>& finished)
@@ -81,8 +83,13 @@ Measurement measure(const std::function<void()>& start, const std::function<bool
     double longest = 0;
     QTimer ticker;
     ticker.setInterval(0);
+    double longestAt = 0;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longest = std::max(longest, gap.nsecsElapsed() / 1e6);
+        const double ms = gap.nsecsElapsed() / 1e6;
+        if (ms > longest) {
+            longest = ms;
+            longestAt = clock.nsecsElapsed() / 1e9;
+        }
         gap.restart();
     });
     clock.start();
@@ -94,7 +101,7 @@ Measurement measure(const std::function<void()>& start, const std::function<bool
     while (!finished())
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     ticker.stop();
-    return {clock.nsecsElapsed() / 1e9, longest};
+    return {clock.nsecsElapsed() / 1e9, longest, longestAt};
 }
 
 } // namespace
@@ -139,17 +146,22 @@ int main(int argc, char** argv)
              },
              [&] { return !model.isConverting(); }},
         };
-        std::printf("%-42s %10s %14s %8s\n", "operation", "seconds", "longest gap", "ratio");
+        std::printf("%-42s %10s %14s %8s %10s\n", "operation", "seconds", "longest gap", "ratio", "gap at s");
         double worst = 0;
         for (const auto& step : steps) {
             const Measurement m = measure(step.start, step.finished);
             worst = std::max(worst, m.longestGapMs);
-            std::printf("%-42s %10.2f %11.2f ms %7.2fx\n", step.name, m.seconds, m.longestGapMs, m.longestGapMs / 16.0);
+            std::printf("%-42s %10.2f %11.2f ms %7.2fx %10.2f\n", step.name, m.seconds, m.longestGapMs,
+                        m.longestGapMs / 16.0, m.longestGapAt);
+            std::fflush(stdout);
             if (model.errorMessage()) {
                 std::printf("  failed: %s\n", model.errorMessage()->toUtf8().constData());
                 ++failures;
             }
         }
+        if (model.repairPlan())
+            std::printf("clicks found: %d (complete: %s)\n", model.repairPlan()->count(),
+                        model.repairPlan()->isComplete ? "yes" : "no");
         std::printf("longest gap of all: %.2f ms against the 16 ms goal (ratio %.2f)\n", worst, worst / 16.0);
     }
     fs::remove_all(folder);

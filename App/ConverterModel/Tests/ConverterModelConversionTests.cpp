@@ -63,8 +63,9 @@ TEST_P(ConverterModelEndToEnd, ConvertsTheImportAndShowsTheResult)
     EXPECT_EQ(result.bytes, static_cast<int64_t>(fs::file_size(result.url)));
     EXPECT_NEAR(result.duration, 1.5, 0.05);
     EXPECT_EQ(result.waveform.size(), 56u);
-    if (!c.noiseReduction && !c.voiceEnhancement)
+    if (!c.noiseReduction && !c.voiceEnhancement) {
         EXPECT_EQ(result.waveform, importedBars) << "no effect: the imported bars are kept";
+    }
     const auto probe = tavrel::fixtures::probeMp3(result.url);
     EXPECT_TRUE(probe.constantBitrate);
     EXPECT_EQ(probe.firstFrame.bitrate, tavrel::rawValue(c.quality));

@@ -103,8 +103,9 @@ TEST_F(ConverterModelImport, BadInputShowsItsTextAndLeavesNothingBehind)
         importAndCount(c.make());
         EXPECT_EQ(failures, failuresBefore + 1);
         ASSERT_TRUE(model->errorMessage().has_value());
-        if (c.key)
+        if (c.key) {
             EXPECT_EQ(*model->errorMessage(), L::text(c.key));
+        }
         EXPECT_EQ(model->input(), good) << "the previous import stays";
         EXPECT_EQ(model->fingerprint(), fingerprint);
         EXPECT_EQ(model->screen(), ConverterScreen::configure);
@@ -196,8 +197,9 @@ TEST_F(ConverterModelHistoryEntries, RenameAcceptsOrRefusesTheName)
         model->setErrorMessage(std::nullopt);
         model->renameResult(c.name);
         EXPECT_EQ(model->errorMessage().has_value(), !c.accepted);
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_EQ(*model->errorMessage(), L::text("rename.error"));
+        }
         EXPECT_EQ(model->result()->url.filename(), c.file);
         EXPECT_EQ(model->result()->url.parent_path(), before.parent_path());
     }
