@@ -228,6 +228,31 @@ TEST_F(ConverterModelRunningConversion, ContinuedProcessingTakesOverAndShowsThou
     EXPECT_EQ(harness.scheduler->cancelled, std::vector<QString>{identifier});
 }
 
+TEST_F(ConverterModelRunningConversion, ExpiredContinuedTaskPausesUntilActivation)
+{
+    model->convert();
+    auto task = std::make_shared<FakeContinuedProcessingTask>(harness.scheduler->registered.at(0));
+    ASSERT_TRUE(harness.scheduler->launch(task));
+    ASSERT_TRUE(waitUntil([&] { return model->backgroundSession().continued() != nullptr; }));
+
+    // While the continued task is held, activation asks for nothing more.
+    model->resumeBackgroundWork();
+    EXPECT_TRUE(harness.tasks->held().empty());
+
+    task->expire();
+    settle0();
+    EXPECT_EQ(model->notice(), L::text("background.paused"));
+    EXPECT_EQ(task->completions, std::vector<bool>{false});
+    EXPECT_FALSE(model->backgroundSession().continued());
+
+    model->resumeBackgroundWork();
+    EXPECT_FALSE(model->notice().has_value());
+    EXPECT_EQ(harness.tasks->held().size(), 1u) << "an ordinary task again; no second request";
+    EXPECT_EQ(harness.scheduler->submitted.size(), 1u);
+    ASSERT_TRUE(waitUntil([&] { return !model->isConverting(); }, 120'000));
+    EXPECT_EQ(model->screen(), ConverterScreen::result);
+}
+
 TEST(ConverterModelConversion, CancelWithoutAConversionChangesNothing)
 {
     ModelHarness harness;
