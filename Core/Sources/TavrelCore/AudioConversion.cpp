@@ -2,6 +2,25 @@
 
 #include "TavrelCore/ClickRepair.h"
 #include "TavrelCore/ConversionControl.h"
+#include "TavrelCore/FileLibrary.h"
+#include "TavrelCore/MP3EncodingSession.h"
+#include "TavrelCore/Platform/AudioFileReader.h"
+#include "TavrelCore/Platform/ExclusiveFile.h"
+#include "TavrelCore/Platform/FileError.h"
+#include "TavrelCore/Platform/SampleRateConverter.h"
+#include "TavrelCore/SpeechNoiseReducer.h"
+#include "TavrelCore/VoiceEnhancer.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <sys/stat.h>
 
 namespace tavrel {
 
@@ -28,6 +47,273 @@ const char* ConversionError::what() const noexcept
     return "ConversionError";
 }
 
+namespace {
+
+// Output frames per converter pass and input frames per read.
+constexpr int64_t outputBlockFrames = 8'192;
+constexpr int64_t inputBlockFrames = 16'384;
+constexpr double progressCeiling = 0.98;
+// Blocks waiting between two stages; a few keep every stage busy without
+// letting memory follow the file's length.
+constexpr size_t queuedBlocks = 4;
+
+std::string lowerCaseExtension(const std::filesystem::path& url)
+{
+    std::string extension = url.extension().string();
+    if (!extension.empty())
+        extension.erase(0, 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
+    return extension;
+}
+
+// Every output is at 32, 44.1 or 48 kHz, rates MPEG-1 layer III carries.
+double outputSampleRate(double source, bool noiseReduction)
+{
+    if (noiseReduction)
+        return 48'000;
+    for (double rate : {32'000.0, 44'100.0, 48'000.0})
+        if (source == rate)
+            return rate;
+    if (source < 32'000)
+        return 32'000;
+    if (std::fmod(source, 44'100.0) == 0)
+        return 44'100;
+    return 48'000;
+}
+
+bool itemExists(const std::filesystem::path& path)
+{
+    struct stat facts;
+    return ::lstat(path.c_str(), &facts) == 0;
+}
+
+// The first failure of any stage of one conversion; later ones are dropped.
+class FirstFailure {
+public:
+    void record(std::exception_ptr error)
+    {
+        std::lock_guard lock(mutex_);
+        if (!error_)
+            error_ = std::move(error);
+    }
+    std::exception_ptr get()
+    {
+        std::lock_guard lock(mutex_);
+        return error_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::exception_ptr error_;
+};
+
+// Blocks of interleaved samples between two stages, in file order.
+class BlockQueue {
+public:
+    // False when the queue was aborted: the block is dropped.
+    bool push(std::vector<float>&& block)
+    {
+        std::unique_lock lock(mutex_);
+        notFull_.wait(lock, [&] { return aborted_ || blocks_.size() < queuedBlocks; });
+        if (aborted_)
+            return false;
+        blocks_.push_back(std::move(block));
+        notEmpty_.notify_one();
+        return true;
+    }
+
+    // None once closed and empty, or at once when aborted.
+    std::optional<std::vector<float>> pop()
+    {
+        std::unique_lock lock(mutex_);
+        notEmpty_.wait(lock, [&] { return aborted_ || closed_ || !blocks_.empty(); });
+        if (aborted_ || blocks_.empty())
+            return std::nullopt;
+        std::vector<float> block = std::move(blocks_.front());
+        blocks_.pop_front();
+        notFull_.notify_one();
+        return block;
+    }
+
+    void close()
+    {
+        std::lock_guard lock(mutex_);
+        closed_ = true;
+        notEmpty_.notify_all();
+    }
+
+    void abort()
+    {
+        std::lock_guard lock(mutex_);
+        aborted_ = true;
+        blocks_.clear();
+        notEmpty_.notify_all();
+        notFull_.notify_all();
+    }
+
+    bool aborted()
+    {
+        std::lock_guard lock(mutex_);
+        return aborted_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable notEmpty_;
+    std::condition_variable notFull_;
+    std::deque<std::vector<float>> blocks_;
+    bool closed_ = false;
+    bool aborted_ = false;
+};
+
+// What happens to each converted block after the caller's thread has read,
+// repaired and resampled it: noise reduction, then voice enhancement, then
+// encoding and appending to the partial file. Overlapped, the processors run
+// on one worker thread and the encoder with the file on another; the blocks
+// keep their order, so the file is the same as when everything runs inline.
+class BlockStages {
+public:
+    BlockStages(SpeechNoiseReducer* reducer, VoiceEnhancer* enhancer, MP3EncodingSession& encoder,
+                ExclusiveFile& file, AudioConversion::StageSchedule schedule)
+        : reducer_(reducer), enhancer_(enhancer), encoder_(encoder), file_(file),
+          overlapped_(schedule == AudioConversion::StageSchedule::overlapped)
+    {
+        if (!overlapped_)
+            return;
+        encoding_ = std::thread([this] { runEncoding(); });
+        if (reducer_ || enhancer_)
+            processing_ = std::thread([this] { runProcessing(); });
+    }
+
+    ~BlockStages() { stop(); }
+
+    BlockStages(const BlockStages&) = delete;
+    BlockStages& operator=(const BlockStages&) = delete;
+
+    // Hands on the next block. Throws the first failure of any stage.
+    void submit(std::vector<float> samples)
+    {
+        if (!overlapped_) {
+            encode(process(std::move(samples)));
+            return;
+        }
+        BlockQueue& next = processing_.joinable() ? processQueue_ : encodeQueue_;
+        if (!next.push(std::move(samples)) || failure_.get())
+            rethrowFailure();
+    }
+
+    // Drains the noise reducer and waits until every block is in the file.
+    // Throws the first failure of any stage.
+    void finish()
+    {
+        if (!overlapped_) {
+            if (reducer_)
+                encode(enhance(reducer_->finish()));
+            return;
+        }
+        if (processing_.joinable())
+            processQueue_.close();
+        else
+            encodeQueue_.close();
+        if (processing_.joinable())
+            processing_.join();
+        if (encoding_.joinable())
+            encoding_.join();
+        rethrowFailure();
+    }
+
+    // After a failure on the caller's side: records it unless a stage failed
+    // first, stops every stage and throws whichever failure came first.
+    [[noreturn]] void fail(std::exception_ptr error)
+    {
+        failure_.record(std::move(error));
+        stop();
+        std::rethrow_exception(failure_.get());
+    }
+
+private:
+    std::vector<float> enhance(std::vector<float> samples)
+    {
+        return enhancer_ ? enhancer_->process(std::move(samples)) : samples;
+    }
+
+    std::vector<float> process(std::vector<float> samples)
+    {
+        if (reducer_)
+            samples = reducer_->process(samples);
+        return enhance(std::move(samples));
+    }
+
+    void encode(const std::vector<float>& samples)
+    {
+        const std::vector<uint8_t> bytes = encoder_.encode(samples);
+        file_.append(bytes);
+    }
+
+    void runProcessing()
+    {
+        try {
+            while (auto block = processQueue_.pop())
+                if (!encodeQueue_.push(process(std::move(*block))))
+                    return;
+            if (processQueue_.aborted())
+                return;
+            if (reducer_ && !encodeQueue_.push(enhance(reducer_->finish())))
+                return;
+            encodeQueue_.close();
+        } catch (...) {
+            failure_.record(std::current_exception());
+            abortQueues();
+        }
+    }
+
+    void runEncoding()
+    {
+        try {
+            while (auto block = encodeQueue_.pop())
+                encode(*block);
+        } catch (...) {
+            failure_.record(std::current_exception());
+            abortQueues();
+        }
+    }
+
+    void abortQueues()
+    {
+        processQueue_.abort();
+        encodeQueue_.abort();
+    }
+
+    void stop()
+    {
+        abortQueues();
+        if (processing_.joinable())
+            processing_.join();
+        if (encoding_.joinable())
+            encoding_.join();
+    }
+
+    void rethrowFailure()
+    {
+        if (auto error = failure_.get())
+            std::rethrow_exception(error);
+    }
+
+    SpeechNoiseReducer* reducer_;
+    VoiceEnhancer* enhancer_;
+    MP3EncodingSession& encoder_;
+    ExclusiveFile& file_;
+    const bool overlapped_;
+    FirstFailure failure_;
+    BlockQueue processQueue_;
+    BlockQueue encodeQueue_;
+    std::thread processing_;
+    std::thread encoding_;
+};
+
+} // namespace
+
 namespace AudioConversion {
 
 const std::set<std::string>& supportedExtensions()
@@ -36,16 +322,199 @@ const std::set<std::string>& supportedExtensions()
     return extensions;
 }
 
-AudioInfo inspect(const std::filesystem::path&)
+AudioInfo inspect(const std::filesystem::path& url)
 {
-    throw ConversionError(ConversionError::unreadableAudio);
+    if (!supportedExtensions().contains(lowerCaseExtension(url)))
+        throw ConversionError(ConversionError::unsupportedFile);
+
+    struct stat facts;
+    if (::stat(url.c_str(), &facts) != 0)
+        throw FileError::fromErrno(errno, false, url);
+    if (!S_ISREG(facts.st_mode))
+        throw ConversionError(ConversionError::unreadableAudio);
+    const int64_t bytes = facts.st_size;
+    if (bytes < 1)
+        throw ConversionError(ConversionError::emptyAudio);
+    if (bytes > maximumBytes)
+        throw ConversionError(ConversionError::tooLarge);
+
+    std::optional<AudioFileReader> reader;
+    try {
+        reader.emplace(url);
+    } catch (const std::exception&) {
+        throw ConversionError(ConversionError::unreadableAudio);
+    }
+    const int64_t length = reader->length();
+    const double sampleRate = reader->sampleRate();
+    const int channels = reader->channels();
+    if (length < 1)
+        throw ConversionError(ConversionError::emptyAudio);
+    if (!(sampleRate > 0))
+        throw ConversionError(ConversionError::emptyAudio);
+    if (channels != 1 && channels != 2)
+        throw ConversionError(ConversionError::unsupportedChannels);
+    const double duration = static_cast<double>(length) / sampleRate;
+    if (!std::isfinite(duration) || duration > maximumDuration)
+        throw ConversionError(ConversionError::tooLong);
+    return AudioInfo{duration, channels, sampleRate, bytes};
 }
 
-ConversionResult convert(const std::filesystem::path&, const std::filesystem::path&, ConversionQuality,
-                         std::shared_ptr<ConversionControl>, bool, bool, const ClickRepairPlan*,
-                         const std::function<void(double)>&, CancellationToken)
+ConversionResult convert(const std::filesystem::path& input, const std::filesystem::path& output,
+                         ConversionQuality quality, std::shared_ptr<ConversionControl> control, bool noiseReduction,
+                         bool voiceEnhancement, const ClickRepairPlan* clickRepair,
+                         const std::function<void(double)>& progress, CancellationToken token)
 {
-    throw ConversionError(ConversionError::unreadableAudio);
+    return convert(input, output, quality, std::move(control), noiseReduction, voiceEnhancement, clickRepair,
+                   progress, std::move(token), StageSchedule::overlapped);
+}
+
+ConversionResult convert(const std::filesystem::path& input, const std::filesystem::path& output,
+                         ConversionQuality quality, std::shared_ptr<ConversionControl> control, bool noiseReduction,
+                         bool voiceEnhancement, const ClickRepairPlan* clickRepair,
+                         const std::function<void(double)>& progress, CancellationToken token,
+                         StageSchedule schedule)
+{
+    checkCancellation(token);
+    const AudioInfo info = inspect(input);
+
+    if (clickRepair) {
+        if (!clickRepair->isComplete)
+            throw ConversionError(ConversionError::unreadableAudio);
+        if (FileLibrary::fingerprint(input, token) != clickRepair->fingerprint)
+            throw ConversionError(ConversionError::unreadableAudio);
+    }
+
+    if (itemExists(output))
+        throw ConversionError(ConversionError::outputExists);
+
+    AudioFileReader reader(input);
+    const double outputRate = outputSampleRate(reader.sampleRate(), noiseReduction);
+    const int channels = reader.channels();
+
+    std::optional<SampleRateConverter> converter;
+    try {
+        converter.emplace(reader.sampleRate(), outputRate, channels);
+    } catch (const SampleRateConverterError&) {
+        throw ConversionError(ConversionError::unreadableAudio);
+    }
+    std::vector<float> outputBuffer(static_cast<size_t>(outputBlockFrames * channels));
+    PCMBuffer inputBuffer(channels, inputBlockFrames);
+
+    std::unique_ptr<VoiceEnhancer> enhancer;
+    if (voiceEnhancement)
+        enhancer = std::make_unique<VoiceEnhancer>(outputRate, info.channels);
+    std::unique_ptr<SpeechNoiseReducer> reducer;
+    if (noiseReduction)
+        reducer = std::make_unique<SpeechNoiseReducer>(info.channels);
+    MP3EncodingSession encoder(static_cast<int>(outputRate), rawValue(quality), info.channels);
+
+    const std::filesystem::path folder = output.parent_path();
+    std::error_code folderError;
+    std::filesystem::create_directories(folder, folderError);
+    if (folderError)
+        throw FileError::fromErrorCode(folderError, true, folder);
+
+    // From here on the partial file exists; its destructor closes and removes
+    // it on every way out but the final move.
+    ExclusiveFile partial = ExclusiveFile::createUnique(folder, ".partial.mp3");
+    {
+        // Declared after the file so that every stage has stopped before the
+        // file is closed.
+        BlockStages stages(reducer.get(), enhancer.get(), encoder, partial, schedule);
+        try {
+            const int64_t length = reader.length();
+            std::exception_ptr inputError;
+            const SampleRateConverter::InputBlock pull = [&](int64_t frames, const PCMBuffer*& block) {
+                block = nullptr;
+                if (token.stop_requested()) {
+                    inputError = std::make_exception_ptr(CancellationError());
+                    return SampleRateConverter::InputStatus::endOfStream;
+                }
+                const int64_t start = reader.framePosition();
+                if (start >= length)
+                    return SampleRateConverter::InputStatus::endOfStream;
+                try {
+                    reader.read(inputBuffer, std::min({frames, length - start, inputBuffer.capacity()}));
+                } catch (...) {
+                    inputError = std::current_exception();
+                    return SampleRateConverter::InputStatus::endOfStream;
+                }
+                if (clickRepair)
+                    clickRepair->apply(inputBuffer, start);
+                if (inputBuffer.frameLength() < 1)
+                    return SampleRateConverter::InputStatus::endOfStream;
+                block = &inputBuffer;
+                return SampleRateConverter::InputStatus::haveData;
+            };
+
+            double lastProgress = -1;
+            for (;;) {
+                if (control)
+                    control->checkpoint(token);
+                checkCancellation(token);
+
+                int64_t frames = 0;
+                SampleRateConverter::OutputStatus status;
+                try {
+                    status = converter->convert(outputBuffer.data(), outputBlockFrames, frames, pull);
+                } catch (const SampleRateConverterError&) {
+                    status = SampleRateConverter::OutputStatus::error;
+                }
+                if (inputError)
+                    std::rethrow_exception(inputError);
+                if (status == SampleRateConverter::OutputStatus::error)
+                    throw ConversionError(ConversionError::unreadableAudio);
+
+                if (frames > 0)
+                    stages.submit(std::vector<float>(outputBuffer.begin(),
+                                                     outputBuffer.begin() + frames * channels));
+
+                const double fraction = std::min(
+                    static_cast<double>(reader.framePosition()) / static_cast<double>(length), progressCeiling);
+                if (fraction - lastProgress >= 0.01) {
+                    if (progress)
+                        progress(fraction);
+                    lastProgress = fraction;
+                }
+
+                if (status == SampleRateConverter::OutputStatus::endOfStream)
+                    break;
+            }
+
+            checkCancellation(token);
+            stages.finish();
+        } catch (...) {
+            stages.fail(std::current_exception());
+        }
+    }
+
+    const std::vector<uint8_t> tail = encoder.flush();
+    partial.append(tail);
+    // LAME reserved the first frame for the tag frame; nothing precedes it.
+    const std::vector<uint8_t> tagFrame = encoder.header();
+    partial.writeAt(0, tagFrame);
+    partial.syncAndClose();
+
+    {
+        AudioFileReader check(partial.path());
+        if (check.length() < 1)
+            throw ConversionError(ConversionError::encoderFailed);
+        PCMBuffer block(check.channels(), 4'096);
+        if (check.read(block) < 1)
+            throw ConversionError(ConversionError::encoderFailed);
+    }
+
+    checkCancellation(token);
+
+    partial.moveTo(output);
+    struct stat facts;
+    if (::stat(output.c_str(), &facts) != 0)
+        throw FileError::fromErrno(errno, false, output);
+    const int64_t bytes = facts.st_size > 0 ? facts.st_size : 0;
+
+    if (progress)
+        progress(1.0);
+    return ConversionResult{output, info.duration, bytes};
 }
 
 } // namespace AudioConversion

@@ -100,6 +100,24 @@ ConversionResult convert(const std::filesystem::path& input,
                          const std::function<void(double)>& progress,
                          CancellationToken token = {});
 
+// How convert() runs its stages. `overlapped` (what the overload above uses)
+// runs noise reduction and voice enhancement on one worker thread and encoding
+// with the file writes on another, beside the reading on the caller's thread;
+// `sequential` does everything on the caller's thread. Both write the same
+// bytes; the choice exists so that this can be checked.
+enum class StageSchedule { overlapped, sequential };
+
+ConversionResult convert(const std::filesystem::path& input,
+                         const std::filesystem::path& output,
+                         ConversionQuality quality,
+                         std::shared_ptr<ConversionControl> control,
+                         bool noiseReduction,
+                         bool voiceEnhancement,
+                         const ClickRepairPlan* clickRepair,
+                         const std::function<void(double)>& progress,
+                         CancellationToken token,
+                         StageSchedule schedule);
+
 } // namespace AudioConversion
 
 } // namespace tavrel

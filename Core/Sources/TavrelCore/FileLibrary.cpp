@@ -1,73 +1,202 @@
 #include "TavrelCore/FileLibrary.h"
 
+#include "TavrelCore/AudioConversion.h"
 #include "TavrelCore/Platform/FileError.h"
+#include "TavrelCore/Platform/LibraryFiles.h"
+#include "TavrelCore/Platform/SHA256.h"
+#include "TavrelCore/Platform/UnicodeText.h"
 
-#include <openssl/evp.h>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <memory>
-#include <unistd.h>
-#include <vector>
+#include <algorithm>
+#include <system_error>
 
 namespace tavrel {
 
+namespace fs = std::filesystem;
+
 namespace {
 
-struct FileDescriptor {
-    int fd = -1;
-    ~FileDescriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
+constexpr std::size_t fingerprintChunkBytes = 262'144;
 
-struct DigestContextDeleter {
-    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
-};
+// A fingerprint is 64 bytes; anything far larger is not one, and reading it
+// whole for every listing would let one stray file slow the history down.
+constexpr std::size_t fingerprintFileReadLimit = 65'536;
+
+bool containsNul(const fs::path& path)
+{
+    return path.native().find('\0') != std::string::npos;
+}
+
+void createFolders(const fs::path& folder)
+{
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        throw FileError::fromErrorCode(error, true, folder);
+}
+
+// Removes each direct item of `folder`, hidden ones included, stopping at the
+// first failure.
+void removeContents(const fs::path& folder)
+{
+    std::vector<fs::path> items;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        items.push_back(it->path());
+    if (error)
+        throw FileError::fromErrorCode(error, false, folder);
+    for (const auto& item : items) {
+        fs::remove_all(item, error);
+        if (error)
+            throw FileError::fromErrorCode(error, true, item);
+    }
+}
+
+bool hasMP3Extension(const fs::path& item)
+{
+    return unicode::lowercased(item.extension().native()) == ".mp3";
+}
+
+// Pre-order, depth first, never into hidden folders and never through links;
+// folders that cannot be read are passed over.
+template <typename Visit>
+void enumerate(const fs::path& folder, Visit& visit)
+{
+    std::vector<libraryfiles::FolderItem> items;
+    try {
+        items = libraryfiles::listFolder(folder);
+    } catch (const FileError&) {
+        return;
+    }
+    for (const auto& item : items) {
+        if (item.name.front() == '.')
+            continue;
+        fs::path location = folder / item.name;
+        visit(location);
+        if (item.kind == libraryfiles::FolderItem::Kind::directory)
+            enumerate(location, visit);
+    }
+}
+
+std::optional<std::string> readFingerprintFile(const fs::path& path)
+{
+    auto text = libraryfiles::readSmallFile(path, fingerprintFileReadLimit);
+    if (!text || !unicode::isValidUTF8(*text))
+        return std::nullopt;
+    return text;
+}
 
 } // namespace
 
-std::string FileLibrary::fingerprint(const std::filesystem::path& url, CancellationToken token)
+LibraryDataError::LibraryDataError(const fs::path& path, const std::string& reason)
+    : std::runtime_error(path.string() + ": " + reason), path_(path)
 {
-    constexpr size_t chunkBytes = 262'144;
+}
 
-    FileDescriptor file;
-    file.fd = ::open(url.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file.fd < 0)
-        throw FileError::fromErrno(errno, false, url);
+FileLibrary::FileLibrary(fs::path root) : root_(std::move(root))
+{
+    createFolders(imports());
+    createFolders(exports());
+}
 
-    std::unique_ptr<EVP_MD_CTX, DigestContextDeleter> context(EVP_MD_CTX_new());
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
-        throw FileError(FileError::fileReadUnknown, 0, url);
+fs::path FileLibrary::importFile(const fs::path& source) const
+{
+    const auto& supported = AudioConversion::supportedExtensions();
+    std::string extension = source.extension().native();
+    if (extension.size() < 2 || !supported.contains(unicode::lowercased(extension.substr(1))))
+        throw ConversionError(ConversionError::unsupportedFile);
+    // The C file calls would stop at a NUL and read some other file.
+    if (containsNul(source))
+        throw FileError(FileError::fileReadInvalidFileName, 0, source);
 
-    std::vector<unsigned char> chunk(chunkBytes);
-    for (;;) {
-        ssize_t count = ::read(file.fd, chunk.data(), chunk.size());
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            throw FileError::fromErrno(errno, false, url);
-        }
-        if (count == 0)
-            break;
-        checkCancellation(token);
-        EVP_DigestUpdate(context.get(), chunk.data(), static_cast<size_t>(count));
+    const fs::path folder = imports() / libraryfiles::newUUIDString();
+    createFolders(folder);
+    const fs::path destination = folder / source.filename();
+    try {
+        if (libraryfiles::fileSize(source) > AudioConversion::maximumBytes)
+            throw ConversionError(ConversionError::tooLarge);
+        libraryfiles::copyToPrivateFile(source, destination);
+        libraryfiles::setOwnerOnlyAccess(destination);
+        AudioConversion::inspect(destination);
+    } catch (...) {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+        throw;
     }
+    return destination;
+}
 
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int digestLength = 0;
-    EVP_DigestFinal_ex(context.get(), digest, &digestLength);
+std::string FileLibrary::fingerprint(const fs::path& url, CancellationToken token)
+{
+    libraryfiles::ReadHandle file(url);
+    SHA256 hash;
+    std::vector<unsigned char> chunk(fingerprintChunkBytes);
+    while (std::size_t count = file.read(chunk.data(), chunk.size())) {
+        checkCancellation(token);
+        hash.update(chunk.data(), count);
+    }
 
     static constexpr char hex[] = "0123456789abcdef";
     std::string text;
-    text.reserve(digestLength * 2);
-    for (unsigned int i = 0; i < digestLength; ++i) {
-        text.push_back(hex[digest[i] >> 4]);
-        text.push_back(hex[digest[i] & 0x0f]);
+    text.reserve(64);
+    for (uint8_t byte : hash.finish()) {
+        text.push_back(hex[byte >> 4]);
+        text.push_back(hex[byte & 0x0f]);
     }
     return text;
+}
+
+std::vector<StoredMP3> FileLibrary::recent() const
+{
+    std::vector<StoredMP3> entries;
+    auto visit = [&](const fs::path& item) {
+        if (!hasMP3Extension(item))
+            return;
+        libraryfiles::FileFacts facts;
+        try {
+            facts = libraryfiles::describe(item);
+        } catch (const FileError& error) {
+            // Gone since the folder was listed (deleted, or a partial file moved
+            // into place): nothing to describe, and not a failure of the history.
+            if (error.code() == FileError::fileNoSuchFile)
+                return;
+            throw;
+        }
+        if (!facts.isRegularFile)
+            return;
+        auto fingerprint = readFingerprintFile(item.parent_path() / "fingerprint.txt");
+        if (!fingerprint || unicode::characterCount(*fingerprint) != 64)
+            return;
+        StoredMP3 entry;
+        entry.url = item;
+        entry.bytes = facts.bytes;
+        if (facts.created)
+            entry.created = *facts.created;
+        entry.fingerprint = std::move(*fingerprint);
+        entries.push_back(std::move(entry));
+    };
+    enumerate(exports(), visit);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const StoredMP3& a, const StoredMP3& b) { return a.created > b.created; });
+    return entries;
+}
+
+void FileLibrary::record(const fs::path& url, std::string_view fingerprint) const
+{
+    // The same guard as rename and delete: a location handed in from outside
+    // can never make the library write beyond its own export folders.
+    const fs::path resolved = checkedExportLocation(url);
+    libraryfiles::writeFileAtomically(resolved.parent_path() / "fingerprint.txt", fingerprint);
+}
+
+void FileLibrary::clearAudio() const
+{
+    removeContents(imports());
+    removeContents(exports());
+}
+
+void FileLibrary::clearImports() const
+{
+    removeContents(imports());
 }
 
 } // namespace tavrel

@@ -1,0 +1,768 @@
+#include "TavrelCore/Platform/AudioFileReader.h"
+
+#include "TavrelCore/Platform/FileError.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+}
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// How the reader works
+//
+// Every file becomes a list of packets, each with its place on one timeline of
+// sample frames: frame 0 is the first frame a listener hears, after the
+// encoder's delay. A packet's decoded frames are put at its place and clipped to
+// [0, length). Because a frame's place never depends on how the decoder got to
+// it, a sequential read and a read after a jump give the same frames:
+// positioning decodes a few packets before the target with a fresh decoder and
+// throws their output away (codecs with overlapping transforms or a bit
+// reservoir need that history), which reproduces the sequential decoder state.
+//
+// - m4a/MP4: the demuxer's sample table gives the packets and their times (the
+//   priming packets before the edit list's start have negative times); the
+//   length is the duration the container states, never more than the packets
+//   present in the file can give.
+// - ADTS and MP3 state no index: the frame headers are scanned at open, which
+//   also gives MP3's LAME/Info tag (encoder delay and padding).
+// - Linear PCM (WAV, CAF): packets are cut from the data chunk on the fly;
+//   the length is the data the file really holds.
+//
+// The packet bytes are read with our own buffered pread; libavformat is used
+// only to recognise the container and to read its header.
+
+namespace tavrel {
+
+namespace {
+
+std::string errorText(int error)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(error, text, sizeof text);
+    return text;
+}
+
+// Buffered positional reads of one open file.
+class FileBytes {
+public:
+    FileBytes() = default;
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+    ~FileBytes()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+
+    void open(const std::filesystem::path& path)
+    {
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0)
+            throw FileError::fromErrno(errno, false, path);
+        struct stat status {};
+        if (::fstat(fd_, &status) != 0)
+            throw FileError::fromErrno(errno, false, path);
+        if (S_ISDIR(status.st_mode))
+            throw FileError::fromErrno(EISDIR, false, path);
+        if (!S_ISREG(status.st_mode))
+            throw AudioReaderError("not a regular file: " + path.string());
+        size_ = status.st_size;
+    }
+
+    int64_t size() const noexcept { return size_; }
+
+    // A pointer to `count` bytes at `offset`, valid until the next call;
+    // nullptr when the file does not hold them all.
+    const uint8_t* at(int64_t offset, int64_t count)
+    {
+        if (offset < 0 || count < 0 || offset + count > size_)
+            return nullptr;
+        if (offset >= start_ && offset + count <= start_ + filled_)
+            return buffer_.data() + (offset - start_);
+        if (static_cast<size_t>(count) > buffer_.size())
+            buffer_.resize(static_cast<size_t>(count));
+        const int64_t want = std::min<int64_t>(static_cast<int64_t>(buffer_.size()), size_ - offset);
+        int64_t got = 0;
+        while (got < want) {
+            const ssize_t n = ::pread(fd_, buffer_.data() + got, static_cast<size_t>(want - got), offset + got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        start_ = offset;
+        filled_ = got;
+        return got >= count ? buffer_.data() : nullptr;
+    }
+
+private:
+    int fd_ = -1;
+    int64_t size_ = 0;
+    std::vector<uint8_t> buffer_ = std::vector<uint8_t>(256 * 1024);
+    int64_t start_ = 0;
+    int64_t filled_ = 0;
+};
+
+struct Packet {
+    int64_t offset;
+    int64_t start;
+    int32_t size;
+    int32_t frames;
+};
+
+uint32_t bigEndian32(const uint8_t* p)
+{
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+// ADTS frame header: returns the frame's size in bytes (0 when `p` is no
+// valid header) and its frame count and sample rate.
+int adtsFrame(const uint8_t* p, int& frames, int& sampleRate, int& channels)
+{
+    static const int rates[16] = {96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050,
+                                  16000, 12000, 11025, 8000,  7350,  0,     0,     0};
+    if (p[0] != 0xFF || (p[1] & 0xF6) != 0xF0)
+        return 0;
+    const int rate = rates[(p[2] >> 2) & 0x0F];
+    const int size = ((p[3] & 0x03) << 11) | (p[4] << 3) | (p[5] >> 5);
+    const int headerSize = (p[1] & 0x01) ? 7 : 9;
+    if (rate == 0 || size <= headerSize)
+        return 0;
+    frames = ((p[6] & 0x03) + 1) * 1024;
+    sampleRate = rate;
+    channels = ((p[2] & 0x01) << 2) | (p[3] >> 6);
+    return size;
+}
+
+struct MP3Header {
+    int size = 0;
+    int frames = 0;
+    int sampleRate = 0;
+    int channels = 0;
+    bool lowSamplingFrequency = false;
+};
+
+// MPEG audio layer III frame header; size 0 when `p` is no valid header.
+MP3Header mp3Frame(const uint8_t* p)
+{
+    MP3Header header;
+    const uint32_t h = bigEndian32(p);
+    if ((h & 0xFFE00000u) != 0xFFE00000u)
+        return header;
+    const int version = (h >> 19) & 3; // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
+    const int layer = (h >> 17) & 3;   // 1: layer III
+    const int bitrateIndex = (h >> 12) & 15;
+    const int rateIndex = (h >> 10) & 3;
+    if (version == 1 || layer != 1 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3)
+        return header;
+    static const int bitratesV1[15] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+    static const int bitratesV2[15] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+    static const int ratesV1[3] = {44100, 48000, 32000};
+    const bool mpeg1 = version == 3;
+    const int bitrate = (mpeg1 ? bitratesV1 : bitratesV2)[bitrateIndex] * 1000;
+    int rate = ratesV1[rateIndex];
+    if (!mpeg1)
+        rate /= version == 2 ? 2 : 4;
+    const int padding = (h >> 9) & 1;
+    header.lowSamplingFrequency = !mpeg1;
+    header.frames = mpeg1 ? 1152 : 576;
+    header.size = (mpeg1 ? 144 : 72) * bitrate / rate + padding;
+    header.sampleRate = rate;
+    header.channels = ((h >> 6) & 3) == 3 ? 1 : 2;
+    return header;
+}
+
+struct AVFormatDeleter {
+    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+};
+
+} // namespace
+
+struct AudioFileReader::Impl {
+    std::filesystem::path path;
+    FileBytes file;
+
+    // The timeline.
+    double sampleRate = 0;
+    int channels = 0;
+    int64_t length = 0;
+    int64_t position = 0;
+
+    // Linear PCM: packets cut from the data on the fly.
+    bool pcm = false;
+    int64_t dataOffset = 0;
+    int blockAlign = 0;
+    static constexpr int pcmPacketFrames = 4096;
+
+    // Everything else: the packet index, ascending `start`.
+    std::vector<Packet> packets;
+    // Packets decoded and discarded before the target after a jump.
+    int preroll = 0;
+
+    // Decoding.
+    const AVCodec* codec = nullptr;
+    AVCodecParameters* parameters = nullptr;
+    AVCodecContext* decoder = nullptr;
+    AVPacket* packet = nullptr;
+    AVFrame* frame = nullptr;
+    SwrContext* swr = nullptr;
+    int swrFormat = -1;
+    int64_t decoded = 0;
+    // What the last decoded packet gave.
+    int decodedFrames = 0;
+    int decodedRate = 0;
+    int decodedChannels = 0;
+    // The packet the decoder expects next for a continuous decode; -1 when it
+    // must be made fresh.
+    int64_t nextPacket = -1;
+
+    // The last two decoded packets: a small move back (a block re-read with a
+    // little overlap) is served from here without decoding again.
+    struct Slot {
+        int64_t start = 0;
+        int64_t frames = -1;
+        std::vector<std::vector<float>> samples;
+        bool covers(int64_t frame) const { return frames > 0 && frame >= start && frame < start + frames; }
+    };
+    Slot slots[2];
+    int newest = 0;
+
+    ~Impl()
+    {
+        swr_free(&swr);
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avcodec_free_context(&decoder);
+        avcodec_parameters_free(&parameters);
+    }
+
+    [[noreturn]] void fail(const std::string& what) const
+    {
+        throw AudioReaderError(what + ": " + path.string());
+    }
+
+    int64_t packetCount() const
+    {
+        if (pcm)
+            return (length + pcmPacketFrames - 1) / pcmPacketFrames;
+        return static_cast<int64_t>(packets.size());
+    }
+
+    Packet packetAt(int64_t index) const
+    {
+        if (!pcm)
+            return packets[static_cast<size_t>(index)];
+        const int64_t start = index * pcmPacketFrames;
+        const int32_t frames = static_cast<int32_t>(std::min<int64_t>(pcmPacketFrames, length - start));
+        return Packet{dataOffset + start * blockAlign, start, frames * blockAlign, frames};
+    }
+
+    // The last packet starting at or before `frame` (0 when none does).
+    int64_t packetFor(int64_t frame) const
+    {
+        if (pcm)
+            return frame / pcmPacketFrames;
+        auto it = std::upper_bound(packets.begin(), packets.end(), frame,
+                                   [](int64_t f, const Packet& p) { return f < p.start; });
+        return it == packets.begin() ? 0 : (it - packets.begin()) - 1;
+    }
+
+    void open(const std::filesystem::path& source)
+    {
+        path = source;
+        file.open(path);
+        static std::once_flag quiet;
+        std::call_once(quiet, [] { av_log_set_level(AV_LOG_ERROR); });
+
+        AVFormatContext* raw = nullptr;
+        // "file:" keeps a name with a colon from being taken for a protocol.
+        const std::string url = "file:" + path.string();
+        int error = avformat_open_input(&raw, url.c_str(), nullptr, nullptr);
+        if (error < 0)
+            fail("not a readable audio file (" + errorText(error) + ")");
+        std::unique_ptr<AVFormatContext, AVFormatDeleter> format(raw);
+
+        const std::string name = format->iformat->name;
+        const bool adts = name == "aac";
+        const bool mp3 = name == "mp3";
+        const bool mp4 = name.find("mp4") != std::string::npos;
+        if (format->nb_streams == 0)
+            avformat_find_stream_info(format.get(), nullptr);
+        // Raw ADTS and MP3 streams state no format until decoded, so the first
+        // audio stream is taken rather than FFmpeg's "best" one.
+        AVStream* stream = nullptr;
+        for (unsigned i = 0; i < format->nb_streams && !stream; ++i)
+            if (format->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
+                stream = format->streams[i];
+        if (!stream)
+            fail("no audio stream");
+        const AVCodecID codecId = stream->codecpar->codec_id;
+        const bool isPcm =
+            av_get_bits_per_sample(codecId) > 0 && std::string(avcodec_get_name(codecId)).rfind("pcm_", 0) == 0;
+
+        parameters = avcodec_parameters_alloc();
+        if (!parameters)
+            throw std::bad_alloc();
+
+        if (adts && codecId == AV_CODEC_ID_AAC) {
+            codec = avcodec_find_decoder(AV_CODEC_ID_AAC);
+            format.reset();
+            scanADTS();
+            preroll = 4;
+        } else if (mp3 && codecId == AV_CODEC_ID_MP3) {
+            codec = avcodec_find_decoder(AV_CODEC_ID_MP3);
+            format.reset();
+            scanMP3();
+            preroll = 10;
+        } else if (mp4 && codecId == AV_CODEC_ID_AAC) {
+            codec = avcodec_find_decoder(AV_CODEC_ID_AAC);
+            avcodec_parameters_copy(parameters, stream->codecpar);
+            indexMP4(stream);
+            preroll = 4;
+        } else if (isPcm && (name == "wav" || name == "caf" || name == "w64" || name == "aiff")) {
+            codec = avcodec_find_decoder(codecId);
+            avcodec_parameters_copy(parameters, stream->codecpar);
+            locatePCM(format.get(), stream);
+        } else {
+            fail("unsupported audio format " + name + "/" + avcodec_get_name(codecId));
+        }
+        if (!codec)
+            fail("no decoder");
+
+        packet = av_packet_alloc();
+        frame = av_frame_alloc();
+        if (!packet || !frame)
+            throw std::bad_alloc();
+        resetDecoder();
+        settleFormat();
+    }
+
+    void locatePCM(AVFormatContext* format, AVStream* stream)
+    {
+        pcm = true;
+        sampleRate = stream->codecpar->sample_rate;
+        channels = stream->codecpar->ch_layout.nb_channels;
+        blockAlign = stream->codecpar->block_align;
+        const int bits = av_get_bits_per_sample(stream->codecpar->codec_id);
+        if (channels <= 0 || sampleRate <= 0 || bits <= 0)
+            fail("bad PCM format");
+        if (blockAlign <= 0)
+            blockAlign = channels * bits / 8;
+        // The first packet's position is where the samples begin; the length
+        // is what the header claims, but never more than the file holds.
+        AVPacket* first = av_packet_alloc();
+        const int error = av_read_frame(format, first);
+        const int64_t firstPosition = first->pos;
+        av_packet_free(&first);
+        if (error < 0 || firstPosition < 0) {
+            length = 0;
+            return;
+        }
+        dataOffset = firstPosition;
+        const int64_t present = std::max<int64_t>(file.size() - dataOffset, 0) / blockAlign;
+        length = present;
+        if (stream->duration != AV_NOPTS_VALUE && stream->duration >= 0) {
+            const int64_t claimed = av_rescale_q(stream->duration, stream->time_base, AVRational{1, int(sampleRate)});
+            length = std::min(claimed, present);
+        }
+    }
+
+    void indexMP4(AVStream* stream)
+    {
+        const int rate = stream->codecpar->sample_rate;
+        if (rate <= 0)
+            fail("no sample rate");
+        sampleRate = rate;
+        channels = stream->codecpar->ch_layout.nb_channels;
+        const AVRational frameBase{1, rate};
+        const int count = avformat_index_get_entries_count(stream);
+        packets.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const AVIndexEntry* entry = avformat_index_get_entry(stream, i);
+            const int64_t start = av_rescale_q(entry->timestamp, stream->time_base, frameBase);
+            if (!packets.empty() && start <= packets.back().start)
+                fail("packets out of order");
+            packets.push_back(Packet{entry->pos, start, entry->size, 0});
+        }
+        const int nominal = stream->codecpar->frame_size > 0 ? stream->codecpar->frame_size : 1024;
+        for (size_t i = 0; i < packets.size(); ++i)
+            packets[i].frames = static_cast<int32_t>(
+                i + 1 < packets.size() ? std::min<int64_t>(packets[i + 1].start - packets[i].start, 1 << 20) : nominal);
+
+        // A cut file keeps only the packets whose bytes are all there.
+        size_t whole = 0;
+        while (whole < packets.size() && packets[whole].offset + packets[whole].size <= file.size())
+            ++whole;
+        packets.resize(whole);
+        const int64_t end = packets.empty() ? 0 : packets.back().start + packets.back().frames;
+        length = end;
+        if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0) {
+            const int64_t stated = av_rescale_q(stream->duration, stream->time_base, frameBase);
+            length = std::min(stated, end);
+        }
+        length = std::max<int64_t>(length, 0);
+    }
+
+    // ADTS: every frame it holds, counted from the 7-byte headers.
+    void scanADTS()
+    {
+        int64_t offset = 0;
+        int64_t start = 0;
+        int rate = 0;
+        int channelCount = 0;
+        const int64_t size = file.size();
+        // ID3v2 in front of the stream.
+        if (const uint8_t* p = file.at(0, 10); p && std::memcmp(p, "ID3", 3) == 0)
+            offset = 10 + ((p[6] & 0x7F) << 21 | (p[7] & 0x7F) << 14 | (p[8] & 0x7F) << 7 | (p[9] & 0x7F)) +
+                     ((p[5] & 0x10) ? 10 : 0);
+        packets.reserve(static_cast<size_t>(size / 256));
+        while (offset + 7 <= size) {
+            const uint8_t* p = file.at(offset, 7);
+            int frames = 0, frameRate = 0, frameChannels = 0;
+            const int frameSize = p ? adtsFrame(p, frames, frameRate, frameChannels) : 0;
+            if (frameSize == 0 || (rate != 0 && frameRate != rate)) {
+                if (packets.empty() && offset < 64 * 1024) {
+                    ++offset;
+                    continue;
+                }
+                break;
+            }
+            if (offset + frameSize > size)
+                break;
+            rate = frameRate;
+            if (packets.empty())
+                channelCount = frameChannels;
+            packets.push_back(Packet{offset, start, frameSize, frames});
+            start += frames;
+            offset += frameSize;
+        }
+        if (packets.empty())
+            fail("no ADTS frames");
+        sampleRate = rate;
+        channels = channelCount;
+        length = start;
+    }
+
+    // MP3: the frames after the Info/Xing tag frame, with the encoder delay
+    // and padding that a LAME tag states trimmed as FFmpeg trims them.
+    void scanMP3()
+    {
+        const int64_t size = file.size();
+        int64_t offset = 0;
+        if (const uint8_t* p = file.at(0, 10); p && std::memcmp(p, "ID3", 3) == 0)
+            offset = 10 + ((p[6] & 0x7F) << 21 | (p[7] & 0x7F) << 14 | (p[8] & 0x7F) << 7 | (p[9] & 0x7F)) +
+                     ((p[5] & 0x10) ? 10 : 0);
+
+        // Find the first frame: a header followed by another one.
+        MP3Header first;
+        for (const int64_t limit = offset + 64 * 1024; offset + 4 <= size && offset < limit; ++offset) {
+            const uint8_t* p = file.at(offset, 4);
+            if (!p)
+                break;
+            first = mp3Frame(p);
+            if (first.size == 0)
+                continue;
+            const uint8_t* next = file.at(offset + first.size, 4);
+            if (next && mp3Frame(next).size > 0 && mp3Frame(next).sampleRate == first.sampleRate)
+                break;
+            if (!next && offset + first.size == size)
+                break;
+            first.size = 0;
+        }
+        if (first.size == 0)
+            fail("no MP3 frames");
+
+        int64_t statedFrames = -1;
+        int64_t delay = 0;
+        int64_t padding = 0;
+        bool tagged = false;
+        if (const uint8_t* p = file.at(offset, first.size)) {
+            static const int sideInfo[2][2] = {{32, 17}, {17, 9}};
+            const int at = 4 + sideInfo[first.lowSamplingFrequency][first.channels == 1];
+            if (at + 8 <= first.size &&
+                (std::memcmp(p + at, "Xing", 4) == 0 || std::memcmp(p + at, "Info", 4) == 0)) {
+                const uint32_t flags = bigEndian32(p + at + 4);
+                int cursor = at + 8;
+                if ((flags & 1) && cursor + 4 <= first.size)
+                    statedFrames = bigEndian32(p + cursor);
+                cursor += (flags & 1) ? 4 : 0;
+                cursor += (flags & 2) ? 4 : 0;
+                cursor += (flags & 4) ? 100 : 0;
+                cursor += (flags & 8) ? 4 : 0;
+                if (cursor + 24 <= first.size &&
+                    (std::memcmp(p + cursor, "LAME", 4) == 0 || std::memcmp(p + cursor, "Lavf", 4) == 0 ||
+                     std::memcmp(p + cursor, "Lavc", 4) == 0)) {
+                    const uint32_t both = (uint32_t(p[cursor + 21]) << 16) | (uint32_t(p[cursor + 22]) << 8) |
+                                          p[cursor + 23];
+                    delay = both >> 12;
+                    padding = both & 0xFFF;
+                    tagged = true;
+                }
+                offset += first.size;
+            }
+        }
+
+        // The decoder's own delay, which the LAME tag's figures leave out.
+        constexpr int64_t decoderDelay = 528 + 1;
+        const int64_t skip = tagged ? delay + decoderDelay : 0;
+        int64_t decoded = 0;
+        packets.reserve(static_cast<size_t>(size / 200));
+        while (offset + 4 <= size) {
+            const uint8_t* p = file.at(offset, 4);
+            const MP3Header header = p ? mp3Frame(p) : MP3Header{};
+            if (header.size == 0 || header.sampleRate != first.sampleRate || offset + header.size > size)
+                break;
+            packets.push_back(Packet{offset, decoded - skip, header.size, header.frames});
+            decoded += header.frames;
+            offset += header.size;
+        }
+        if (packets.empty())
+            fail("no MP3 frames");
+        sampleRate = first.sampleRate;
+        channels = first.channels;
+        length = decoded - skip;
+        if (tagged && statedFrames > 0)
+            length = std::min(length, statedFrames * first.frames - delay - padding);
+        length = std::max<int64_t>(length, 0);
+    }
+
+    void resetDecoder()
+    {
+        avcodec_free_context(&decoder);
+        decoder = avcodec_alloc_context3(codec);
+        if (!decoder)
+            throw std::bad_alloc();
+        if (parameters->codec_type == AVMEDIA_TYPE_AUDIO)
+            avcodec_parameters_to_context(decoder, parameters);
+        const int error = avcodec_open2(decoder, codec, nullptr);
+        if (error < 0)
+            fail("cannot open the decoder (" + errorText(error) + ")");
+        nextPacket = 0;
+    }
+
+    // Compressed streams: the first packet tells the real output format (an
+    // HE-AAC stream decodes to twice the rate and frames its header states).
+    void settleFormat()
+    {
+        for (auto& slot : slots)
+            slot.frames = -1;
+        if (pcm || packets.empty()) {
+            allocateSlots();
+            return;
+        }
+        allocateSlots();
+        const int32_t stated = packets.front().frames;
+        decodePacket(0, true);
+        if (decodedFrames > 0 && decodedRate > 0) {
+            const int ratio = decodedFrames == 2 * stated && decodedRate == 2 * int(sampleRate) ? 2 : 1;
+            if (ratio != 1) {
+                for (auto& p : packets) {
+                    p.start *= ratio;
+                    p.frames *= ratio;
+                }
+                length *= ratio;
+            }
+            sampleRate = decodedRate;
+            if (decodedChannels > 0)
+                channels = decodedChannels;
+        }
+        allocateSlots();
+        resetDecoder();
+    }
+
+    void allocateSlots()
+    {
+        int32_t most = pcm ? pcmPacketFrames : 0;
+        for (const auto& p : packets)
+            most = std::max(most, p.frames);
+        for (auto& slot : slots) {
+            slot.frames = -1;
+            slot.samples.assign(static_cast<size_t>(std::max(channels, 0)),
+                                std::vector<float>(static_cast<size_t>(most)));
+        }
+    }
+
+    // Sends packet `index` to the decoder and puts its frames in the older
+    // slot. A packet that does not decode fails the read unless its output is
+    // only history for a later packet (`discardable`).
+    void decodePacket(int64_t index, bool discardable)
+    {
+        const Packet p = packetAt(index);
+        nextPacket = index + 1;
+        ++decoded;
+        const uint8_t* bytes = file.at(p.offset, p.size);
+        if (!bytes)
+            fail("the file ends inside its audio");
+        int error = av_new_packet(packet, p.size);
+        if (error < 0)
+            throw std::bad_alloc();
+        std::memcpy(packet->data, bytes, static_cast<size_t>(p.size));
+        packet->pts = index;
+        error = avcodec_send_packet(decoder, packet);
+        av_packet_unref(packet);
+        int got = 0;
+        if (error >= 0) {
+            error = avcodec_receive_frame(decoder, frame);
+            got = error >= 0 ? frame->nb_samples : 0;
+        }
+        if (error < 0 && error != AVERROR(EAGAIN) && !discardable)
+            fail("cannot decode the audio (" + errorText(error) + ")");
+
+        Slot& slot = slots[1 - newest];
+        newest = 1 - newest;
+        slot.start = p.start;
+        slot.frames = p.frames;
+        const int32_t take = std::min<int32_t>(got, p.frames);
+        const int frameChannels = got > 0 ? frame->ch_layout.nb_channels : 0;
+        if (take > 0 && frameChannels == channels) {
+            if (frame->format == AV_SAMPLE_FMT_FLTP) {
+                for (int c = 0; c < channels; ++c)
+                    std::memcpy(slot.samples[static_cast<size_t>(c)].data(), frame->extended_data[c],
+                                sizeof(float) * static_cast<size_t>(take));
+            } else {
+                convert(slot, take);
+            }
+        }
+        const int32_t filled = frameChannels == channels ? std::max(take, 0) : 0;
+        if (filled < p.frames)
+            for (auto& plane : slot.samples)
+                std::fill(plane.begin() + filled, plane.begin() + p.frames, 0.0f);
+        decodedFrames = got;
+        decodedRate = got > 0 ? frame->sample_rate : 0;
+        decodedChannels = frameChannels;
+        if (got > 0)
+            av_frame_unref(frame);
+    }
+
+    void convert(Slot& slot, int32_t frames)
+    {
+        if (!swr || swrFormat != frame->format) {
+            swr_free(&swr);
+            int error = swr_alloc_set_opts2(&swr, &frame->ch_layout, AV_SAMPLE_FMT_FLTP, frame->sample_rate,
+                                            &frame->ch_layout, static_cast<AVSampleFormat>(frame->format),
+                                            frame->sample_rate, 0, nullptr);
+            if (error >= 0)
+                error = swr_init(swr);
+            if (error < 0)
+                fail("cannot convert the samples (" + errorText(error) + ")");
+            swrFormat = frame->format;
+        }
+        uint8_t* planes[AV_NUM_DATA_POINTERS] = {};
+        std::vector<uint8_t*> many;
+        uint8_t** out = planes;
+        if (channels > AV_NUM_DATA_POINTERS) {
+            many.resize(static_cast<size_t>(channels));
+            out = many.data();
+        }
+        for (int c = 0; c < channels; ++c)
+            out[c] = reinterpret_cast<uint8_t*>(slot.samples[static_cast<size_t>(c)].data());
+        const int done = swr_convert(swr, out, frames, const_cast<const uint8_t**>(frame->extended_data), frames);
+        if (done != frames)
+            fail("cannot convert the samples");
+    }
+
+    int64_t nextStartAfter(int64_t frameIndex) const
+    {
+        if (pcm)
+            return length;
+        auto it = std::upper_bound(packets.begin(), packets.end(), frameIndex,
+                                   [](int64_t f, const Packet& p) { return f < p.start; });
+        return it == packets.end() ? length : std::min(length, it->start);
+    }
+
+    const Slot* slotFor(int64_t frameIndex) const
+    {
+        if (slots[newest].covers(frameIndex))
+            return &slots[newest];
+        if (slots[1 - newest].covers(frameIndex))
+            return &slots[1 - newest];
+        return nullptr;
+    }
+
+    // Decodes so that a slot holds `frameIndex`, continuing the running
+    // decode where that reaches it and starting afresh a few packets earlier
+    // otherwise. Returns nullptr when no packet holds the frame (a gap).
+    const Slot* decodeFor(int64_t frameIndex)
+    {
+        const int64_t target = packetFor(frameIndex);
+        const int64_t first = std::max<int64_t>(0, target - preroll);
+        if (nextPacket < 0 || target < nextPacket || first > nextPacket)
+            resetDecoder(), nextPacket = first;
+        while (nextPacket <= target)
+            decodePacket(nextPacket, nextPacket < target);
+        return slotFor(frameIndex);
+    }
+
+    int64_t read(PCMBuffer& buffer, int64_t frames)
+    {
+        if (buffer.channels() < channels)
+            throw std::invalid_argument("the buffer has fewer channels than the file");
+        const int64_t want = std::max<int64_t>(0, std::min({frames, buffer.capacity(), length - position}));
+        int64_t done = 0;
+        while (done < want) {
+            const Slot* slot = slotFor(position);
+            if (!slot)
+                slot = decodeFor(position);
+            int64_t count = 0;
+            if (slot) {
+                const int64_t offset = position - slot->start;
+                count = std::min(want - done, slot->frames - offset);
+                for (int c = 0; c < channels; ++c)
+                    std::memcpy(buffer.channel(c) + done, slot->samples[static_cast<size_t>(c)].data() + offset,
+                                sizeof(float) * static_cast<size_t>(count));
+            } else {
+                // No packet covers this stretch: silence up to the next one.
+                const int64_t until = nextStartAfter(position);
+                count = std::max<int64_t>(1, std::min(want - done, until - position));
+                for (int c = 0; c < channels; ++c)
+                    std::fill_n(buffer.channel(c) + done, count, 0.0f);
+            }
+            done += count;
+            position += count;
+        }
+        buffer.setFrameLength(done);
+        return done;
+    }
+};
+
+AudioFileReader::AudioFileReader(const std::filesystem::path& path) : impl_(std::make_unique<Impl>())
+{
+    impl_->open(path);
+}
+
+AudioFileReader::~AudioFileReader() = default;
+AudioFileReader::AudioFileReader(AudioFileReader&&) noexcept = default;
+AudioFileReader& AudioFileReader::operator=(AudioFileReader&&) noexcept = default;
+
+double AudioFileReader::sampleRate() const noexcept { return impl_->sampleRate; }
+int AudioFileReader::channels() const noexcept { return impl_->channels; }
+int64_t AudioFileReader::length() const noexcept { return impl_->length; }
+int64_t AudioFileReader::framePosition() const noexcept { return impl_->position; }
+
+void AudioFileReader::setFramePosition(int64_t frame)
+{
+    impl_->position = std::clamp<int64_t>(frame, 0, impl_->length);
+}
+
+int64_t AudioFileReader::decodedPackets() const noexcept { return impl_->decoded; }
+
+int64_t AudioFileReader::read(PCMBuffer& buffer, int64_t frames)
+{
+    return impl_->read(buffer, frames);
+}
+
+} // namespace tavrel

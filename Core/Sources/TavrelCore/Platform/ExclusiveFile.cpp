@@ -1,0 +1,119 @@
+#include "TavrelCore/Platform/ExclusiveFile.h"
+
+#include "TavrelCore/Platform/FileError.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <uuid/uuid.h>
+
+namespace tavrel {
+
+namespace {
+
+std::string newUUID()
+{
+    uuid_t uuid;
+    uuid_generate_random(uuid);
+    char text[37];
+    uuid_unparse_upper(uuid, text);
+    return text;
+}
+
+void writeFully(int descriptor, std::span<const uint8_t> bytes, const std::filesystem::path& path,
+                bool positioned, uint64_t offset)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = positioned
+            ? ::pwrite(descriptor, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done))
+            : ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            throw FileError::fromErrno(errno, true, path);
+        }
+        done += static_cast<size_t>(count);
+    }
+}
+
+} // namespace
+
+ExclusiveFile::ExclusiveFile(std::filesystem::path path, int descriptor) noexcept
+    : path_(std::move(path)), descriptor_(descriptor), owned_(true)
+{
+}
+
+ExclusiveFile ExclusiveFile::createUnique(const std::filesystem::path& folder, std::string_view suffix)
+{
+    std::filesystem::path path = folder / (newUUID() + std::string(suffix));
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        throw FileError::fromErrno(errno, true, path);
+    ExclusiveFile file(std::move(path), descriptor);
+    // The creation mode is filtered by the umask; make sure it is exactly
+    // owner read/write, and start appending at the end.
+    if (::fchmod(descriptor, 0600) != 0 || ::lseek(descriptor, 0, SEEK_END) < 0)
+        throw FileError::fromErrno(errno, true, file.path_);
+    return file;
+}
+
+ExclusiveFile::ExclusiveFile(ExclusiveFile&& other) noexcept
+    : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)),
+      owned_(std::exchange(other.owned_, false))
+{
+}
+
+ExclusiveFile::~ExclusiveFile()
+{
+    closeQuietly();
+    if (owned_)
+        ::unlink(path_.c_str());
+}
+
+void ExclusiveFile::closeQuietly() noexcept
+{
+    if (descriptor_ >= 0)
+        ::close(std::exchange(descriptor_, -1));
+}
+
+void ExclusiveFile::append(std::span<const uint8_t> bytes)
+{
+    writeFully(descriptor_, bytes, path_, false, 0);
+}
+
+void ExclusiveFile::writeAt(uint64_t offset, std::span<const uint8_t> bytes)
+{
+    writeFully(descriptor_, bytes, path_, true, offset);
+}
+
+void ExclusiveFile::syncAndClose()
+{
+    if (::fsync(descriptor_) != 0)
+        throw FileError::fromErrno(errno, true, path_);
+    // A failed close can report a late write error; the descriptor is gone
+    // either way.
+    if (::close(std::exchange(descriptor_, -1)) != 0 && errno != EINTR)
+        throw FileError::fromErrno(errno, true, path_);
+}
+
+void ExclusiveFile::moveTo(const std::filesystem::path& destination)
+{
+    if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS)
+            throw FileError::fromErrno(errno, true, destination);
+        // File systems without an atomic no-replace rename: a hard link also
+        // refuses an existing name.
+        if (::link(path_.c_str(), destination.c_str()) != 0)
+            throw FileError::fromErrno(errno, true, destination);
+        ::unlink(path_.c_str());
+    }
+    owned_ = false;
+}
+
+} // namespace tavrel

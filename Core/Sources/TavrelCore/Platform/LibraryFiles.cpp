@@ -1,0 +1,342 @@
+#include "TavrelCore/Platform/LibraryFiles.h"
+
+#include "TavrelCore/Platform/FileError.h"
+
+#include <uuid/uuid.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace tavrel::libraryfiles {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes now and reports the error, for files whose content must be safe.
+    int close()
+    {
+        int result = ::close(fd_);
+        fd_ = -1;
+        return result;
+    }
+
+private:
+    int fd_;
+};
+
+// A time the clock cannot hold (some 292 years from 1970, in nanoseconds)
+// counts as unknown rather than overflowing.
+std::optional<std::chrono::system_clock::time_point> timePoint(const struct statx_timestamp& stamp)
+{
+    constexpr int64_t limit = 9'000'000'000;
+    if (stamp.tv_sec > limit || stamp.tv_sec < -limit)
+        return std::nullopt;
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(stamp.tv_sec) + std::chrono::nanoseconds(stamp.tv_nsec)));
+}
+
+void writeAll(int fd, const char* data, std::size_t size, const fs::path& path)
+{
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            throw FileError::fromErrno(errno, true, path);
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+}
+
+// Opens a regular file for reading. Without O_NONBLOCK a FIFO would block the
+// open, and a device could be read without end; both are refused.
+int openRegularFile(const fs::path& path)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw FileError::fromErrno(errno, false, path);
+    struct stat facts {};
+    int error = 0;
+    if (::fstat(fd, &facts) != 0)
+        error = errno;
+    else if (S_ISDIR(facts.st_mode))
+        error = EISDIR;
+    else if (!S_ISREG(facts.st_mode))
+        error = EINVAL;
+    if (error != 0) {
+        ::close(fd);
+        throw FileError::fromErrno(error, false, path);
+    }
+    return fd;
+}
+
+} // namespace
+
+std::string newUUIDString()
+{
+    uuid_t uuid;
+    uuid_generate_random(uuid);
+    char text[37];
+    uuid_unparse_upper(uuid, text);
+    return text;
+}
+
+FileFacts describe(const fs::path& path)
+{
+    struct statx facts {};
+    if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_SIZE | STATX_BTIME | STATX_MTIME,
+                &facts) != 0)
+        throw FileError::fromErrno(errno, false, path);
+    FileFacts result;
+    result.isRegularFile = (facts.stx_mask & STATX_TYPE) && S_ISREG(facts.stx_mode);
+    if (facts.stx_mask & STATX_SIZE)
+        result.bytes = static_cast<int64_t>(facts.stx_size);
+    if (facts.stx_mask & STATX_BTIME)
+        result.created = timePoint(facts.stx_btime);
+    else if (facts.stx_mask & STATX_MTIME)
+        result.created = timePoint(facts.stx_mtime);
+    return result;
+}
+
+std::vector<FolderItem> listFolder(const fs::path& folder)
+{
+    Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.get() < 0)
+        throw FileError::fromErrno(errno, false, folder);
+    std::vector<FolderItem> items;
+    alignas(struct dirent64) char buffer[32'768];
+    for (;;) {
+        ssize_t filled = ::getdents64(directory.get(), buffer, sizeof buffer);
+        if (filled < 0) {
+            if (errno == EINTR)
+                continue;
+            throw FileError::fromErrno(errno, false, folder);
+        }
+        if (filled == 0)
+            break;
+        for (ssize_t offset = 0; offset < filled;) {
+            const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + offset);
+            offset += entry->d_reclen;
+            std::string_view name(entry->d_name);
+            if (name == "." || name == "..")
+                continue;
+            unsigned char type = entry->d_type;
+            if (type == DT_UNKNOWN) {
+                // Some file systems leave the type to a separate query.
+                struct stat facts {};
+                if (::fstatat(directory.get(), entry->d_name, &facts, AT_SYMLINK_NOFOLLOW) == 0)
+                    type = IFTODT(facts.st_mode);
+            }
+            FolderItem item{std::string(name), FolderItem::Kind::other};
+            if (type == DT_DIR)
+                item.kind = FolderItem::Kind::directory;
+            else if (type == DT_REG)
+                item.kind = FolderItem::Kind::regularFile;
+            else if (type == DT_LNK)
+                item.kind = FolderItem::Kind::symbolicLink;
+            items.push_back(std::move(item));
+        }
+    }
+    return items;
+}
+
+std::optional<std::string> readSmallFile(const fs::path& path, std::size_t byteLimit)
+{
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    if (file.get() < 0)
+        return std::nullopt;
+    struct stat facts {};
+    if (::fstat(file.get(), &facts) != 0 || !S_ISREG(facts.st_mode) || facts.st_size < 0 ||
+        static_cast<uint64_t>(facts.st_size) > byteLimit)
+        return std::nullopt;
+    // One byte more than its size, to notice a file that grew since fstat.
+    std::string content(static_cast<std::size_t>(facts.st_size) + 1, '\0');
+    std::size_t filled = 0;
+    while (filled < content.size()) {
+        ssize_t count = ::read(file.get(), content.data() + filled, content.size() - filled);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        if (count == 0)
+            break;
+        filled += static_cast<std::size_t>(count);
+        // A regular file usually arrives in one read; its size says when to stop.
+        if (filled == static_cast<std::size_t>(facts.st_size))
+            break;
+    }
+    if (filled > static_cast<std::size_t>(facts.st_size))
+        return std::nullopt;
+    content.resize(filled);
+    return content;
+}
+
+std::string readWholeFile(const fs::path& path)
+{
+    ReadHandle handle(path);
+    std::string content;
+    char buffer[16'384];
+    while (std::size_t count = handle.read(buffer, sizeof buffer))
+        content.append(buffer, count);
+    return content;
+}
+
+void writeFileAtomically(const fs::path& path, std::string_view bytes)
+{
+    // Hidden, so the history never lists a half-written file.
+    fs::path aside = path.parent_path() / ("." + path.filename().string() + "." + newUUIDString() + ".tmp");
+    Descriptor file(::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (file.get() < 0)
+        throw FileError::fromErrno(errno, true, path);
+    try {
+        writeAll(file.get(), bytes.data(), bytes.size(), path);
+        if (::fsync(file.get()) != 0 || file.close() != 0)
+            throw FileError::fromErrno(errno, true, path);
+        if (::rename(aside.c_str(), path.c_str()) != 0)
+            throw FileError::fromErrno(errno, true, path);
+    } catch (...) {
+        ::unlink(aside.c_str());
+        throw;
+    }
+    // Makes the rename itself durable; a failure here loses nothing already done.
+    Descriptor folder(::open(path.parent_path().empty() ? "." : path.parent_path().c_str(),
+                             O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0)
+        ::fsync(folder.get());
+}
+
+int64_t fileSize(const fs::path& path)
+{
+    struct stat facts {};
+    if (::stat(path.c_str(), &facts) != 0)
+        throw FileError::fromErrno(errno, false, path);
+    return static_cast<int64_t>(facts.st_size);
+}
+
+bool itemExists(const fs::path& path)
+{
+    struct stat facts {};
+    if (::lstat(path.c_str(), &facts) == 0)
+        return true;
+    if (errno == ENOENT)
+        return false;
+    throw FileError::fromErrno(errno, false, path);
+}
+
+void copyToPrivateFile(const fs::path& source, const fs::path& destination)
+{
+    const mode_t mode = S_IRUSR | S_IWUSR;
+    Descriptor input(openRegularFile(source));
+    Descriptor output(::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    if (output.get() < 0)
+        throw FileError::fromErrno(errno, true, destination);
+    try {
+        bool kernelCopy = true;
+        std::vector<char> buffer;
+        for (;;) {
+            if (kernelCopy) {
+                ssize_t copied = ::copy_file_range(input.get(), nullptr, output.get(), nullptr, 1 << 30, 0);
+                if (copied > 0)
+                    continue;
+                if (copied == 0)
+                    break;
+                if (errno == EINTR)
+                    continue;
+                if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+                    throw FileError::fromErrno(errno, true, destination);
+                // Not possible between these two files: copy through memory
+                // from where the kernel stopped.
+                kernelCopy = false;
+                buffer.resize(1 << 20);
+            }
+            ssize_t count = ::read(input.get(), buffer.data(), buffer.size());
+            if (count < 0) {
+                if (errno == EINTR)
+                    continue;
+                throw FileError::fromErrno(errno, false, source);
+            }
+            if (count == 0)
+                break;
+            writeAll(output.get(), buffer.data(), static_cast<std::size_t>(count), destination);
+        }
+        if (output.close() != 0)
+            throw FileError::fromErrno(errno, true, destination);
+    } catch (...) {
+        ::unlink(destination.c_str());
+        throw;
+    }
+}
+
+void setOwnerOnlyAccess(const fs::path& path)
+{
+    if (::chmod(path.c_str(), S_IRUSR | S_IWUSR) != 0)
+        throw FileError::fromErrno(errno, true, path);
+}
+
+void moveWithoutReplacing(const fs::path& from, const fs::path& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return;
+    if (errno != EINVAL && errno != ENOSYS)
+        throw FileError::fromErrno(errno, true, to);
+    // A file system without the no-replace flag: a hard link refuses an
+    // existing target just as well, then the old name goes.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        throw FileError::fromErrno(errno, true, to);
+    if (::unlink(from.c_str()) != 0) {
+        int error = errno;
+        ::unlink(to.c_str());
+        throw FileError::fromErrno(error, true, from);
+    }
+}
+
+ReadHandle::ReadHandle(const fs::path& path) : path_(path)
+{
+    fd_ = openRegularFile(path);
+}
+
+ReadHandle::~ReadHandle()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::size_t ReadHandle::read(void* buffer, std::size_t capacity)
+{
+    auto* bytes = static_cast<char*>(buffer);
+    std::size_t filled = 0;
+    while (filled < capacity) {
+        ssize_t count = ::read(fd_, bytes + filled, capacity - filled);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            throw FileError::fromErrno(errno, false, path_);
+        }
+        if (count == 0)
+            break;
+        filled += static_cast<std::size_t>(count);
+    }
+    return filled;
+}
+
+} // namespace tavrel::libraryfiles

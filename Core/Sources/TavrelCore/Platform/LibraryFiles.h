@@ -1,0 +1,88 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The file-system calls of the library, on POSIX and Linux. Every failure is
+// thrown as FileError.
+namespace tavrel::libraryfiles {
+
+// A new random UUID in upper-case 36-character text form.
+std::string newUUIDString();
+
+struct FileFacts {
+    bool isRegularFile = false;
+    int64_t bytes = 0;
+    // The birth time when the file system keeps one, else the modification
+    // time (exports are never modified after they are moved into place).
+    std::optional<std::chrono::system_clock::time_point> created;
+};
+
+// Describes the item itself; a symbolic link is not followed.
+FileFacts describe(const std::filesystem::path& path);
+
+// The size of the file a path leads to (links followed).
+int64_t fileSize(const std::filesystem::path& path);
+
+// Whether anything (a dangling link too) is at `path`; throws for failures
+// other than its absence.
+bool itemExists(const std::filesystem::path& path);
+
+struct FolderItem {
+    enum class Kind { directory, regularFile, symbolicLink, other };
+    std::string name;
+    Kind kind = Kind::other;
+};
+
+// The items of one folder in the file system's order, "." and ".." left out,
+// links not followed. Cheap enough to walk thousands of folders.
+std::vector<FolderItem> listFolder(const std::filesystem::path& folder);
+
+// The content of a regular file that is not a link and holds at most
+// `byteLimit` bytes; none for anything else or any failure.
+std::optional<std::string> readSmallFile(const std::filesystem::path& path, std::size_t byteLimit);
+
+// The whole content of a regular file.
+std::string readWholeFile(const std::filesystem::path& path);
+
+// Writes `bytes` beside the target under a hidden temporary name, flushes it
+// to disk and renames it over the target, so a reader sees the old content
+// or the new one, never a part. The temporary file is removed on failure.
+void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Copies the content of the regular file `source` (following links) into a
+// new file `destination` that only its owner may read and write, from its
+// creation on; an existing destination is never overwritten. On failure the
+// new file is removed.
+void copyToPrivateFile(const std::filesystem::path& source, const std::filesystem::path& destination);
+
+// Readable and writable by the owner alone.
+void setOwnerOnlyAccess(const std::filesystem::path& path);
+
+// Renames `from` to `to`, refusing (fileWriteFileExists) when anything is at
+// `to`, atomically where the file system allows it.
+void moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// A read-only handle on a regular file (anything else is refused), closed by the destructor (close errors ignored).
+class ReadHandle {
+public:
+    explicit ReadHandle(const std::filesystem::path& path);
+    ~ReadHandle();
+    ReadHandle(const ReadHandle&) = delete;
+    ReadHandle& operator=(const ReadHandle&) = delete;
+
+    // Reads until `capacity` bytes or the end of the file; 0 only at the end.
+    std::size_t read(void* buffer, std::size_t capacity);
+
+private:
+    int fd_ = -1;
+    std::filesystem::path path_;
+};
+
+} // namespace tavrel::libraryfiles

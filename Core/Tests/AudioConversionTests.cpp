@@ -1,0 +1,491 @@
+#include "TavrelCore/AudioConversion.h"
+#include "TavrelCore/ClickRepair.h"
+#include "TavrelCore/ConversionControl.h"
+#include "TavrelCore/FileLibrary.h"
+#include "TavrelCore/Platform/AudioFileReader.h"
+#include "TavrelCore/Platform/FileError.h"
+#include "TavrelCore/SpeechNoiseReducer.h"
+
+#include "Support/AACFixtures.h"
+#include "Support/Mp3Probe.h"
+#include "Support/WavFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <regex>
+#include <thread>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace tavrel;
+using namespace tavrel::fixtures;
+namespace fs = std::filesystem;
+using Schedule = AudioConversion::StageSchedule;
+
+namespace {
+
+struct Options {
+    ConversionQuality quality = ConversionQuality::standard;
+    bool noiseReduction = false;
+    bool voiceEnhancement = false;
+    const ClickRepairPlan* plan = nullptr;
+    std::shared_ptr<ConversionControl> control;
+    std::function<void(double)> progress;
+    CancellationToken token;
+    Schedule schedule = Schedule::overlapped;
+};
+
+ConversionResult run(const fs::path& input, const fs::path& output, const Options& options = {})
+{
+    return AudioConversion::convert(input, output, options.quality, options.control, options.noiseReduction,
+                                    options.voiceEnhancement, options.plan, options.progress, options.token,
+                                    options.schedule);
+}
+
+// Where the library would put an export: a folder that does not exist yet.
+fs::path exportPath(const TemporaryFolder& folder, const std::string& name = "take(1).mp3")
+{
+    return folder / "Exports" / "4C1D3A52-1E0B-4F7B-9A51-2B7C1E7D0F00" / name;
+}
+
+fs::path writeTone(const fs::path& path, int rate, int channels, double seconds,
+                   WavSampleFormat format = WavSampleFormat::pcm16)
+{
+    const auto frames = static_cast<int64_t>(std::llround(seconds * rate));
+    auto samples = sine(rate, channels, frames, 330.0, 0.4f, 110.0);
+    const auto hiss = noise(channels, frames, 0.05f);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] += hiss[i];
+    writeWav(path, {rate, channels, format, false}, samples);
+    return path;
+}
+
+std::vector<char> bytesOf(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool noiseReducerAvailable()
+{
+    try {
+        SpeechNoiseReducer probe(1);
+        return true;
+    } catch (const ConversionError&) {
+        return false;
+    }
+}
+
+// An encoded 1-second file cut to `keep` of its size.
+fs::path cutEncoded(const fs::path& path, EncodedContainer container, bool faststart, double keep)
+{
+    writeEncoded(path, {44'100, 2, 128'000, container, faststart}, sine(44'100, 2, 44'100, 440.0));
+    fs::resize_file(path, static_cast<uintmax_t>(double(fs::file_size(path)) * keep));
+    return path;
+}
+
+bool isPartialName(const fs::path& name)
+{
+    static const std::regex pattern("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.partial\\.mp3");
+    return std::regex_match(name.filename().string(), pattern);
+}
+
+// The failure a conversion ended with, as text, for tables of bad input.
+template <typename F>
+std::string failureOf(F&& body)
+{
+    try {
+        body();
+    } catch (const ConversionError& error) {
+        return std::string("ConversionError::") + error.what();
+    } catch (const AudioReaderError&) {
+        return "AudioReaderError";
+    } catch (const FileError& error) {
+        return "FileError::" + std::string(FileError::name(error.code()));
+    } catch (const CancellationError&) {
+        return "CancellationError";
+    }
+    return "";
+}
+
+} // namespace
+
+// --- Output format -----------------------------------------------------------
+
+struct RateCase {
+    const char* name;
+    int sourceRate;
+    int channels;
+    ConversionQuality quality;
+    bool noiseReduction;
+    int expectedRate;
+};
+
+class ConversionOutput : public ::testing::TestWithParam<RateCase> {};
+
+// Every produced file is a CBR MP3 at a rate MPEG-1 carries, opening with the
+// tag frame, without ID3, and as long as the input.
+TEST_P(ConversionOutput, IsConstantBitrateMp3AtTheOutputRate)
+{
+    const RateCase& c = GetParam();
+    if (c.noiseReduction && !noiseReducerAvailable())
+        GTEST_SKIP() << "no noise reducer in this build";
+    TemporaryFolder folder;
+    const double seconds = 0.3;
+    const fs::path input = writeTone(folder / "in.wav", c.sourceRate, c.channels, seconds);
+    const fs::path output = exportPath(folder);
+    const AudioInfo info = AudioConversion::inspect(input);
+
+    Options options;
+    options.quality = c.quality;
+    options.noiseReduction = c.noiseReduction;
+    const ConversionResult result = run(input, output, options);
+
+    EXPECT_EQ(result.url, output);
+    EXPECT_EQ(result.duration, info.duration);
+    EXPECT_EQ(result.bytes, int64_t(fs::file_size(output)));
+    EXPECT_EQ(listFiles(output.parent_path()), std::vector<fs::path>{output.filename()});
+
+    const Mp3Facts facts = probeMp3(output);
+    EXPECT_FALSE(facts.startsWithId3v2);
+    EXPECT_FALSE(facts.endsWithId3v1);
+    EXPECT_TRUE(facts.firstFrameIsInfoTag);
+    EXPECT_TRUE(facts.framesCoverFile) << "the tag frame must replace the first frame exactly";
+    EXPECT_TRUE(facts.constantBitrate);
+    EXPECT_EQ(facts.firstFrame.bitrate, rawValue(c.quality));
+    EXPECT_EQ(facts.firstFrame.sampleRate, c.expectedRate);
+    EXPECT_EQ(facts.firstFrame.channelMode, c.channels == 1 ? 3 : 1) << "mono or joint stereo";
+    EXPECT_EQ(facts.decodedSampleRate, c.expectedRate);
+    EXPECT_EQ(facts.decodedChannels, c.channels);
+    const double expectedFrames = std::round(info.duration * c.expectedRate);
+    EXPECT_NEAR(double(facts.decodedFrames), expectedFrames,
+                double(facts.firstFrame.samplesPerFrame + facts.encoderDelay));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, ConversionOutput,
+    ::testing::Values(RateCase{"Stereo44100Stays", 44'100, 2, ConversionQuality::standard, false, 44'100},
+                      RateCase{"Mono32000Stays", 32'000, 1, ConversionQuality::compact, false, 32'000},
+                      RateCase{"Stereo48000Stays", 48'000, 2, ConversionQuality::maximum, false, 48'000},
+                      RateCase{"From22050To32000", 22'050, 2, ConversionQuality::high, false, 32'000},
+                      RateCase{"From16000To32000", 16'000, 1, ConversionQuality::standard, false, 32'000},
+                      RateCase{"From11025To32000", 11'025, 1, ConversionQuality::compact, false, 32'000},
+                      RateCase{"From8000To32000", 8'000, 1, ConversionQuality::maximum, false, 32'000},
+                      RateCase{"From88200To44100", 88'200, 2, ConversionQuality::standard, false, 44'100},
+                      RateCase{"From176400To44100", 176'400, 1, ConversionQuality::high, false, 44'100},
+                      RateCase{"From96000To48000", 96'000, 2, ConversionQuality::standard, false, 48'000},
+                      RateCase{"From64000To48000", 64'000, 1, ConversionQuality::compact, false, 48'000},
+                      RateCase{"NoiseReductionFrom44100To48000", 44'100, 2, ConversionQuality::standard, true,
+                               48'000},
+                      RateCase{"NoiseReductionFrom16000To48000", 16'000, 1, ConversionQuality::compact, true,
+                               48'000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Refusals before anything is written ---------------------------------------
+
+TEST(AudioConversion, RefusesAnExistingOutputAndChangesNothing)
+{
+    TemporaryFolder folder;
+    const fs::path input = writeTone(folder / "in.wav", 44'100, 2, 0.1);
+    const fs::path output = exportPath(folder);
+    fs::create_directories(output.parent_path());
+    std::ofstream(output) << "an earlier export";
+
+    EXPECT_EQ(failureOf([&] { run(input, output); }), "ConversionError::outputExists");
+    EXPECT_EQ(listFiles(output.parent_path()), std::vector<fs::path>{output.filename()});
+    std::ifstream in(output);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an earlier export");
+}
+
+TEST(AudioConversion, RefusesARepairPlanThatDoesNotBelongToTheInput)
+{
+    TemporaryFolder folder;
+    const fs::path input = writeTone(folder / "in.wav", 44'100, 1, 0.1);
+    ClickRepairPlan incomplete{FileLibrary::fingerprint(input), 44'100, 1, {{100, 0, {0.0f}}}, false};
+    ClickRepairPlan otherFile{std::string(64, 'a'), 44'100, 1, {{100, 0, {0.0f}}}, true};
+    for (const ClickRepairPlan* plan : {&incomplete, &otherFile}) {
+        SCOPED_TRACE(plan->isComplete ? "other file" : "incomplete");
+        Options options;
+        options.plan = plan;
+        EXPECT_EQ(failureOf([&] { run(input, exportPath(folder), options); }),
+                  "ConversionError::unreadableAudio");
+        EXPECT_FALSE(fs::exists(folder / "Exports"));
+    }
+}
+
+// --- Click repair -------------------------------------------------------------
+
+// The plan replaces samples at the source's own frame positions, also where an
+// edit straddles two input blocks: the result equals converting a file that
+// already holds the repaired samples.
+TEST(AudioConversion, AppliesTheRepairPlanAtSourcePositions)
+{
+    TemporaryFolder folder;
+    const int rate = 44'100;
+    const int64_t frames = 40'000;
+    auto samples = sine(rate, 2, frames, 500.0, 0.3f);
+    const std::vector<ClickRepairPlan::Edit> edits = {
+        {0, 0, {0.9f}}, {16'382, 1, {-0.8f, 0.7f, -0.6f, 0.5f}}, {32'767, 0, {0.9f, 0.9f}}, {frames - 1, 1, {0.9f}}};
+    const fs::path original = folder / "original.wav";
+    writeWav(original, {rate, 2, WavSampleFormat::float32, false}, samples);
+    for (const auto& edit : edits)
+        for (size_t k = 0; k < edit.samples.size(); ++k)
+            samples[size_t((edit.frame + int64_t(k)) * 2 + edit.channel)] = edit.samples[k];
+    const fs::path repaired = folder / "repaired.wav";
+    writeWav(repaired, {rate, 2, WavSampleFormat::float32, false}, samples);
+
+    const ClickRepairPlan plan{FileLibrary::fingerprint(original), double(rate), 2, edits, true};
+    Options withPlan;
+    withPlan.plan = &plan;
+    const fs::path fromPlan = exportPath(folder, "plan.mp3");
+    const fs::path fromFile = exportPath(folder, "file.mp3");
+    run(original, fromPlan, withPlan);
+    run(repaired, fromFile);
+    EXPECT_EQ(bytesOf(fromPlan), bytesOf(fromFile));
+}
+
+// --- Progress -----------------------------------------------------------------
+
+TEST(AudioConversion, ReportsGrowingProgressAndOneOnlyOnceTheFileIsInPlace)
+{
+    TemporaryFolder folder;
+    const fs::path input = writeTone(folder / "in.wav", 44'100, 2, 2.0);
+    const fs::path output = exportPath(folder);
+
+    struct Report {
+        double value;
+        bool outputExists;
+        std::vector<fs::path> files;
+        unsigned partialMode = 0;
+    };
+    std::vector<Report> reports;
+    Options options;
+    options.progress = [&](double value) {
+        Report report{value, fs::exists(output), listFiles(output.parent_path())};
+        for (const auto& name : report.files)
+            if (isPartialName(name))
+                report.partialMode = unsigned(fs::status(output.parent_path() / name).permissions()) & 0777;
+        reports.push_back(std::move(report));
+    };
+    run(input, output, options);
+
+    ASSERT_GE(reports.size(), 3u);
+    for (size_t i = 0; i + 1 < reports.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(reports[i].value, 0.0);
+        EXPECT_LE(reports[i].value, 0.98);
+        if (i > 0) {
+            EXPECT_GE(reports[i].value - reports[i - 1].value, 0.01);
+        }
+        EXPECT_FALSE(reports[i].outputExists);
+        // While it grows, the MP3 is one partial file, readable by its owner only.
+        ASSERT_EQ(reports[i].files.size(), 1u);
+        EXPECT_TRUE(isPartialName(reports[i].files[0])) << reports[i].files[0];
+        EXPECT_EQ(reports[i].partialMode, 0600u);
+    }
+    EXPECT_EQ(reports.back().value, 1.0);
+    EXPECT_TRUE(reports.back().outputExists);
+    EXPECT_EQ(reports.back().files, std::vector<fs::path>{output.filename()});
+}
+
+// --- Pause and cancellation ---------------------------------------------------
+
+TEST(AudioConversion, PauseHoldsTheConversionUntilResume)
+{
+    TemporaryFolder folder;
+    const fs::path input = writeTone(folder / "in.wav", 44'100, 1, 0.5);
+    const fs::path output = exportPath(folder);
+    Options options;
+    options.control = std::make_shared<ConversionControl>();
+    std::atomic<int> reports = 0;
+    options.progress = [&](double) { ++reports; };
+    options.control->pause();
+
+    std::thread conversion([&] { run(input, output, options); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(reports.load(), 0);
+    EXPECT_FALSE(fs::exists(output));
+    options.control->resume();
+    conversion.join();
+    EXPECT_TRUE(fs::exists(output));
+    EXPECT_GT(reports.load(), 0);
+}
+
+TEST(AudioConversion, CancelWhilePausedEndsPromptlyAndLeavesTheEmptyFolder)
+{
+    TemporaryFolder folder;
+    const fs::path input = writeTone(folder / "in.wav", 44'100, 2, 0.5);
+    const fs::path output = exportPath(folder);
+    std::stop_source stop;
+    Options options;
+    options.control = std::make_shared<ConversionControl>();
+    options.token = stop.get_token();
+    options.control->pause();
+
+    std::string failure;
+    std::thread conversion([&] { failure = failureOf([&] { run(input, output, options); }); });
+    // Wait until the conversion is parked at its first checkpoint.
+    for (int i = 0; i < 200 && listFiles(output.parent_path()).empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto cancelled = std::chrono::steady_clock::now();
+    stop.request_stop();
+    conversion.join();
+    const auto waited = std::chrono::steady_clock::now() - cancelled;
+
+    EXPECT_EQ(failure, "CancellationError");
+    // About 0.2 s by design; the bound only has to catch a wait for resume().
+    EXPECT_LT(waited, std::chrono::seconds(1));
+    EXPECT_TRUE(fs::is_directory(output.parent_path()));
+    EXPECT_TRUE(listFiles(output.parent_path()).empty());
+}
+
+TEST(AudioConversion, CancelBeforeStartWritesNothing)
+{
+    TemporaryFolder folder;
+    const fs::path input = writeTone(folder / "in.wav", 44'100, 2, 0.1);
+    std::stop_source stop;
+    stop.request_stop();
+    Options options;
+    options.token = stop.get_token();
+    EXPECT_EQ(failureOf([&] { run(input, exportPath(folder), options); }), "CancellationError");
+    EXPECT_FALSE(fs::exists(folder / "Exports"));
+}
+
+// --- Overlapped stages --------------------------------------------------------
+
+struct ScheduleCase {
+    const char* name;
+    int sourceRate;
+    int channels;
+    bool noiseReduction;
+    bool voiceEnhancement;
+};
+
+class ConversionSchedule : public ::testing::TestWithParam<ScheduleCase> {};
+
+// Running the processors and the encoder beside the reading changes nothing
+// in the file.
+TEST_P(ConversionSchedule, OverlappedStagesWriteTheSameBytesAsSequential)
+{
+    const ScheduleCase& c = GetParam();
+    if (c.noiseReduction && !noiseReducerAvailable())
+        GTEST_SKIP() << "no noise reducer in this build";
+    TemporaryFolder folder;
+    const fs::path input = writeTone(folder / "in.wav", c.sourceRate, c.channels, 1.5);
+    Options options;
+    options.noiseReduction = c.noiseReduction;
+    options.voiceEnhancement = c.voiceEnhancement;
+    options.schedule = Schedule::sequential;
+    run(input, exportPath(folder, "sequential.mp3"), options);
+    options.schedule = Schedule::overlapped;
+    run(input, exportPath(folder, "overlapped.mp3"), options);
+    const auto sequential = bytesOf(exportPath(folder, "sequential.mp3"));
+    EXPECT_GT(sequential.size(), 1'000u);
+    EXPECT_EQ(bytesOf(exportPath(folder, "overlapped.mp3")), sequential);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Effects, ConversionSchedule,
+    ::testing::Values(ScheduleCase{"PlainStereo", 44'100, 2, false, false},
+                      ScheduleCase{"ResampledMonoWithVoiceEnhancement", 22'050, 1, false, true},
+                      ScheduleCase{"NoiseReductionAndVoiceEnhancement", 44'100, 2, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file write that fails half-way (here: the process's file-size limit) ends
+// the conversion with the file system's error from whichever thread wrote,
+// and takes the partial file away.
+TEST(AudioConversion, FailedWriteRemovesThePartialFile)
+{
+    TemporaryFolder folder;
+    const fs::path input = writeTone(folder / "in.wav", 48'000, 2, 3.0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    for (Schedule schedule : {Schedule::sequential, Schedule::overlapped}) {
+        SCOPED_TRACE(schedule == Schedule::sequential ? "sequential" : "overlapped");
+        const fs::path output = exportPath(folder, schedule == Schedule::sequential ? "a.mp3" : "b.mp3");
+        Options options;
+        options.quality = ConversionQuality::maximum;
+        options.schedule = schedule;
+        rlimit small = saved;
+        small.rlim_cur = 40'000;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const std::string failure = failureOf([&] { run(input, output, options); });
+        setrlimit(RLIMIT_FSIZE, &saved);
+        EXPECT_EQ(failure.rfind("FileError::", 0), 0u) << failure;
+        EXPECT_TRUE(listFiles(output.parent_path()).empty());
+    }
+    std::signal(SIGXFSZ, previous);
+}
+
+// --- Bad input ----------------------------------------------------------------
+
+struct BadInputCase {
+    const char* name;
+    std::function<fs::path(const TemporaryFolder&)> make;
+    // A reader may recover what is really there instead of refusing.
+    bool mayRecover = false;
+};
+
+class ConversionBadInput : public ::testing::TestWithParam<BadInputCase> {};
+
+// Broken files end in a typed error and leave at most the empty export
+// folder; a file the reader recovers becomes an MP3 of honest length.
+TEST_P(ConversionBadInput, EndsInTypedErrorLeavingNoPartialFile)
+{
+    TemporaryFolder folder;
+    const fs::path input = GetParam().make(folder);
+    const fs::path output = exportPath(folder);
+    std::optional<ConversionResult> result;
+    const std::string failure = failureOf([&] { result = run(input, output); });
+    if (result) {
+        EXPECT_TRUE(GetParam().mayRecover) << "converted";
+        const Mp3Facts facts = probeMp3(output);
+        EXPECT_NEAR(double(facts.decodedFrames) / facts.decodedSampleRate, result->duration,
+                    double(facts.firstFrame.samplesPerFrame + facts.encoderDelay) / facts.decodedSampleRate);
+        return;
+    }
+    EXPECT_FALSE(failure.empty());
+    EXPECT_TRUE(!fs::exists(output.parent_path()) || listFiles(output.parent_path()).empty()) << failure;
+}
+
+const BadInputCase badInputs[] = {
+    {"RandomBytesNamedWav",
+     [](auto& f) {
+         std::mt19937 random(7);
+         std::string junk(20'000, '\0');
+         for (auto& byte : junk)
+             byte = char(random());
+         std::ofstream(f / "junk.wav", std::ios::binary) << junk;
+         return f / "junk.wav";
+     }},
+    {"WavWhoseDataSizeLies",
+     [](auto& f) {
+         const fs::path path = writeTone(f / "lies.wav", 44'100, 2, 0.2);
+         // Claim far more data than the file holds.
+         std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+         file.seekp(40);
+         const uint32_t claimed = 50'000'000;
+         file.write(reinterpret_cast<const char*>(&claimed), 4);
+         return path;
+     },
+     true},
+    // The sample table sits at the end and is lost.
+    {"TruncatedM4a", [](auto& f) { return cutEncoded(f / "cut.m4a", EncodedContainer::m4a, false, 0.5); }},
+    // The sample table is intact, the audio it points to partly missing.
+    {"M4aCutMidStream", [](auto& f) { return cutEncoded(f / "cut.m4a", EncodedContainer::m4a, true, 0.6); },
+     true},
+    {"AdtsCutMidStream", [](auto& f) { return cutEncoded(f / "cut.aac", EncodedContainer::adts, false, 0.6); },
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, ConversionBadInput, ::testing::ValuesIn(badInputs),
+                         [](const auto& info) { return std::string(info.param.name); });

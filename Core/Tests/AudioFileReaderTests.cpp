@@ -1,0 +1,421 @@
+#include "TavrelCore/Platform/AudioFileReader.h"
+#include "TavrelCore/Platform/FileError.h"
+
+#include "Support/AACFixtures.h"
+#include "Support/WavFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <random>
+
+#include <unistd.h>
+
+using namespace tavrel;
+using namespace tavrel::fixtures;
+
+namespace {
+
+constexpr int rate = 44'100;
+constexpr int64_t sourceFrames = 66'150; // 1.5 s, not a whole number of AAC or MP3 frames
+
+// Every frame of the file, read in blocks of `block` frames.
+std::vector<float> readAll(AudioFileReader& reader, int64_t block, int64_t* reads = nullptr)
+{
+    PCMBuffer buffer(reader.channels(), block);
+    std::vector<float> out;
+    int64_t count = 0;
+    while (true) {
+        const int64_t n = reader.read(buffer);
+        EXPECT_EQ(n, buffer.frameLength());
+        if (n == 0)
+            break;
+        ++count;
+        for (int64_t i = 0; i < n; ++i)
+            for (int c = 0; c < reader.channels(); ++c)
+                out.push_back(buffer.channel(c)[i]);
+    }
+    if (reads)
+        *reads = count;
+    return out;
+}
+
+// What the WAV writer's integer samples decode to.
+float quantised(WavSampleFormat format, float value)
+{
+    const double v = std::clamp(static_cast<double>(value), -1.0, 1.0);
+    switch (format) {
+    case WavSampleFormat::pcm8: return static_cast<float>(std::lround(v * 127.0) / 128.0);
+    case WavSampleFormat::pcm16: return static_cast<float>(std::lround(v * 32767.0) / 32768.0);
+    case WavSampleFormat::pcm24: return static_cast<float>(std::lround(v * 8388607.0) / 8388608.0);
+    case WavSampleFormat::pcm32: return static_cast<float>(static_cast<double>(std::llround(v * 2147483647.0)) / 2147483648.0);
+    case WavSampleFormat::float32:
+    case WavSampleFormat::float64: return value;
+    }
+    return value;
+}
+
+struct WavCase {
+    const char* name;
+    WavSampleFormat format;
+    bool extensible;
+    int channels;
+};
+
+class WavReading : public testing::TestWithParam<WavCase> {};
+
+TEST_P(WavReading, ReadsEveryFrameExactly)
+{
+    const WavCase& c = GetParam();
+    TemporaryFolder folder;
+    const auto path = folder / "take.m4a"; // the content decides, not the name
+    const auto samples = noise(c.channels, 10'001, 0.9f, 7);
+    writeWav(path, WavSpec{48'000, c.channels, c.format, c.extensible}, samples);
+
+    AudioFileReader reader(path);
+    EXPECT_EQ(reader.sampleRate(), 48'000);
+    ASSERT_EQ(reader.channels(), c.channels);
+    EXPECT_EQ(reader.length(), 10'001);
+    const auto read = readAll(reader, 999);
+    ASSERT_EQ(static_cast<int64_t>(read.size()), reader.length() * c.channels);
+    EXPECT_EQ(reader.framePosition(), reader.length());
+    for (size_t i = 0; i < read.size(); ++i)
+        ASSERT_EQ(read[i], quantised(c.format, samples[i])) << "sample " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, WavReading,
+    testing::Values(WavCase{"pcm8", WavSampleFormat::pcm8, false, 1}, WavCase{"pcm16", WavSampleFormat::pcm16, false, 2},
+                    WavCase{"pcm24", WavSampleFormat::pcm24, false, 2}, WavCase{"pcm32", WavSampleFormat::pcm32, false, 2},
+                    WavCase{"float32", WavSampleFormat::float32, false, 2},
+                    WavCase{"float64", WavSampleFormat::float64, false, 1},
+                    WavCase{"extensible16", WavSampleFormat::pcm16, true, 2},
+                    WavCase{"extensibleFloat", WavSampleFormat::float32, true, 2},
+                    WavCase{"sixChannels24", WavSampleFormat::pcm24, true, 6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct EncodedCase {
+    const char* name;
+    EncodedContainer container;
+    int channels;
+    // Frames of silence the decoder puts in front of the source (ADTS states
+    // no priming to trim).
+    int64_t lead;
+};
+
+class EncodedReading : public testing::TestWithParam<EncodedCase> {};
+
+TEST_P(EncodedReading, LengthIsWhatASequentialReadDelivers)
+{
+    const EncodedCase& c = GetParam();
+    if (c.container == EncodedContainer::mp3 && !canWriteMP3())
+        GTEST_SKIP() << "no MP3 encoder in libavcodec";
+    TemporaryFolder folder;
+    const auto path = folder / "take.wav";
+    const auto source = sine(rate, c.channels, sourceFrames, 440.0, 0.5f, 110.0);
+    writeEncoded(path, EncodedSpec{rate, c.channels, 128'000, c.container}, source);
+
+    AudioFileReader reader(path);
+    EXPECT_EQ(reader.sampleRate(), rate);
+    ASSERT_EQ(reader.channels(), c.channels);
+    int64_t reads = 0;
+    const auto read = readAll(reader, 1'000, &reads);
+    EXPECT_EQ(static_cast<int64_t>(read.size()), reader.length() * c.channels);
+    EXPECT_GT(reads, 1);
+
+    switch (c.container) {
+    case EncodedContainer::m4a:
+        // The edit list is kept in milliseconds: within one millisecond.
+        EXPECT_NEAR(static_cast<double>(reader.length()), sourceFrames, rate / 1000.0);
+        break;
+    case EncodedContainer::adts:
+        EXPECT_EQ(reader.length() % 1024, 0);
+        EXPECT_GE(reader.length(), sourceFrames + c.lead);
+        break;
+    case EncodedContainer::mp3:
+        EXPECT_EQ(reader.length(), sourceFrames);
+        break;
+    }
+
+    // Aligned with the source: the delay is trimmed where the file states it.
+    double error = 0;
+    int64_t compared = 0;
+    for (int64_t i = 2'048; i + 2'048 < std::min<int64_t>(sourceFrames, reader.length() - c.lead); ++i)
+        for (int ch = 0; ch < c.channels; ++ch) {
+            const double d = read[static_cast<size_t>((i + c.lead) * c.channels + ch)] -
+                             source[static_cast<size_t>(i * c.channels + ch)];
+            error += d * d;
+            ++compared;
+        }
+    EXPECT_LT(std::sqrt(error / static_cast<double>(compared)), 0.02);
+
+    // The same samples FFmpeg's own decode gives, where that decode ends
+    // where the file says (it keeps the m4a's end padding).
+    const DecodedAudio reference = decodeWithFFmpeg(path);
+    if (c.container != EncodedContainer::m4a) {
+        EXPECT_EQ(reference.frames(), reader.length());
+    }
+    ASSERT_GE(reference.interleaved.size(), read.size());
+    for (size_t i = 0; i < read.size(); ++i)
+        ASSERT_EQ(read[i], reference.interleaved[i]) << "sample " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, EncodedReading,
+                         testing::Values(EncodedCase{"m4aStereo", EncodedContainer::m4a, 2, 0},
+                                         EncodedCase{"m4aMono", EncodedContainer::m4a, 1, 0},
+                                         EncodedCase{"adtsStereo", EncodedContainer::adts, 2, 1024},
+                                         EncodedCase{"mp3Stereo", EncodedContainer::mp3, 2, 0},
+                                         EncodedCase{"mp3Mono", EncodedContainer::mp3, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SeekCase {
+    const char* name;
+    EncodedContainer container; // ignored for WAV
+    bool wav;
+};
+
+class Positioning : public testing::TestWithParam<SeekCase> {
+protected:
+    void SetUp() override
+    {
+        const SeekCase& c = GetParam();
+        if (!c.wav && c.container == EncodedContainer::mp3 && !canWriteMP3())
+            GTEST_SKIP() << "no MP3 encoder in libavcodec";
+        // Tones and a little noise, different on each channel, 3 s.
+        auto samples = sine(rate, 2, 3 * rate, 330.0, 0.4f, 220.0);
+        const auto hiss = noise(2, 3 * rate, 0.05f, 5);
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] += hiss[i];
+        path = folder / "take";
+        if (c.wav)
+            writeWav(path, WavSpec{rate, 2, WavSampleFormat::pcm24}, samples);
+        else
+            writeEncoded(path, EncodedSpec{rate, 2, 96'000, c.container}, samples);
+        AudioFileReader reader(path);
+        sequential = readAll(reader, 4'096);
+        sequentialCost = reader.decodedPackets();
+        length = reader.length();
+        ASSERT_EQ(static_cast<int64_t>(sequential.size()), 2 * length);
+    }
+
+    // Reads up to `frames` at `position` and checks them against the
+    // sequential read, bit for bit.
+    void expectSameAt(AudioFileReader& reader, int64_t position, int64_t frames)
+    {
+        SCOPED_TRACE(testing::Message() << "position " << position);
+        reader.setFramePosition(position);
+        ASSERT_EQ(reader.framePosition(), position);
+        PCMBuffer buffer(2, frames);
+        const int64_t n = reader.read(buffer);
+        ASSERT_EQ(n, std::min(frames, length - position));
+        EXPECT_EQ(reader.framePosition(), position + n);
+        for (int64_t i = 0; i < n; ++i)
+            for (int ch = 0; ch < 2; ++ch)
+                ASSERT_EQ(buffer.channel(ch)[i], sequential[static_cast<size_t>((position + i) * 2 + ch)])
+                    << "frame " << position + i << " channel " << ch;
+    }
+
+    TemporaryFolder folder;
+    std::filesystem::path path;
+    std::vector<float> sequential;
+    int64_t sequentialCost = 0;
+    int64_t length = 0;
+};
+
+TEST_P(Positioning, GivesTheSamplesASequentialReadGives)
+{
+    AudioFileReader reader(path);
+    std::vector<int64_t> positions = {0, 1, 1'023, 1'024, 1'025, 1'151, 1'152, 4'095, 4'096, length / 2,
+                                      length - 1, length - 17, length - 1'024, 0};
+    std::mt19937 random(11);
+    for (int i = 0; i < 40; ++i)
+        positions.push_back(static_cast<int64_t>(random() % static_cast<uint64_t>(length)));
+    for (int64_t position : positions)
+        expectSameAt(reader, position, 700);
+
+    reader.setFramePosition(length + 5);
+    EXPECT_EQ(reader.framePosition(), length);
+    PCMBuffer buffer(2, 10);
+    EXPECT_EQ(reader.read(buffer), 0);
+    reader.setFramePosition(-3);
+    EXPECT_EQ(reader.framePosition(), 0);
+}
+
+// The click analysis reads overlapping blocks: 16 frames before each block
+// and 20 after. Moving back over the overlap decodes nothing again.
+TEST_P(Positioning, SmallMovesBackDecodeNothingAgain)
+{
+    AudioFileReader reader(path);
+    const int64_t before = reader.decodedPackets();
+    for (int64_t start = 0; start < length; start += 8'192) {
+        const int64_t from = std::max<int64_t>(start - 16, 0);
+        expectSameAt(reader, from, 8'228);
+    }
+    EXPECT_EQ(reader.decodedPackets() - before, sequentialCost - before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, Positioning,
+                         testing::Values(SeekCase{"wav", EncodedContainer::m4a, true},
+                                         SeekCase{"m4a", EncodedContainer::m4a, false},
+                                         SeekCase{"adts", EncodedContainer::adts, false},
+                                         SeekCase{"mp3", EncodedContainer::mp3, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+void writeBytes(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string randomBytes(size_t count)
+{
+    std::mt19937 generator(42);
+    std::string out(count, '\0');
+    for (auto& c : out)
+        c = static_cast<char>(generator() & 0xff);
+    return out;
+}
+
+TEST(AudioFileReader, FilesThatCannotBeOpenedGiveFileErrors)
+{
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder / "folder.wav");
+    struct {
+        const char* name;
+        FileError::Code code;
+    } cases[] = {
+        {"missing.wav", FileError::fileNoSuchFile},
+        {"folder.wav", FileError::fileReadUnknown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            AudioFileReader reader(folder / c.name);
+            ADD_FAILURE() << "opened";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.code(), c.code);
+        }
+    }
+    if (::geteuid() != 0) {
+        const auto locked = folder / "locked.wav";
+        writeWav(locked, WavSpec{}, sine(rate, 2, 100, 440));
+        std::filesystem::permissions(locked, std::filesystem::perms::none);
+        try {
+            AudioFileReader reader(locked);
+            ADD_FAILURE() << "opened";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.code(), FileError::fileReadNoPermission);
+        }
+    }
+}
+
+TEST(AudioFileReader, ContentThatIsNotAudioGivesReaderErrors)
+{
+    TemporaryFolder folder;
+    writeBytes(folder / "text.m4a", "This is a shopping list, not a recording.\nMilk\nEggs\n");
+    writeBytes(folder / "random.wav", randomBytes(64 * 1024));
+    writeBytes(folder / "empty.wav", "");
+    writeBytes(folder / "riff.wav", "RIFF\x24\0\0\0WAVEfmt ");
+    // A picture has a stream, but no audio.
+    const std::string gif = "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00"
+                            ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;";
+    writeBytes(folder / "picture.aac", gif);
+    for (const char* name : {"text.m4a", "random.wav", "empty.wav", "riff.wav", "picture.aac"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(AudioFileReader reader(folder / name), AudioReaderError);
+    }
+}
+
+TEST(AudioFileReader, HeaderWithoutFramesHasNoLength)
+{
+    TemporaryFolder folder;
+    writeWavHeader(folder / "empty.wav", WavSpec{}, 0, false);
+    AudioFileReader reader(folder / "empty.wav");
+    EXPECT_EQ(reader.length(), 0);
+    PCMBuffer buffer(2, 100);
+    EXPECT_EQ(reader.read(buffer), 0);
+}
+
+TEST(AudioFileReader, WavWhoseDataSizeLiesEndsWhereTheFileEnds)
+{
+    TemporaryFolder folder;
+    const auto path = folder / "short.wav";
+    writeWav(path, WavSpec{rate, 2, WavSampleFormat::pcm16}, sine(rate, 2, 1'000, 440));
+    // Claim ten times the data there is.
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    const uint32_t claimed = 40'000;
+    file.seekp(40);
+    file.write(reinterpret_cast<const char*>(&claimed), 4);
+    file.close();
+    AudioFileReader reader(path);
+    EXPECT_EQ(reader.length(), 1'000);
+    EXPECT_EQ(static_cast<int64_t>(readAll(reader, 333).size()), 2'000);
+}
+
+struct CutCase {
+    const char* name;
+    EncodedContainer container;
+    bool faststart;
+    double keep; // fraction of the file's bytes kept
+    bool opens;
+};
+
+class CutFile : public testing::TestWithParam<CutCase> {};
+
+// A file cut short never crashes or hangs: it opens with a shorter length that
+// reads in full, or is refused.
+TEST_P(CutFile, GivesFewerFramesOrAReaderError)
+{
+    const CutCase& c = GetParam();
+    if (c.container == EncodedContainer::mp3 && !canWriteMP3())
+        GTEST_SKIP() << "no MP3 encoder in libavcodec";
+    TemporaryFolder folder;
+    const auto path = folder / "cut.m4a";
+    writeEncoded(path, EncodedSpec{rate, 2, 128'000, c.container, c.faststart}, sine(rate, 2, sourceFrames, 440));
+    int64_t full = 0;
+    {
+        AudioFileReader reader(path);
+        full = reader.length();
+    }
+    std::filesystem::resize_file(path, static_cast<uintmax_t>(std::filesystem::file_size(path) * c.keep));
+    if (!c.opens) {
+        EXPECT_THROW(AudioFileReader reader(path), AudioReaderError);
+        return;
+    }
+    AudioFileReader reader(path);
+    EXPECT_GT(reader.length(), 0);
+    EXPECT_LT(reader.length(), full);
+    EXPECT_EQ(static_cast<int64_t>(readAll(reader, 4'096).size()), reader.length() * 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CutFile,
+                         testing::Values(CutCase{"m4aIndexInFront", EncodedContainer::m4a, true, 0.6, true},
+                                         CutCase{"m4aIndexAtEnd", EncodedContainer::m4a, false, 0.6, false},
+                                         CutCase{"adts", EncodedContainer::adts, false, 0.6017, true},
+                                         CutCase{"mp3", EncodedContainer::mp3, false, 0.6017, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AudioFileReader, CorruptPacketsNeverCrash)
+{
+    TemporaryFolder folder;
+    for (auto container : {EncodedContainer::m4a, EncodedContainer::adts}) {
+        const auto path = folder / "corrupt";
+        writeEncoded(path, EncodedSpec{rate, 2, 128'000, container, true}, sine(rate, 2, sourceFrames, 440));
+        // Overwrite a stretch in the middle of the audio with noise.
+        const auto size = std::filesystem::file_size(path);
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(size / 2));
+        const std::string junk = randomBytes(2'000);
+        file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+        file.close();
+        try {
+            AudioFileReader reader(path);
+            const auto read = readAll(reader, 4'096);
+            EXPECT_EQ(static_cast<int64_t>(read.size()), reader.length() * 2);
+        } catch (const AudioReaderError&) {
+        }
+        std::filesystem::remove(path);
+    }
+}
+
+} // namespace

@@ -1,0 +1,277 @@
+#include "TavrelCore/AudioConversion.h"
+#include "TavrelCore/FileLibrary.h"
+#include "TavrelCore/Platform/FileError.h"
+
+#include "Support/AACFixtures.h"
+#include "Support/LibraryFixtures.h"
+#include "Support/WavFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <thread>
+
+using namespace tavrel;
+using namespace tavrel::fixtures;
+namespace fs = std::filesystem;
+
+namespace {
+
+class LibraryTest : public ::testing::Test {
+protected:
+    TemporaryFolder temporary;
+    fs::path root = temporary / "Library";
+    // Beside the root: nothing the library does may ever touch it.
+    fs::path sibling = temporary / "Sibling";
+    FileLibrary library{root};
+
+    void SetUp() override
+    {
+        fs::create_directories(sibling / "Folder");
+        writeText(sibling / "keep.mp3", "outside");
+        writeText(sibling / "Folder" / "fingerprint.txt", fakeFingerprint('f'));
+    }
+
+    std::vector<std::string> namesIn(const fs::path& folder)
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::set<std::string> listedNames()
+    {
+        std::set<std::string> names;
+        for (const auto& entry : library.recent())
+            names.insert(entry.url.filename().string());
+        return names;
+    }
+};
+
+template <typename Call>
+ConversionError::Case conversionFailure(Call&& call)
+{
+    try {
+        call();
+    } catch (const ConversionError& error) {
+        return error.which();
+    }
+    ADD_FAILURE() << "no ConversionError";
+    return ConversionError::encoderFailed;
+}
+
+template <typename Call>
+FileError::Code fileFailure(Call&& call)
+{
+    try {
+        call();
+    } catch (const FileError& error) {
+        return error.code();
+    }
+    ADD_FAILURE() << "no FileError";
+    return FileError::fileWriteUnknown;
+}
+
+} // namespace
+
+TEST(FileLibraryCreation, MakesMissingFoldersAndKeepsExistingContent)
+{
+    TemporaryFolder temporary;
+    fs::path root = temporary / "Application Support" / "Tavrel";
+    FileLibrary library(root);
+    EXPECT_EQ(library.root(), root);
+    EXPECT_TRUE(fs::is_directory(root / "Imports"));
+    EXPECT_TRUE(fs::is_directory(root / "Exports"));
+    EXPECT_EQ(library.imports(), root / "Imports");
+    EXPECT_EQ(library.exports(), root / "Exports");
+
+    writeText(root / "Exports" / ".export-sequences.json", "{}");
+    FileLibrary again(root);
+    EXPECT_EQ(readText(root / "Exports" / ".export-sequences.json"), "{}");
+
+    writeText(temporary / "plain file", "");
+    EXPECT_THROW(FileLibrary(temporary / "plain file" / "Tavrel"), FileError);
+}
+
+TEST_F(LibraryTest, ImportCopiesUnderTheSameNameAndMakesTheCopyPrivate)
+{
+    fs::path m4a = temporary / "Voice Memo.M4A";
+    writeEncoded(m4a, EncodedSpec{}, sine(44'100, 2, 44'100 / 2, 440));
+    fs::path wav = temporary / "mono take.wav";
+    writeWav(wav, WavSpec{16'000, 1}, sine(16'000, 1, 8'000, 440));
+    for (const fs::path& source : {m4a, wav}) {
+        SCOPED_TRACE(source);
+        const std::string original = readText(source);
+        fs::path copy = library.importFile(source);
+        EXPECT_EQ(copy.filename(), source.filename());
+        EXPECT_EQ(copy.parent_path().parent_path(), library.imports());
+        EXPECT_TRUE(isUUIDText(copy.parent_path().filename().string()));
+        EXPECT_EQ(readText(copy), original);
+        EXPECT_EQ(readText(source), original);
+        EXPECT_EQ(fs::status(copy).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
+    EXPECT_EQ(namesIn(library.imports()).size(), 2u);
+}
+
+TEST_F(LibraryTest, ImportRefusesOtherExtensionsBeforeCreatingAnything)
+{
+    fs::remove_all(library.imports());
+    for (const char* name : {"notes.txt", "noextension", "take.m4a.zip", "take.mp3", "take."}) {
+        SCOPED_TRACE(name);
+        writeText(temporary / name, "RIFF");
+        EXPECT_EQ(conversionFailure([&] { library.importFile(temporary / name); }),
+                  ConversionError::unsupportedFile);
+        EXPECT_FALSE(fs::exists(library.imports()));
+    }
+}
+
+TEST_F(LibraryTest, ImportRefusesSourcesOverTheSizeLimitWithoutCopying)
+{
+    // Sparse: a byte over the limit costs no disk space.
+    fs::path source = temporary / "long.wav";
+    int fd = ::open(source.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, AudioConversion::maximumBytes + 1), 0);
+    ::close(fd);
+
+    EXPECT_EQ(conversionFailure([&] { library.importFile(source); }), ConversionError::tooLarge);
+    EXPECT_TRUE(namesIn(library.imports()).empty());
+    EXPECT_EQ(fs::file_size(source), 524'288'001u);
+}
+
+TEST_F(LibraryTest, ImportLeavesNoTraceOfAFailedImport)
+{
+    writeText(temporary / "notes.m4a", "this is text, not audio");
+    EXPECT_EQ(conversionFailure([&] { library.importFile(temporary / "notes.m4a"); }),
+              ConversionError::unreadableAudio);
+    EXPECT_TRUE(namesIn(library.imports()).empty());
+    EXPECT_EQ(readText(temporary / "notes.m4a"), "this is text, not audio");
+
+    EXPECT_EQ(fileFailure([&] { library.importFile(temporary / "missing.wav"); }), FileError::fileNoSuchFile);
+    fs::create_directory(temporary / "folder.wav");
+    EXPECT_THROW(library.importFile(temporary / "folder.wav"), FileError);
+    // A FIFO would block a plain open; it is refused instead.
+    ASSERT_EQ(::mkfifo((temporary / "pipe.aac").c_str(), 0600), 0);
+    EXPECT_THROW(library.importFile(temporary / "pipe.aac"), FileError);
+    EXPECT_TRUE(namesIn(library.imports()).empty());
+}
+
+TEST_F(LibraryTest, HistoryListsOnlyFinishedExportsBesideTheirFingerprint)
+{
+    const fs::path exports = library.exports();
+    makeExport(exports, "A", "a.mp3", fakeFingerprint('a'));
+    makeExport(exports, "B", "B.MP3", fakeFingerprint('b'));
+    makeExport(exports, "C", "c.mp3.txt", fakeFingerprint('c'));
+    makeExport(exports, "D", "d.mp3", std::string(63, 'd'));
+    makeExport(exports, "E", "e.mp3", fakeFingerprint('e') + "\n");
+    makeExport(exports, "F", "f.mp3", "");
+    fs::remove(exports / "F" / "fingerprint.txt");
+    makeExport(exports, ".hidden", "h.mp3", fakeFingerprint('1'));
+    makeExport(exports, "H", ".h.mp3", fakeFingerprint('2'));
+    fs::create_directories(exports / "I" / "i.mp3");
+    writeText(exports / "I" / "fingerprint.txt", fakeFingerprint('3'));
+    fs::create_directories(exports / "J");
+    fs::create_symlink(sibling / "keep.mp3", exports / "J" / "j.mp3");
+    writeText(exports / "J" / "fingerprint.txt", fakeFingerprint('4'));
+    // The length counts characters: 64 accented letters are 128 or 192 bytes.
+    std::string composed, decomposed;
+    for (int i = 0; i < 64; ++i) {
+        composed += "\u00e9";
+        decomposed += "e\u0301";
+    }
+    makeExport(exports, "K", "k.mp3", composed);
+    makeExport(exports, "L", "l.mp3", decomposed);
+    makeExport(exports, "M", "m.mp3", std::string(63, 'm') + "\xff");
+    // Deeper levels are listed too; only hidden names are skipped.
+    makeExport(exports / "N", "Inner", "n.mp3", fakeFingerprint('5'));
+    // A conversion still writing: no fingerprint yet.
+    fs::create_directories(exports / "P");
+    writeText(exports / "P" / "0D9E8F4A-2C1B-4E3D-9A8B-7C6D5E4F3A2B.partial.mp3", "partial");
+    writeText(exports / ".export-sequences.json", "{}");
+
+    EXPECT_EQ(listedNames(), (std::set<std::string>{"a.mp3", "B.MP3", "k.mp3", "l.mp3", "n.mp3"}));
+    for (const auto& entry : library.recent()) {
+        SCOPED_TRACE(entry.url);
+        EXPECT_EQ(entry.id(), entry.url);
+        EXPECT_EQ(entry.bytes, static_cast<int64_t>(fs::file_size(entry.url)));
+        EXPECT_EQ(entry.fingerprint, readText(entry.url.parent_path() / "fingerprint.txt"));
+        EXPECT_GT(entry.created, std::chrono::system_clock::now() - std::chrono::hours(1));
+    }
+}
+
+TEST_F(LibraryTest, HistoryIsNewestFirstAndEmptyWithoutExports)
+{
+    EXPECT_TRUE(library.recent().empty());
+    // Created in this order; the listing order of the folder is unrelated.
+    std::vector<std::string> created = {"first.mp3", "second.mp3", "third.mp3", "fourth.mp3", "fifth.mp3"};
+    for (const auto& name : created) {
+        makeExport(library.exports(), name + ".folder", name, fakeFingerprint('a'));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::vector<std::string> listed;
+    for (const auto& entry : library.recent())
+        listed.push_back(entry.url.filename().string());
+    EXPECT_EQ(listed, std::vector<std::string>(created.rbegin(), created.rend()));
+
+    fs::remove_all(library.exports());
+    EXPECT_TRUE(library.recent().empty());
+}
+
+TEST_F(LibraryTest, RecordReplacesTheFingerprintWhole)
+{
+    fs::path mp3 = makeExport(library.exports(), "A", "a.mp3", fakeFingerprint('a') + " and a long tail");
+    library.record(mp3, fakeFingerprint('b'));
+    EXPECT_EQ(readText(mp3.parent_path() / "fingerprint.txt"), fakeFingerprint('b'));
+    // The temporary file of the atomic write is gone.
+    EXPECT_EQ(namesIn(mp3.parent_path()), (std::vector<std::string>{"a.mp3", "fingerprint.txt"}));
+    ASSERT_EQ(library.recent().size(), 1u);
+    EXPECT_EQ(library.recent()[0].fingerprint, fakeFingerprint('b'));
+
+    EXPECT_THROW(library.record(library.exports() / "Missing" / "x.mp3", fakeFingerprint('c')), FileError);
+    EXPECT_FALSE(fs::exists(library.exports() / "Missing"));
+
+    // Never beside anything but an export.
+    fs::create_directory_symlink(sibling / "Folder", library.exports() / "Link");
+    const auto outside = snapshot(sibling);
+    for (const fs::path& url : {sibling / "keep.mp3", library.exports() / "Link" / "x.mp3",
+                                library.exports() / "A" / ".." / ".." / ".." / "Sibling" / "Folder" / "x.mp3"}) {
+        SCOPED_TRACE(url);
+        EXPECT_EQ(fileFailure([&] { library.record(url, fakeFingerprint('d')); }), FileError::fileWriteNoPermission);
+    }
+    EXPECT_EQ(snapshot(sibling), outside);
+}
+
+TEST_F(LibraryTest, ClearingEmptiesTheLibraryFoldersAndNothingElse)
+{
+    fs::create_directories(library.imports() / "ABC");
+    writeText(library.imports() / "ABC" / "take.wav", "audio");
+    writeText(library.imports() / ".hidden", "");
+    makeExport(library.exports(), "A", "a.mp3", fakeFingerprint('a'));
+    writeText(library.exports() / ".export-sequences.json", "{}");
+    // A link out of the library: clearing removes the link, never its target.
+    fs::create_directory_symlink(sibling / "Folder", library.exports() / "Link");
+    fs::create_directory_symlink(sibling, library.imports() / "Link");
+    const auto outside = snapshot(sibling);
+
+    library.clearImports();
+    EXPECT_TRUE(namesIn(library.imports()).empty());
+    EXPECT_EQ(namesIn(library.exports()), (std::vector<std::string>{".export-sequences.json", "A", "Link"}));
+    EXPECT_EQ(library.recent().size(), 1u);
+
+    library.clearAudio();
+    EXPECT_TRUE(namesIn(library.imports()).empty());
+    EXPECT_TRUE(namesIn(library.exports()).empty());
+    EXPECT_TRUE(library.recent().empty());
+    EXPECT_EQ(snapshot(sibling), outside);
+
+    fs::remove_all(library.imports());
+    EXPECT_EQ(fileFailure([&] { library.clearAudio(); }), FileError::fileNoSuchFile);
+}
