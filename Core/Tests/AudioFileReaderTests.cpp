@@ -128,6 +128,7 @@ TEST_P(EncodedReading, LengthIsWhatASequentialReadDelivers)
     case EncodedContainer::m4a:
         // The edit list is kept in milliseconds: within one millisecond.
         EXPECT_NEAR(static_cast<double>(reader.length()), sourceFrames, rate / 1000.0);
+        EXPECT_EQ(reader.length(), statedFrames(path));
         break;
     case EncodedContainer::adts:
         EXPECT_EQ(reader.length() % 1024, 0);

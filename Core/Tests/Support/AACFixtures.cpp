@@ -182,4 +182,15 @@ DecodedAudio decodeWithFFmpeg(const std::filesystem::path& path)
     return out;
 }
 
+int64_t statedFrames(const std::filesystem::path& path)
+{
+    AVFormatContext* format = nullptr;
+    check(avformat_open_input(&format, path.c_str(), nullptr, nullptr), "open");
+    const AVStream* stream = format->streams[0];
+    const int64_t frames =
+        av_rescale_q(stream->duration, stream->time_base, AVRational{1, stream->codecpar->sample_rate});
+    avformat_close_input(&format);
+    return frames;
+}
+
 } // namespace tavrel::fixtures

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -40,5 +41,9 @@ struct DecodedAudio {
 // FFmpeg's own sequential decode of a file (demuxer, decoder and its
 // delay/padding handling, as the ffmpeg tool does it), as interleaved float.
 DecodedAudio decodeWithFFmpeg(const std::filesystem::path& path);
+
+// The audio length in frames that FFmpeg's demuxer reads from the container
+// (for m4a: the edit list's duration).
+int64_t statedFrames(const std::filesystem::path& path);
 
 } // namespace tavrel::fixtures
