@@ -92,8 +92,9 @@ inline bool anyJump(const float* x)
 
 enum class Detection { none, lengthsTried, repaired };
 
-// Looks for a click that starts at x[o]; needs x[o-16 ... o+20]. On a repair
-// fills `edit.samples` and `length`.
+// Looks for a click that starts at x[o]; reads x[o-16 ... o+20]. On a repair
+// fills `replacement` and `length`. `lengthsTried` means the jump in passed
+// and the lengths 1 to 4 were tested (the edit limit is checked then).
 Detection detect(const float* x, int64_t o, std::vector<float>& replacement, int& length)
 {
     // The cheap test that rejects almost every sample.
@@ -162,7 +163,7 @@ ScanResult scan(int channels, int64_t length, const BlockReader& read,
         if (progress)
             progress(1.0);
         result.isComplete = true;
-        return result;
+        return std::move(result);
     };
 
     for (int64_t a = 0;; a += blockFrames) {
