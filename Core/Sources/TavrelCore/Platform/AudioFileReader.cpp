@@ -966,10 +966,19 @@ struct AudioFileReader::Impl {
             throw std::invalid_argument("the buffer has fewer channels than the file");
         const int64_t want = std::max<int64_t>(0, std::min({frames, buffer.capacity(), length - position}));
         int64_t done = 0;
+        const int64_t from = position;
         while (done < want) {
             const Slot* slot = slotFor(position);
-            if (!slot)
-                slot = decodeFor(position);
+            if (!slot) {
+                try {
+                    slot = decodeFor(position);
+                } catch (...) {
+                    // A failed read reads nothing.
+                    position = from;
+                    buffer.setFrameLength(0);
+                    throw;
+                }
+            }
             int64_t count = 0;
             if (slot) {
                 const int64_t offset = position - slot->start;
