@@ -434,15 +434,21 @@ TEST(AudioFileReader, DamagedAudioNeverCrashes)
         const std::string junk = randomBytes(2'000);
         file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
         file.close();
+        AudioFileReader reader(path);
+        if (c.resynchronises) {
+            EXPECT_GT(reader.length(), full * 8 / 10);
+        }
+        PCMBuffer buffer(2, 4'096);
+        int64_t total = 0;
         try {
-            AudioFileReader reader(path);
-            if (c.resynchronises) {
-                EXPECT_GT(reader.length(), full * 8 / 10);
-            }
-            const auto read = readAll(reader, 4'096);
-            EXPECT_EQ(static_cast<int64_t>(read.size()), reader.length() * 2);
+            while (const int64_t n = reader.read(buffer))
+                total += n;
+            EXPECT_EQ(total, reader.length());
         } catch (const AudioReaderError&) {
-            // A packet the decoder refuses: the typed error is the answer.
+            // A packet the decoder refuses: the typed error is the answer, and
+            // the failed read has read nothing.
+            EXPECT_EQ(reader.framePosition(), total);
+            EXPECT_EQ(buffer.frameLength(), 0);
         }
     }
 }
