@@ -100,7 +100,8 @@ SampleRateConverter::OutputStatus SampleRateConverter::convert(float* output, in
             const PCMBuffer* block = nullptr;
             const InputStatus status = input(wanted, block);
             // An empty block is no data yet, not a reason to ask again at once.
-            if (status == InputStatus::noDataNow || (status == InputStatus::haveData && block && block->frameLength() <= 0))
+            const bool empty = status == InputStatus::haveData && block && block->frameLength() <= 0;
+            if (status == InputStatus::noDataNow || empty)
                 return framesWritten > 0 ? OutputStatus::haveData : OutputStatus::inputRanDry;
             if (status == InputStatus::endOfStream || !block) {
                 s.inputEnded = true;
