@@ -10,6 +10,7 @@
 #include <fstream>
 #include <random>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tavrel;
@@ -328,7 +329,9 @@ TEST(AudioFileReader, ContentThatIsNotAudioGivesReaderErrors)
     const std::string gif = "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00"
                             ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;";
     writeBytes(folder / "picture.aac", gif);
-    for (const char* name : {"text.m4a", "random.wav", "empty.wav", "riff.wav", "picture.aac"}) {
+    // A named pipe is refused at once, not waited on.
+    ASSERT_EQ(::mkfifo((folder / "pipe.wav").c_str(), 0600), 0);
+    for (const char* name : {"text.m4a", "random.wav", "empty.wav", "riff.wav", "picture.aac", "pipe.wav"}) {
         SCOPED_TRACE(name);
         EXPECT_THROW(AudioFileReader reader(folder / name), AudioReaderError);
     }
@@ -431,15 +434,21 @@ TEST(AudioFileReader, DamagedAudioNeverCrashes)
         const std::string junk = randomBytes(2'000);
         file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
         file.close();
+        AudioFileReader reader(path);
+        if (c.resynchronises) {
+            EXPECT_GT(reader.length(), full * 8 / 10);
+        }
+        PCMBuffer buffer(2, 4'096);
+        int64_t total = 0;
         try {
-            AudioFileReader reader(path);
-            if (c.resynchronises) {
-                EXPECT_GT(reader.length(), full * 8 / 10);
-            }
-            const auto read = readAll(reader, 4'096);
-            EXPECT_EQ(static_cast<int64_t>(read.size()), reader.length() * 2);
+            while (const int64_t n = reader.read(buffer))
+                total += n;
+            EXPECT_EQ(total, reader.length());
         } catch (const AudioReaderError&) {
-            // A packet the decoder refuses: the typed error is the answer.
+            // A packet the decoder refuses: the typed error is the answer, and
+            // the failed read has read nothing.
+            EXPECT_EQ(reader.framePosition(), total);
+            EXPECT_EQ(buffer.frameLength(), 0);
         }
     }
 }

@@ -80,6 +80,7 @@ void writeEncoded(const std::filesystem::path& path, const EncodedSpec& spec, co
     if (!found)
         throw std::runtime_error(std::string("no encoder ") + encoderName);
 
+    av_log_set_level(AV_LOG_ERROR);
     Encoder e;
     check(avformat_alloc_output_context2(&e.format, nullptr, muxer, path.c_str()), "muxer");
     e.stream = avformat_new_stream(e.format, nullptr);

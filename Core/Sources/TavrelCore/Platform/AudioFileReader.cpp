@@ -69,7 +69,8 @@ public:
 
     void open(const std::filesystem::path& path)
     {
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // Non-blocking, so that a named pipe is refused instead of waited on.
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd_ < 0)
             throw FileError::fromErrno(errno, false, path);
         struct stat status {};
@@ -290,6 +291,8 @@ struct AudioFileReader::Impl {
     int64_t dataOffset = 0;
     int blockAlign = 0;
     static constexpr int pcmPacketFrames = 4096;
+    // Far above any AAC or Apple Lossless packet; a larger one is damage.
+    static constexpr int maximumPacketBytes = 4 << 20;
 
     // Everything else: the packet index, ascending `start`.
     PacketIndex packets;
@@ -613,6 +616,8 @@ struct AudioFileReader::Impl {
                 fail("packets out of order");
             if (entry->pos + entry->size > file.size())
                 break;
+            if (entry->size > maximumPacketBytes)
+                fail("implausible packet size");
             const AVIndexEntry* next = i + 1 < count ? avformat_index_get_entry(stream, i + 1) : nullptr;
             const int64_t frames =
                 next ? av_rescale_q(next->timestamp, stream->time_base, frameBase) - start : nominal;
@@ -851,15 +856,20 @@ struct AudioFileReader::Impl {
         const uint8_t* bytes = file.at(p.offset, p.size);
         if (!bytes)
             fail("the file ends inside its audio");
-        int error = av_new_packet(packet, p.size);
-        if (error < 0)
-            throw std::bad_alloc();
-        std::memcpy(packet->data, bytes, static_cast<size_t>(p.size));
-        packet->pts = index;
-        error = avcodec_send_packet(decoder, packet);
-        av_packet_unref(packet);
+        int error = 0;
         int got = 0;
-        if (error >= 0) {
+        // An empty packet would tell the decoder the stream has ended: its
+        // frames are silence.
+        if (p.size > 0) {
+            error = av_new_packet(packet, p.size);
+            if (error < 0)
+                throw std::bad_alloc();
+            std::memcpy(packet->data, bytes, static_cast<size_t>(p.size));
+            packet->pts = index;
+            error = avcodec_send_packet(decoder, packet);
+            av_packet_unref(packet);
+        }
+        if (p.size > 0 && error >= 0) {
             error = avcodec_receive_frame(decoder, frame);
             got = error >= 0 ? frame->nb_samples : 0;
         }
@@ -956,10 +966,19 @@ struct AudioFileReader::Impl {
             throw std::invalid_argument("the buffer has fewer channels than the file");
         const int64_t want = std::max<int64_t>(0, std::min({frames, buffer.capacity(), length - position}));
         int64_t done = 0;
+        const int64_t from = position;
         while (done < want) {
             const Slot* slot = slotFor(position);
-            if (!slot)
-                slot = decodeFor(position);
+            if (!slot) {
+                try {
+                    slot = decodeFor(position);
+                } catch (...) {
+                    // A failed read reads nothing.
+                    position = from;
+                    buffer.setFrameLength(0);
+                    throw;
+                }
+            }
             int64_t count = 0;
             if (slot) {
                 const int64_t offset = position - slot->start;
