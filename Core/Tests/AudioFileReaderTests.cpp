@@ -10,6 +10,7 @@
 #include <fstream>
 #include <random>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tavrel;
@@ -137,6 +138,11 @@ TEST_P(EncodedReading, LengthIsWhatASequentialReadDelivers)
     case EncodedContainer::mp3:
         EXPECT_EQ(reader.length(), sourceFrames);
         break;
+    case EncodedContainer::m4aLossless:
+        ASSERT_EQ(reader.length(), sourceFrames);
+        for (size_t i = 0; i < read.size(); ++i)
+            ASSERT_EQ(read[i], quantised(WavSampleFormat::pcm16, source[i])) << "sample " << i;
+        break;
     }
 
     // Aligned with the source: the delay is trimmed where the file states it.
@@ -167,6 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, EncodedReading,
                                          EncodedCase{"m4aMono", EncodedContainer::m4a, 1, 0},
                                          EncodedCase{"adtsStereo", EncodedContainer::adts, 2, 1024},
                                          EncodedCase{"mp3Stereo", EncodedContainer::mp3, 2, 0},
+                                         EncodedCase{"alacStereo", EncodedContainer::m4aLossless, 2, 0},
                                          EncodedCase{"mp3Mono", EncodedContainer::mp3, 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -258,6 +265,7 @@ TEST_P(Positioning, SmallMovesBackDecodeNothingAgain)
 
 INSTANTIATE_TEST_SUITE_P(Formats, Positioning,
                          testing::Values(SeekCase{"wav", EncodedContainer::m4a, true},
+                                         SeekCase{"alac", EncodedContainer::m4aLossless, false},
                                          SeekCase{"m4a", EncodedContainer::m4a, false},
                                          SeekCase{"adts", EncodedContainer::adts, false},
                                          SeekCase{"mp3", EncodedContainer::mp3, false}),
@@ -321,7 +329,9 @@ TEST(AudioFileReader, ContentThatIsNotAudioGivesReaderErrors)
     const std::string gif = "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00"
                             ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;";
     writeBytes(folder / "picture.aac", gif);
-    for (const char* name : {"text.m4a", "random.wav", "empty.wav", "riff.wav", "picture.aac"}) {
+    // A named pipe is refused at once, not waited on.
+    ASSERT_EQ(::mkfifo((folder / "pipe.wav").c_str(), 0600), 0);
+    for (const char* name : {"text.m4a", "random.wav", "empty.wav", "riff.wav", "picture.aac", "pipe.wav"}) {
         SCOPED_TRACE(name);
         EXPECT_THROW(AudioFileReader reader(folder / name), AudioReaderError);
     }
@@ -396,26 +406,50 @@ INSTANTIATE_TEST_SUITE_P(Files, CutFile,
                                          CutCase{"mp3", EncodedContainer::mp3, false, 0.6017, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AudioFileReader, CorruptPacketsNeverCrash)
+// A damaged stretch in the middle never crashes: reading gives every frame
+// the length promises, or a reader error. Streams without an index pick up
+// again after the damage.
+TEST(AudioFileReader, DamagedAudioNeverCrashes)
 {
     TemporaryFolder folder;
-    for (auto container : {EncodedContainer::m4a, EncodedContainer::adts}) {
-        const auto path = folder / "corrupt";
-        writeEncoded(path, EncodedSpec{rate, 2, 128'000, container, true}, sine(rate, 2, sourceFrames, 440));
-        // Overwrite a stretch in the middle of the audio with noise.
+    const struct {
+        const char* name;
+        EncodedContainer container;
+        bool resynchronises;
+    } cases[] = {
+        {"m4a", EncodedContainer::m4a, false},
+        {"adts", EncodedContainer::adts, true},
+        {"mp3", EncodedContainer::mp3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.container == EncodedContainer::mp3 && !canWriteMP3())
+            continue;
+        const auto path = folder / c.name;
+        writeEncoded(path, EncodedSpec{rate, 2, 128'000, c.container, true}, sine(rate, 2, sourceFrames, 440));
+        const int64_t full = AudioFileReader(path).length();
         const auto size = std::filesystem::file_size(path);
         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
         file.seekp(static_cast<std::streamoff>(size / 2));
         const std::string junk = randomBytes(2'000);
         file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
         file.close();
-        try {
-            AudioFileReader reader(path);
-            const auto read = readAll(reader, 4'096);
-            EXPECT_EQ(static_cast<int64_t>(read.size()), reader.length() * 2);
-        } catch (const AudioReaderError&) {
+        AudioFileReader reader(path);
+        if (c.resynchronises) {
+            EXPECT_GT(reader.length(), full * 8 / 10);
         }
-        std::filesystem::remove(path);
+        PCMBuffer buffer(2, 4'096);
+        int64_t total = 0;
+        try {
+            while (const int64_t n = reader.read(buffer))
+                total += n;
+            EXPECT_EQ(total, reader.length());
+        } catch (const AudioReaderError&) {
+            // A packet the decoder refuses: the typed error is the answer, and
+            // the failed read has read nothing.
+            EXPECT_EQ(reader.framePosition(), total);
+            EXPECT_EQ(buffer.frameLength(), 0);
+        }
     }
 }
 

@@ -32,7 +32,9 @@ struct ClickRepairPlan {
     std::vector<double> positions() const;
 
     // Writes the replacement samples that fall inside `buffer`, whose first
-    // frame is frame `start` of the file.
+    // frame is frame `start` of the file. Edits of channels the buffer lacks
+    // are skipped; the plan itself is never changed, so one plan may be
+    // applied to any number of buffers in any order. Cannot fail.
     void apply(PCMBuffer& buffer, int64_t start) const;
 
     bool operator==(const ClickRepairPlan&) const = default;
@@ -40,11 +42,40 @@ struct ClickRepairPlan {
 
 namespace ClickRepair {
 
-// Scans a whole file for clicks. Throws the fingerprint's and the reader's
-// errors, ConversionError, or CancellationError.
+inline constexpr int64_t blockFrames = 8'192;
+// 16 frames of history before each block and 20 after it: the detector's
+// slope windows reach that far.
+inline constexpr int64_t historyFrames = 16;
+inline constexpr int64_t lookaheadFrames = 20;
+inline constexpr int64_t readFrames = historyFrames + blockFrames + lookaheadFrames;
+inline constexpr int editLimit = 256;
+
+// Scans a whole file for clicks on every channel. `progress` gets growing
+// fractions on this thread (1.0 only when the whole file was scanned).
+// A plan that reached 256 edits comes back with isComplete false.
+//
+// Throws the ConversionError of inspect, the fingerprint's FileError, the
+// reader's FileError / AudioReaderError, or CancellationError; no partial plan
+// is returned and nothing is written anywhere.
 ClickRepairPlan analyze(const std::filesystem::path& url,
                         const std::function<void(double)>& progress,
                         CancellationToken token = {});
+
+namespace detail {
+
+// The scan behind `analyze`, over frames delivered by `read`, which fills the
+// buffer (capacity readFrames) with up to `frames` frames from frame `start`
+// and returns how many it holds. Exposed so the detector can be tested on
+// signals that never touch a file.
+struct ScanResult {
+    std::vector<ClickRepairPlan::Edit> edits;
+    bool isComplete = false;
+};
+using BlockReader = std::function<int64_t(int64_t start, int64_t frames, PCMBuffer& buffer)>;
+ScanResult scan(int channels, int64_t length, const BlockReader& read,
+                const std::function<void(double)>& progress, const CancellationToken& token);
+
+} // namespace detail
 
 } // namespace ClickRepair
 

@@ -32,8 +32,8 @@ extern "C" {
 // throws their output away (codecs with overlapping transforms or a bit
 // reservoir need that history), which reproduces the sequential decoder state.
 //
-// - m4a/MP4: the demuxer's sample table gives the packets and their times (the
-//   priming packets before the edit list's start have negative times); the
+// - m4a/MP4 (AAC or Apple Lossless): the demuxer's sample table gives the
+//   packets and their times (the priming packets before the edit list's start have negative times); the
 //   length is the duration the container states, never more than the packets
 //   present in the file can give.
 // - ADTS and MP3 state no index: the frame headers are scanned at open, which
@@ -69,7 +69,8 @@ public:
 
     void open(const std::filesystem::path& path)
     {
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // Non-blocking, so that a named pipe is refused instead of waited on.
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd_ < 0)
             throw FileError::fromErrno(errno, false, path);
         struct stat status {};
@@ -290,6 +291,8 @@ struct AudioFileReader::Impl {
     int64_t dataOffset = 0;
     int blockAlign = 0;
     static constexpr int pcmPacketFrames = 4096;
+    // Far above any AAC or Apple Lossless packet; a larger one is damage.
+    static constexpr int maximumPacketBytes = 4 << 20;
 
     // Everything else: the packet index, ascending `start`.
     PacketIndex packets;
@@ -396,20 +399,21 @@ struct AudioFileReader::Impl {
             format.reset();
             scanMP3();
             preroll = 10;
-        } else if (mp4 && codecId == AV_CODEC_ID_AAC) {
-            codec = avcodec_find_decoder(AV_CODEC_ID_AAC);
+        } else if (mp4 && (codecId == AV_CODEC_ID_AAC || codecId == AV_CODEC_ID_ALAC)) {
+            codec = avcodec_find_decoder(codecId);
             const MovieEdit edit = readMovieEdit();
             if (!edit.simple) {
                 // An edit list of several edits, or with empty ones: FFmpeg
                 // applies it in full.
                 format.reset(openFormat(true));
                 stream = audioStream(format.get());
-                if (stream->codecpar->codec_id != AV_CODEC_ID_AAC)
+                if (stream->codecpar->codec_id != codecId)
                     fail("unsupported audio format");
             }
             avcodec_parameters_copy(parameters, stream->codecpar);
             indexMP4(stream, edit);
-            preroll = 4;
+            // Apple Lossless packets stand alone.
+            preroll = codecId == AV_CODEC_ID_AAC ? 4 : 0;
         } else if (isPcm && (name == "wav" || name == "caf" || name == "w64" || name == "aiff")) {
             codec = avcodec_find_decoder(codecId);
             avcodec_parameters_copy(parameters, stream->codecpar);
@@ -612,6 +616,8 @@ struct AudioFileReader::Impl {
                 fail("packets out of order");
             if (entry->pos + entry->size > file.size())
                 break;
+            if (entry->size > maximumPacketBytes)
+                fail("implausible packet size");
             const AVIndexEntry* next = i + 1 < count ? avformat_index_get_entry(stream, i + 1) : nullptr;
             const int64_t frames =
                 next ? av_rescale_q(next->timestamp, stream->time_base, frameBase) - start : nominal;
@@ -621,14 +627,28 @@ struct AudioFileReader::Impl {
         const Packet last = packets.empty() ? Packet{} : packets.at(packets.size() - 1);
         const int64_t end = packets.empty() ? 0 : last.start + last.frames;
         length = end;
-        if (edit.simple) {
+        if (edit.simple && edit.present) {
             // An edit of duration 0 runs to the end of the media.
-            if (edit.present && edit.duration > 0)
+            if (edit.duration > 0)
                 length = std::min(av_rescale(edit.duration, rate, edit.timescale), end);
         } else if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0) {
             length = std::min(av_rescale_q(stream->duration, stream->time_base, frameBase), end);
         }
         length = std::max<int64_t>(length, 0);
+    }
+
+    // The next place within 1 MiB after `offset` where `frameAt` finds a frame
+    // followed by another one (or by the end of the file); -1 when none.
+    template <typename FrameAt>
+    int64_t resync(int64_t offset, FrameAt frameAt)
+    {
+        const int64_t size = file.size();
+        for (int64_t at = offset + 1; at + 4 <= size && at < offset + (1 << 20); ++at) {
+            const int n = frameAt(at);
+            if (n > 0 && (at + n == size || (at + n + 4 <= size && frameAt(at + n) > 0)))
+                return at;
+        }
+        return -1;
     }
 
     // ADTS: every frame it holds, counted from the 7-byte headers.
@@ -652,7 +672,16 @@ struct AudioFileReader::Impl {
                     ++offset;
                     continue;
                 }
-                break;
+                // A damaged stretch: go on at the next two frames in a row.
+                offset = resync(offset, [&](int64_t at) {
+                    const uint8_t* q = file.at(at, 7);
+                    int f = 0, r = 0, c = 0;
+                    const int n = q ? adtsFrame(q, f, r, c) : 0;
+                    return n > 0 && r == rate ? n : 0;
+                });
+                if (offset < 0)
+                    break;
+                continue;
             }
             if (offset + frameSize > size)
                 break;
@@ -739,7 +768,17 @@ struct AudioFileReader::Impl {
         while (offset + 4 <= size) {
             const uint8_t* p = file.at(offset, 4);
             const MP3Header header = p ? mp3Frame(p) : MP3Header{};
-            if (header.size == 0 || header.sampleRate != first.sampleRate || offset + header.size > size)
+            if (header.size == 0 || header.sampleRate != first.sampleRate) {
+                offset = resync(offset, [&](int64_t at) {
+                    const uint8_t* q = file.at(at, 4);
+                    const MP3Header h = q ? mp3Frame(q) : MP3Header{};
+                    return h.sampleRate == first.sampleRate ? h.size : 0;
+                });
+                if (offset < 0)
+                    break;
+                continue;
+            }
+            if (offset + header.size > size)
                 break;
             packets.add(offset, header.size, decoded - skip, header.frames);
             decoded += header.frames;
@@ -817,15 +856,20 @@ struct AudioFileReader::Impl {
         const uint8_t* bytes = file.at(p.offset, p.size);
         if (!bytes)
             fail("the file ends inside its audio");
-        int error = av_new_packet(packet, p.size);
-        if (error < 0)
-            throw std::bad_alloc();
-        std::memcpy(packet->data, bytes, static_cast<size_t>(p.size));
-        packet->pts = index;
-        error = avcodec_send_packet(decoder, packet);
-        av_packet_unref(packet);
+        int error = 0;
         int got = 0;
-        if (error >= 0) {
+        // An empty packet would tell the decoder the stream has ended: its
+        // frames are silence.
+        if (p.size > 0) {
+            error = av_new_packet(packet, p.size);
+            if (error < 0)
+                throw std::bad_alloc();
+            std::memcpy(packet->data, bytes, static_cast<size_t>(p.size));
+            packet->pts = index;
+            error = avcodec_send_packet(decoder, packet);
+            av_packet_unref(packet);
+        }
+        if (p.size > 0 && error >= 0) {
             error = avcodec_receive_frame(decoder, frame);
             got = error >= 0 ? frame->nb_samples : 0;
         }
@@ -922,10 +966,19 @@ struct AudioFileReader::Impl {
             throw std::invalid_argument("the buffer has fewer channels than the file");
         const int64_t want = std::max<int64_t>(0, std::min({frames, buffer.capacity(), length - position}));
         int64_t done = 0;
+        const int64_t from = position;
         while (done < want) {
             const Slot* slot = slotFor(position);
-            if (!slot)
-                slot = decodeFor(position);
+            if (!slot) {
+                try {
+                    slot = decodeFor(position);
+                } catch (...) {
+                    // A failed read reads nothing.
+                    position = from;
+                    buffer.setFrameLength(0);
+                    throw;
+                }
+            }
             int64_t count = 0;
             if (slot) {
                 const int64_t offset = position - slot->start;

@@ -1,0 +1,692 @@
+#include "TavrelCore/ClickRepair.h"
+
+#include "TavrelCore/AudioConversion.h"
+#include "TavrelCore/FileLibrary.h"
+#include "TavrelCore/Platform/AudioFileReader.h"
+#include "TavrelCore/Platform/FileError.h"
+
+#include "Support/AACFixtures.h"
+#include "Support/WavFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <numbers>
+#include <string>
+#include <vector>
+
+using namespace tavrel;
+using Edit = ClickRepairPlan::Edit;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+
+// One signal per channel, all the same length.
+using Signal = std::vector<std::vector<float>>;
+
+Signal silence(int channels, int64_t frames) { return Signal(static_cast<size_t>(channels), std::vector<float>(static_cast<size_t>(frames))); }
+
+Signal sine(int64_t frames, double hz, float amplitude, int sampleRate = 44'100)
+{
+    Signal signal = silence(1, frames);
+    for (int64_t i = 0; i < frames; ++i)
+        signal[0][static_cast<size_t>(i)] =
+            amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / sampleRate));
+    return signal;
+}
+
+// A slow ramp, so that replacements are not all zero.
+Signal ramp(int64_t frames, float step)
+{
+    Signal signal = silence(1, frames);
+    for (int64_t i = 0; i < frames; ++i)
+        signal[0][static_cast<size_t>(i)] = step * static_cast<float>(i % 2000);
+    return signal;
+}
+
+// Adds `height` to `length` samples of one channel from `frame` on.
+void addClick(Signal& signal, int channel, int64_t frame, int length, float height)
+{
+    for (int k = 0; k < length; ++k)
+        signal[static_cast<size_t>(channel)][static_cast<size_t>(frame + k)] += height;
+}
+
+// The straight line between the last good sample before and the first after.
+Edit interpolated(const Signal& clean, int channel, int64_t frame, int length)
+{
+    const auto& x = clean[static_cast<size_t>(channel)];
+    const float p = x[static_cast<size_t>(frame - 1)];
+    const float q = x[static_cast<size_t>(frame + length)];
+    Edit edit{frame, channel, {}};
+    for (int k = 1; k <= length; ++k)
+        edit.samples.push_back(p + ((q - p) * static_cast<float>(k)) / static_cast<float>(length + 1));
+    return edit;
+}
+
+ClickRepair::detail::ScanResult scan(const Signal& signal, std::vector<double>* reports = nullptr,
+                                     const CancellationToken& token = {})
+{
+    const int channels = static_cast<int>(signal.size());
+    const auto length = static_cast<int64_t>(signal.empty() ? 0 : signal[0].size());
+    auto read = [&](int64_t start, int64_t frames, PCMBuffer& buffer) {
+        const int64_t n = std::min(frames, length - start);
+        for (int c = 0; c < channels; ++c)
+            std::copy_n(signal[static_cast<size_t>(c)].begin() + start, n, buffer.channel(c));
+        buffer.setFrameLength(n);
+        return n;
+    };
+    auto progress = [&](double value) {
+        if (reports)
+            reports->push_back(value);
+    };
+    return ClickRepair::detail::scan(channels, length, read, progress, token);
+}
+
+std::string describe(const std::vector<Edit>& edits)
+{
+    std::string text;
+    for (const auto& edit : edits) {
+        text += "{" + std::to_string(edit.frame) + ", ch" + std::to_string(edit.channel) + ":";
+        for (float sample : edit.samples)
+            text += " " + std::to_string(sample);
+        text += "} ";
+    }
+    return text;
+}
+
+struct DetectionCase {
+    const char* name;
+    Signal signal;
+    std::vector<Edit> expected;
+};
+
+void PrintTo(const DetectionCase& c, std::ostream* out) { *out << c.name; }
+
+std::vector<DetectionCase> detectionCases()
+{
+    std::vector<DetectionCase> cases;
+    auto add = [&](const char* name, Signal signal, std::vector<Edit> expected) {
+        cases.push_back({name, std::move(signal), std::move(expected)});
+    };
+
+    {
+        Signal s = silence(1, 1'000);
+        s[0][100] = 0.5f;
+        add("SpikeOnSilence", s, {{100, 0, {0.0f}}});
+    }
+    {
+        Signal s = silence(1, 1'000);
+        addClick(s, 0, 100, 2, 0.5f);
+        add("TwoSampleSpike", s, {{100, 0, {0.0f, 0.0f}}});
+    }
+    {
+        Signal s = silence(1, 1'000);
+        addClick(s, 0, 100, 5, 0.5f);
+        add("FiveSampleSpikeIsNoClick", s, {});
+    }
+    {
+        Signal s = silence(1, 1'000);
+        for (size_t i = 100; i < 1'000; ++i)
+            s[0][i] = 0.5f;
+        add("StepThatStaysUp", s, {});
+    }
+    {
+        Signal s = silence(1, 1'000);
+        s[0][100] = 0.12f;
+        s[0][300] = 0.13f;
+        add("JumpOfExactlyThresholdIsNoClick", s, {{300, 0, {0.0f}}});
+    }
+    {
+        const Signal clean = sine(4'000, 440, 0.5f);
+        Signal s = clean;
+        addClick(s, 0, 1'000, 1, 0.6f);
+        add("SpikeOnSine", s, {interpolated(clean, 0, 1'000, 1)});
+    }
+    for (int length : {2, 3, 4}) {
+        const Signal clean = ramp(2'000, 0.001f);
+        Signal s = clean;
+        addClick(s, 0, 500, length, 0.5f);
+        addClick(s, 0, 1'500, length, -0.4f);
+        static const char* names[] = {"", "", "TwoSampleClicksBothWays", "ThreeSampleClicksBothWays",
+                                      "FourSampleClicksBothWays"};
+        add(names[length], s, {interpolated(clean, 0, 500, length), interpolated(clean, 0, 1'500, length)});
+    }
+    {
+        // The run of faulty samples may wander as long as each stands out.
+        Signal s = silence(1, 1'000);
+        s[0][200] = 0.4f;
+        s[0][201] = 0.45f;
+        s[0][202] = 0.42f;
+        add("UnevenThreeSampleClick", s, {{200, 0, {0.0f, 0.0f, 0.0f}}});
+    }
+    {
+        Signal s = silence(2, 1'000);
+        s[1][100] = 0.5f;
+        add("RightChannelOnly", s, {{100, 1, {0.0f}}});
+    }
+    {
+        Signal s = silence(1, 1'000);
+        s[0][100] = 0.5f;
+        s[0][110] = 0.5f;
+        add("SpikesTenFramesApartHideEachOther", s, {});
+    }
+    {
+        Signal s = silence(1, 1'000);
+        s[0][100] = 0.5f;
+        s[0][120] = 0.5f;
+        add("SpikesTwentyFramesApart", s, {{100, 0, {0.0f}}, {120, 0, {0.0f}}});
+    }
+    {
+        Signal s = silence(2, 1'000);
+        s[0][110] = 0.5f;
+        s[1][100] = 0.5f;
+        s[1][300] = 0.5f;
+        s[0][300] = 0.5f;
+        add("SpikesOnDifferentChannels", s, {{100, 1, {0.0f}}, {110, 0, {0.0f}}, {300, 0, {0.0f}}, {300, 1, {0.0f}}});
+    }
+    {
+        // A two-sample click whose second sample would, on its own, pass as
+        // a click with the first as its history: the hold-off keeps the
+        // edits from overlapping.
+        Signal s = silence(1, 1'000);
+        s[0][100] = 0.5f;
+        s[0][101] = 10.0f;
+        add("HoldOffAfterRepair", s, {{100, 0, {0.0f, 0.0f}}});
+    }
+    {
+        Signal s = silence(1, 1'000);
+        s[0][15] = 0.5f;
+        s[0][980] = 0.5f;
+        add("SpikesInFirst16AndLast20Frames", s, {});
+    }
+    {
+        Signal s = silence(1, 1'000);
+        s[0][16] = 0.5f;
+        s[0][979] = 0.5f;
+        add("FirstAndLastFramesExamined", s, {{16, 0, {0.0f}}, {979, 0, {0.0f}}});
+    }
+    {
+        Signal s = silence(1, 36);
+        s[0][16] = 0.5f;
+        add("FileOf36Frames", s, {});
+    }
+    {
+        Signal s = silence(1, 37);
+        s[0][16] = 0.5f;
+        add("FileOf37Frames", s, {{16, 0, {0.0f}}});
+    }
+    {
+        // One of the 15 differences before the jump reaches a twelfth of it.
+        Signal s = silence(1, 1'000);
+        s[0][95] = 0.05f;
+        s[0][100] = 12.0f * 0.05f;
+        s[0][295] = 0.05f;
+        s[0][300] = std::nextafter(12.0f * 0.05f, 1.0f);
+        add("SlopeBeforeAtOneTwelfth", s, {{300, 0, {0.0f}}});
+    }
+    {
+        // The slope windows: 16 samples before the jump, and the 17 samples
+        // from the first good one after the click. A step just inside
+        // either window hides the spike; just outside it does not.
+        Signal s = silence(1, 1'000);
+        s[0][284] = 0.1f;
+        s[0][300] = 0.6f;
+        s[0][483] = 0.1f;
+        s[0][500] = 0.6f;
+        s[0][717] = 0.1f;
+        s[0][700] = 0.6f;
+        s[0][918] = 0.1f;
+        s[0][900] = 0.6f;
+        add("SlopeWindowBounds", s, {{500, 0, {0.0f}}, {900, 0, {0.0f}}});
+    }
+    {
+        // The second faulty sample swings across the straight line.
+        Signal s = silence(1, 1'000);
+        s[0][300] = 0.5f;
+        s[0][301] = -0.3f;
+        s[0][302] = 0.4f;
+        s[0][303] = 0.3f;
+        add("SwingAcrossTheLineIsNoClick", s, {});
+    }
+    struct LevelShift {
+        const char* name;
+        float slope;
+        float shift;
+        bool repaired;
+    };
+    // The level after a spike must lie within max(2 * slope * (1 + 1), 0.015)
+    // of the level before it.
+    for (const LevelShift& c : {LevelShift{"LevelShiftWithinFloorTolerance", 0.0f, 0.0145f, true},
+                                LevelShift{"LevelShiftBeyondFloorTolerance", 0.0f, 0.0155f, false},
+                                LevelShift{"LevelShiftWithinSlopeTolerance", 0.008f, 0.031f, true},
+                                LevelShift{"LevelShiftBeyondSlopeTolerance", 0.008f, 0.033f, false}}) {
+        Signal clean = silence(1, 200);
+        for (int64_t i = 0; i < 200; ++i)
+            clean[0][static_cast<size_t>(i)] =
+                c.slope * static_cast<float>(i - 100) + (i > 100 ? c.shift - 2 * c.slope : 0.0f);
+        Signal s = clean;
+        addClick(s, 0, 100, 1, 0.5f);
+        add(c.name, s, c.repaired ? std::vector<Edit>{interpolated(clean, 0, 100, 1)} : std::vector<Edit>{});
+    }
+    {
+        Signal s = sine(4'000, 1'000, 0.5f);
+        addClick(s, 0, 1'003, 1, 0.3f);
+        add("SpikeOnBusySignal", s, {});
+    }
+    {
+        // A steep onset of a loud tone: a jump in, but no return.
+        Signal s = silence(1, 2'000);
+        for (int64_t i = 500; i < 2'000; ++i)
+            s[0][static_cast<size_t>(i)] =
+                0.8f * static_cast<float>(std::cos(2 * std::numbers::pi * 3'000 * static_cast<double>(i - 500) / 44'100));
+        add("SteepGenuineTransient", s, {});
+    }
+    {
+        Signal s = silence(1, 1'000);
+        s[0][90] = nan;
+        s[0][100] = 0.5f;
+        add("NaNInHistoryIgnored", s, {{100, 0, {0.0f}}});
+    }
+    {
+        Signal s = silence(1, 1'000);
+        s[0][100] = nan;
+        s[0][300] = 0.5f;
+        s[0][301] = nan;
+        s[0][500] = 0.5f;
+        s[0][510] = nan;
+        add("NaNAtOrAfterTheJump", s, {{500, 0, {0.0f}}});
+    }
+    {
+        Signal s = silence(1, 1'000);
+        s[0][100] = std::numeric_limits<float>::infinity();
+        s[0][300] = 0.5f;
+        s[0][301] = -std::numeric_limits<float>::infinity();
+        add("InfinitySamples", s, {});
+    }
+    return cases;
+}
+
+class ClickDetection : public testing::TestWithParam<DetectionCase> {};
+
+TEST_P(ClickDetection, GivesExactEdits)
+{
+    const auto& c = GetParam();
+    const auto result = scan(c.signal);
+    EXPECT_TRUE(result.isComplete);
+    EXPECT_EQ(result.edits, c.expected) << "found " << describe(result.edits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ClickDetection, testing::ValuesIn(detectionCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ClickScan, FindsClicksAcrossBlockBoundariesOnce)
+{
+    // Every click lies in or next to the overlap two neighbouring reads share.
+    for (int64_t frame : {271, 272, 8'175, 8'176, 8'190, 8'191, 8'192, 8'211, 16'383, 16'384}) {
+        SCOPED_TRACE(frame);
+        Signal s = silence(2, 30'000);
+        addClick(s, 1, frame, 2, 0.5f);
+        const auto result = scan(s);
+        EXPECT_EQ(result.edits, (std::vector<Edit>{{frame, 1, {0.0f, 0.0f}}})) << describe(result.edits);
+    }
+}
+
+TEST(ClickScan, StopsAtTheEditLimit)
+{
+    struct {
+        const char* name;
+        int clicks;
+        size_t edits;
+        bool complete;
+    } cases[] = {
+        {"255 clicks", 255, 255, true},
+        {"256 clicks, the last at the end", 256, 256, false},
+        {"300 clicks", 300, 256, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Signal s = silence(1, 100 + 40 * c.clicks + 100);
+        for (int i = 0; i < c.clicks; ++i)
+            s[0][static_cast<size_t>(100 + 40 * i)] = 0.5f;
+        std::vector<double> reports;
+        const auto result = scan(s, &reports);
+        EXPECT_EQ(result.edits.size(), c.edits);
+        EXPECT_EQ(result.isComplete, c.complete);
+        ASSERT_FALSE(reports.empty());
+        EXPECT_EQ(reports.back() == 1.0, c.complete);
+        EXPECT_EQ(result.edits.back().frame, 100 + 40 * static_cast<int64_t>(c.edits - 1));
+    }
+}
+
+TEST(ClickScan, ReportsGrowingProgressEndingAtOne)
+{
+    std::vector<double> reports;
+    scan(silence(1, 2'000'000), &reports);
+    ASSERT_GE(reports.size(), 2u);
+    EXPECT_GT(reports.front(), 0.0);
+    // The closing 1.0 may repeat the last block's report; before it every
+    // report has grown by at least 0.01.
+    for (size_t i = 1; i + 1 < reports.size(); ++i)
+        EXPECT_GE(reports[i] - reports[i - 1], 0.01) << i;
+    EXPECT_EQ(reports.back(), 1.0);
+    EXPECT_LE(*std::max_element(reports.begin(), reports.end()), 1.0);
+
+    reports.clear();
+    const auto empty = scan(silence(1, 0), &reports);
+    EXPECT_TRUE(empty.isComplete);
+    EXPECT_EQ(reports, std::vector<double>{1.0});
+}
+
+TEST(ClickScan, ThrowsWhenCancelled)
+{
+    std::stop_source source;
+    const Signal s = silence(1, 100'000);
+    int reads = 0;
+    auto read = [&](int64_t start, int64_t frames, PCMBuffer& buffer) {
+        if (++reads == 3)
+            source.request_stop();
+        const int64_t n = std::min<int64_t>(frames, 100'000 - start);
+        std::copy_n(s[0].begin() + start, n, buffer.channel(0));
+        buffer.setFrameLength(n);
+        return n;
+    };
+    EXPECT_THROW(ClickRepair::detail::scan(1, 100'000, read, nullptr, source.get_token()), CancellationError);
+    EXPECT_EQ(reads, 3);
+
+    // Checked even when every block is done.
+    std::stop_source stopped;
+    stopped.request_stop();
+    EXPECT_THROW(scan(silence(1, 0), nullptr, stopped.get_token()), CancellationError);
+}
+
+TEST(ClickScan, EndsWhereTheReadableAudioEnds)
+{
+    // A cut-off file: the reader delivers nothing beyond frame 10,000 of a
+    // stated 1,000,000. The scan covers what was there and does not spin.
+    Signal s = silence(1, 10'000);
+    s[0][5'000] = 0.5f;
+    int reads = 0;
+    auto read = [&](int64_t start, int64_t frames, PCMBuffer& buffer) {
+        ++reads;
+        const int64_t n = std::clamp<int64_t>(10'000 - start, 0, frames);
+        std::copy_n(s[0].begin() + std::min<int64_t>(start, 10'000), n, buffer.channel(0));
+        buffer.setFrameLength(n);
+        return n;
+    };
+    const auto result = ClickRepair::detail::scan(1, 1'000'000, read, nullptr, {});
+    EXPECT_TRUE(result.isComplete);
+    EXPECT_EQ(result.edits, (std::vector<Edit>{{5'000, 0, {0.0f}}}));
+    EXPECT_LE(reads, 3);
+}
+
+// --- apply ------------------------------------------------------------------
+
+constexpr float untouched = -9.0f;
+
+PCMBuffer filled(int channels, int64_t frames)
+{
+    PCMBuffer buffer(channels, frames);
+    for (int c = 0; c < channels; ++c)
+        std::fill_n(buffer.channel(c), frames, untouched);
+    buffer.setFrameLength(frames);
+    return buffer;
+}
+
+ClickRepairPlan planOf(std::vector<Edit> edits)
+{
+    ClickRepairPlan plan;
+    plan.sampleRate = 44'100;
+    plan.channels = 2;
+    plan.edits = std::move(edits);
+    plan.isComplete = true;
+    return plan;
+}
+
+TEST(ClickRepairPlanApply, WritesOnlyWhatFallsInsideTheBuffer)
+{
+    struct Written {
+        int channel;
+        int64_t index;
+        float value;
+    };
+    struct {
+        const char* name;
+        std::vector<Edit> edits;
+        int channels;
+        int64_t start;
+        int64_t frames;
+        std::vector<Written> written;
+    } cases[] = {
+        {"three frames before the buffer", {{998, 0, {1, 2, 3}}}, 1, 1'000, 10, {{0, 0, 3}}},
+        {"four samples ending before the buffer", {{996, 0, {1, 2, 3, 4}}}, 1, 1'000, 10, {}},
+        {"four samples reaching in", {{997, 0, {1, 2, 3, 4}}}, 1, 1'000, 10, {{0, 0, 4}}},
+        {"running past the end", {{1'008, 0, {1, 2, 3, 4}}}, 1, 1'000, 10, {{0, 8, 1}, {0, 9, 2}}},
+        {"starting at the end", {{1'010, 0, {1}}}, 1, 1'000, 10, {}},
+        {"channel the buffer lacks", {{1'002, 1, {1}}, {1'004, 0, {2}}}, 1, 1'000, 10, {{0, 4, 2}}},
+        {"negative channel", {{1'002, -1, {1}}}, 2, 1'000, 10, {}},
+        {"both channels of one frame",
+         {{1'001, 0, {1, 2}}, {1'001, 1, {3}}, {1'005, 1, {4, 5, 6}}},
+         2,
+         1'000,
+         10,
+         {{0, 1, 1}, {0, 2, 2}, {1, 1, 3}, {1, 5, 4}, {1, 6, 5}, {1, 7, 6}}},
+        {"many edits, one buffer in the middle",
+         {{10, 0, {1}}, {500, 0, {2}}, {1'000, 0, {3}}, {1'003, 0, {4}}, {5'000, 0, {5}}},
+         1,
+         1'000,
+         4,
+         {{0, 0, 3}, {0, 3, 4}}},
+        {"buffer before the file's start", {{0, 0, {1, 2}}}, 1, -1, 4, {{0, 1, 1}, {0, 2, 2}}},
+        {"empty buffer", {{1'000, 0, {1}}}, 1, 1'000, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ClickRepairPlan plan = planOf(c.edits);
+        PCMBuffer buffer = filled(c.channels, std::max<int64_t>(c.frames, 1));
+        buffer.setFrameLength(c.frames);
+        plan.apply(buffer, c.start);
+
+        PCMBuffer expected = filled(c.channels, std::max<int64_t>(c.frames, 1));
+        for (const auto& w : c.written)
+            expected.channel(w.channel)[w.index] = w.value;
+        for (int ch = 0; ch < c.channels; ++ch)
+            for (int64_t i = 0; i < buffer.capacity(); ++i)
+                EXPECT_EQ(buffer.channel(ch)[i], expected.channel(ch)[i]) << "channel " << ch << " frame " << i;
+        EXPECT_EQ(plan, planOf(c.edits));
+    }
+}
+
+TEST(ClickRepairPlanApply, GivesTheSameSamplesForAnyBlocking)
+{
+    std::vector<Edit> edits;
+    for (int64_t frame = 20; frame < 4'000; frame += 37)
+        edits.push_back({frame, static_cast<int>(frame % 2), std::vector<float>(static_cast<size_t>(1 + frame % 4), static_cast<float>(frame))});
+    const ClickRepairPlan plan = planOf(edits);
+
+    PCMBuffer whole = filled(2, 4'000);
+    plan.apply(whole, 0);
+
+    // Blocks of odd sizes, applied last first.
+    const int64_t sizes[] = {1, 2, 3, 5, 7, 11, 13, 17, 64, 333};
+    std::vector<std::pair<int64_t, int64_t>> blocks;
+    for (int64_t start = 0, i = 0; start < 4'000; ++i) {
+        const int64_t size = std::min<int64_t>(sizes[i % std::size(sizes)], 4'000 - start);
+        blocks.emplace_back(start, size);
+        start += size;
+    }
+    std::reverse(blocks.begin(), blocks.end());
+    for (const auto& [start, size] : blocks) {
+        PCMBuffer block = filled(2, size);
+        plan.apply(block, start);
+        for (int c = 0; c < 2; ++c)
+            for (int64_t i = 0; i < size; ++i)
+                ASSERT_EQ(block.channel(c)[i], whole.channel(c)[start + i]) << "frame " << start + i;
+    }
+}
+
+TEST(ClickRepairPlan, PositionsAreSeconds)
+{
+    ClickRepairPlan plan = planOf({{0, 0, {0}}, {44'100, 1, {0}}, {66'150, 0, {0}}});
+    EXPECT_EQ(plan.count(), 3);
+    EXPECT_EQ(plan.positions(), (std::vector<double>{0.0, 1.0, 1.5}));
+}
+
+// --- analyze, on files ---------------------------------------------------------
+
+std::vector<float> interleave(const Signal& signal)
+{
+    std::vector<float> samples;
+    for (size_t i = 0; i < signal[0].size(); ++i)
+        for (const auto& channel : signal)
+            samples.push_back(channel[i]);
+    return samples;
+}
+
+const fixtures::WavSpec stereoFloat{44'100, 2, fixtures::WavSampleFormat::float32, false};
+
+TEST(ClickAnalysis, MakesAPlanTiedToTheFile)
+{
+    fixtures::TemporaryFolder folder;
+    Signal s = silence(2, 40'000);
+    for (size_t i = 0; i < s[0].size(); ++i)
+        s[0][i] = s[1][i] = 0.2f * static_cast<float>(std::sin(static_cast<double>(i) * 0.01));
+    const Signal clean = s;
+    addClick(s, 1, 8'191, 2, 0.5f);
+    addClick(s, 0, 30'000, 1, -0.6f);
+    const auto path = folder / "take.wav";
+    fixtures::writeWav(path, stereoFloat, interleave(s));
+
+    std::vector<double> reports;
+    const ClickRepairPlan plan = ClickRepair::analyze(path, [&](double value) { reports.push_back(value); });
+    EXPECT_EQ(plan.fingerprint, FileLibrary::fingerprint(path));
+    EXPECT_EQ(plan.sampleRate, 44'100);
+    EXPECT_EQ(plan.channels, 2);
+    EXPECT_TRUE(plan.isComplete);
+    EXPECT_EQ(plan.edits, (std::vector<Edit>{interpolated(clean, 1, 8'191, 2), interpolated(clean, 0, 30'000, 1)}))
+        << describe(plan.edits);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back(), 1.0);
+}
+
+TEST(ClickAnalysis, ThrowsTypedErrors)
+{
+    fixtures::TemporaryFolder folder;
+    const auto path = folder / "take.wav";
+    fixtures::writeWav(path, stereoFloat, fixtures::sine(44'100, 2, 20'000, 440));
+    std::stop_source stopped;
+    stopped.request_stop();
+    EXPECT_THROW(ClickRepair::analyze(path, nullptr, stopped.get_token()), CancellationError);
+
+    std::ofstream(folder / "notes.txt") << "not audio";
+    try {
+        ClickRepair::analyze(folder / "notes.txt", nullptr);
+        FAIL();
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(error, ConversionError::unsupportedFile);
+    }
+    EXPECT_ANY_THROW(ClickRepair::analyze(folder / "missing.wav", nullptr));
+}
+
+// The blocks the analysis reads from a compressed file, each starting 16
+// frames back, give the same plan as one pass over the decoded samples.
+TEST(ClickAnalysis, ReadsCompressedFilesExactly)
+{
+    using fixtures::EncodedContainer;
+    fixtures::TemporaryFolder folder;
+    auto samples = fixtures::noise(2, 50'000, 0.01f);
+    for (int64_t frame = 1'000; frame < 50'000; frame += 2'377)
+        samples[static_cast<size_t>(frame * 2 + frame % 2)] += 0.9f;
+    for (auto container : {EncodedContainer::m4a, EncodedContainer::adts}) {
+        const auto path = folder / (container == EncodedContainer::adts ? "take.aac" : "take.m4a");
+        fixtures::writeEncoded(path, {44'100, 2, 256'000, container, false}, samples);
+        const fixtures::DecodedAudio decoded = fixtures::decodeWithFFmpeg(path);
+        Signal s = silence(2, decoded.frames());
+        for (int64_t i = 0; i < decoded.frames(); ++i)
+            for (size_t c = 0; c < 2; ++c)
+                s[c][static_cast<size_t>(i)] = decoded.interleaved[static_cast<size_t>(i * 2) + c];
+        const auto expected = scan(s);
+        const ClickRepairPlan plan = ClickRepair::analyze(path, nullptr);
+        EXPECT_FALSE(expected.edits.empty());
+        EXPECT_EQ(plan.edits, expected.edits) << describe(plan.edits);
+    }
+}
+
+// A cut-off m4a or ADTS file: a typed error, or a plan over the frames that
+// are there; never a crash or a hang.
+TEST(ClickAnalysis, HandlesCutOffFiles)
+{
+    using fixtures::EncodedContainer;
+    struct {
+        const char* name;
+        EncodedContainer container;
+        bool faststart;
+        bool readable;
+    } cases[] = {
+        {"m4a, index in front", EncodedContainer::m4a, true, true},
+        {"m4a, index at the end", EncodedContainer::m4a, false, false},
+        {"adts", EncodedContainer::adts, false, true},
+    };
+    fixtures::TemporaryFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = folder / (c.container == EncodedContainer::adts ? "cut.aac" : "cut.m4a");
+        fixtures::writeEncoded(path, {44'100, 2, 128'000, c.container, c.faststart},
+                               fixtures::sine(44'100, 2, 60'000, 440));
+        fs::resize_file(path, fs::file_size(path) * 6 / 10);
+        if (c.readable) {
+            const ClickRepairPlan plan = ClickRepair::analyze(path, nullptr);
+            EXPECT_TRUE(plan.isComplete);
+            EXPECT_EQ(plan.fingerprint, FileLibrary::fingerprint(path));
+        } else {
+            EXPECT_THROW(ClickRepair::analyze(path, nullptr), ConversionError);
+        }
+    }
+}
+
+// The plan the analysis makes, given to the conversion, gives the same MP3 as
+// converting a copy of the input that already holds the repairs.
+TEST(ClickAnalysis, PlanInConversionEqualsARepairedCopy)
+{
+    fixtures::TemporaryFolder folder;
+    Signal s = silence(2, 30'000);
+    for (size_t i = 0; i < s[0].size(); ++i) {
+        s[0][i] = 0.3f * static_cast<float>(std::sin(static_cast<double>(i) * 0.05));
+        s[1][i] = 0.3f * static_cast<float>(std::cos(static_cast<double>(i) * 0.03));
+    }
+    addClick(s, 0, 5'000, 1, 0.7f);
+    addClick(s, 1, 8'190, 3, -0.6f);
+    addClick(s, 0, 20'000, 4, 0.5f);
+    const auto original = folder / "original.wav";
+    fixtures::writeWav(original, stereoFloat, interleave(s));
+    const ClickRepairPlan plan = ClickRepair::analyze(original, nullptr);
+    ASSERT_EQ(plan.count(), 3) << describe(plan.edits);
+
+    PCMBuffer whole(2, 30'000);
+    for (int c = 0; c < 2; ++c)
+        std::copy(s[static_cast<size_t>(c)].begin(), s[static_cast<size_t>(c)].end(), whole.channel(c));
+    whole.setFrameLength(30'000);
+    plan.apply(whole, 0);
+    for (int c = 0; c < 2; ++c)
+        std::copy_n(whole.channel(c), 30'000, s[static_cast<size_t>(c)].begin());
+    const auto repaired = folder / "repaired.wav";
+    fixtures::writeWav(repaired, stereoFloat, interleave(s));
+
+    auto convert = [&](const fs::path& input, const char* name, const ClickRepairPlan* with) {
+        const auto output = folder / name / "out.mp3";
+        AudioConversion::convert(input, output, ConversionQuality::standard, nullptr, false, false, with, nullptr);
+        std::ifstream in(output, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string fromPlan = convert(original, "plan", &plan);
+    const std::string fromCopy = convert(repaired, "copy", nullptr);
+    EXPECT_FALSE(fromPlan.empty());
+    EXPECT_EQ(fromPlan, fromCopy);
+}
+
+} // namespace
