@@ -127,6 +127,7 @@ TEST_P(EncodedReading, LengthIsWhatASequentialReadDelivers)
 
     switch (c.container) {
     case EncodedContainer::m4a:
+    case EncodedContainer::mov:
         // The edit list is kept in milliseconds: within one millisecond.
         EXPECT_NEAR(static_cast<double>(reader.length()), sourceFrames, rate / 1000.0);
         EXPECT_EQ(reader.length(), statedFrames(path));
@@ -160,7 +161,7 @@ TEST_P(EncodedReading, LengthIsWhatASequentialReadDelivers)
     // The same samples FFmpeg's own decode gives, where that decode ends
     // where the file says (it keeps the m4a's end padding).
     const DecodedAudio reference = decodeWithFFmpeg(path);
-    if (c.container != EncodedContainer::m4a) {
+    if (c.container != EncodedContainer::m4a && c.container != EncodedContainer::mov) {
         EXPECT_EQ(reference.frames(), reader.length());
     }
     ASSERT_GE(reference.interleaved.size(), read.size());
@@ -174,6 +175,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, EncodedReading,
                                          EncodedCase{"adtsStereo", EncodedContainer::adts, 2, 1024},
                                          EncodedCase{"mp3Stereo", EncodedContainer::mp3, 2, 0},
                                          EncodedCase{"alacStereo", EncodedContainer::m4aLossless, 2, 0},
+                                         // Read through FFmpeg's demuxer rather than our own sample-table reading.
+                                         EncodedCase{"quickTimeMov", EncodedContainer::mov, 2, 0},
                                          EncodedCase{"mp3Mono", EncodedContainer::mp3, 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -266,6 +269,7 @@ TEST_P(Positioning, SmallMovesBackDecodeNothingAgain)
 INSTANTIATE_TEST_SUITE_P(Formats, Positioning,
                          testing::Values(SeekCase{"wav", EncodedContainer::m4a, true},
                                          SeekCase{"alac", EncodedContainer::m4aLossless, false},
+                                         SeekCase{"mov", EncodedContainer::mov, false},
                                          SeekCase{"m4a", EncodedContainer::m4a, false},
                                          SeekCase{"adts", EncodedContainer::adts, false},
                                          SeekCase{"mp3", EncodedContainer::mp3, false}),
