@@ -688,8 +688,10 @@ struct AudioFileReader::Impl {
                     complete = false;
                     break;
                 }
-                const int64_t start = av_rescale_q(time, mediaBase, frameBase);
-                const int64_t end = av_rescale_q(time + delta, mediaBase, frameBase);
+                // The media's time scale is the sample rate in nearly every file.
+                const bool sameScale = mediaBase.den == frameBase.den;
+                const int64_t start = sameScale ? time : av_rescale_q(time, mediaBase, frameBase);
+                const int64_t end = sameScale ? time + delta : av_rescale_q(time + delta, mediaBase, frameBase);
                 if (end <= start)
                     return false;
                 packets.add(offset, static_cast<int32_t>(size), start, static_cast<int32_t>(std::min<int64_t>(end - start, 1 << 20)));
