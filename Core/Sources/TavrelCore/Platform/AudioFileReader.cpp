@@ -33,17 +33,23 @@ extern "C" {
 // throws their output away (codecs with overlapping transforms or a bit
 // reservoir need that history), which reproduces the sequential decoder state.
 //
-// - m4a/MP4 (AAC or Apple Lossless): the demuxer's sample table gives the
-//   packets and their times (the priming packets before the edit list's start have negative times); the
-//   length is the duration the container states, never more than the packets
-//   present in the file can give.
+// - m4a/MP4 (AAC or Apple Lossless): the sample table gives the packets and
+//   their times (the priming packets before the edit list's start have
+//   negative times); the length is the duration the edit list states, never
+//   more than the packets present in the file can give. An ordinary file is
+//   read from its boxes here; anything unusual (several edits, QuickTime sound
+//   descriptions) goes through FFmpeg's demuxer.
 // - ADTS and MP3 state no index: the frame headers are scanned at open, which
 //   also gives MP3's LAME/Info tag (encoder delay and padding).
 // - Linear PCM (WAV, CAF): packets are cut from the data chunk on the fly;
 //   the length is the data the file really holds.
 //
-// The packet bytes are read with our own buffered pread; libavformat is used
-// only to recognise the container and to read its header.
+// The packet bytes are read with our own buffered pread; libavformat only
+// recognises the container and, where we do not, reads its header.
+//
+// AAC bands coded by perceptual noise substitution are the one thing a jump
+// cannot reproduce: the decoder draws them from a noise generator that runs
+// through the whole stream.
 
 namespace tavrel {
 
