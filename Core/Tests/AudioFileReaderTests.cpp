@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <random>
 
 #include <sys/stat.h>
@@ -179,6 +180,46 @@ INSTANTIATE_TEST_SUITE_P(Formats, EncodedReading,
                                          EncodedCase{"quickTimeMov", EncodedContainer::mov, 2, 0},
                                          EncodedCase{"mp3Mono", EncodedContainer::mp3, 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Apple's encoder primes 2,112 frames, which is not a whole packet: the first
+// kept packet is cut inside. Our reading of the edit list must agree with
+// FFmpeg's, frame for frame.
+TEST(AudioFileReader, PrimingThatEndsInsideAPacketIsTrimmedToTheFrame)
+{
+    TemporaryFolder folder;
+    const auto path = folder / "apple.m4a";
+    writeEncoded(path, EncodedSpec{rate, 2, 128'000, EncodedContainer::m4a, true},
+                 sine(rate, 2, sourceFrames, 440.0, 0.5f, 110.0));
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // elst, version 0, one entry: segment duration, then media time.
+    const size_t elst = bytes.find("elst");
+    ASSERT_NE(elst, std::string::npos);
+    const size_t duration = elst + 4 + 4 + 4;
+    const size_t mediaTime = duration + 4;
+    ASSERT_EQ(static_cast<unsigned char>(bytes[mediaTime + 2]), 0x04); // 1,024 frames
+    bytes[mediaTime + 2] = 0x08;
+    bytes[mediaTime + 3] = 0x40; // 2,112 frames
+    // 1,400 ms, so the edit stays inside the media.
+    bytes[duration + 2] = 0x05;
+    bytes[duration + 3] = 0x78;
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    AudioFileReader reader(path);
+    EXPECT_EQ(reader.length(), 61'740);
+    EXPECT_EQ(reader.length(), statedFrames(path));
+    const auto read = readAll(reader, 1'000);
+    const DecodedAudio reference = decodeWithFFmpeg(path);
+    ASSERT_GE(reference.interleaved.size(), read.size());
+    for (size_t i = 0; i < read.size(); ++i)
+        ASSERT_EQ(read[i], reference.interleaved[i]) << "sample " << i;
+}
 
 struct SeekCase {
     const char* name;
