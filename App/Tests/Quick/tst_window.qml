@@ -86,7 +86,7 @@ Item {
             compare(AppLanguageSettings.language, data.tag)
             compare(gallery.LayoutMirroring.enabled, data.rightToLeft)
             compare(Qt.application.layoutDirection, data.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight)
-            compare(window.locale.name.split("_")[0], data.tag)
+            compare(AppLanguageSettings.locale.name.split("_")[0], data.tag)
         }
 
         Component {
