@@ -22,8 +22,8 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             window = component.createObject(null)
             verify(window)
+            // No wait for a frame: the window grab draws one itself.
             tryVerify(() => window.visible && window.contentItem.width > 0)
-            waitForRendering(window.contentItem)
             return window
         }
 
