@@ -55,7 +55,7 @@ int reportFirstFrame(QGuiApplication& app, QQmlApplicationEngine& engine)
                     static_cast<long long>(monotonicNanoseconds()));
         std::fflush(stdout);
         app.quit();
-    }, Qt::QueuedConnection);
+    }, static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     return app.exec();
 }
 
