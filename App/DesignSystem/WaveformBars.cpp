@@ -1,0 +1,25 @@
+#include "WaveformBars.h"
+
+#include <algorithm>
+#include <cmath>
+
+double WaveformBars::height(double sample, double viewHeight)
+{
+    if (!std::isfinite(sample))
+        return minimumHeight;
+    return std::max(std::min(sample * viewHeight, viewHeight), minimumHeight);
+}
+
+double WaveformBars::width(int count, double viewWidth)
+{
+    if (count <= 0)
+        return 0;
+    return std::max((viewWidth - spacing * (count - 1)) / count, 0.0);
+}
+
+bool WaveformBars::isPlayed(int index, int count, double fraction)
+{
+    if (count <= 0)
+        return false;
+    return static_cast<double>(index) / static_cast<double>(count) < fraction;
+}

@@ -1,0 +1,51 @@
+import QtQuick
+import Tavrel.DesignSystem
+
+// Bars of a waveform, played bars in full accent. With no samples a thin line
+// runs across the middle. Decorative: hidden from accessibility.
+Item {
+    id: root
+
+    // Bar heights as fractions of the view's height.
+    property var samples: []
+    // The played share, 0 to 1.
+    property real fraction: 0
+
+    readonly property appTheme theme: ThemeEnvironment.theme
+    readonly property int count: samples ? samples.length : 0
+
+    Accessible.ignored: true
+
+    Rectangle {
+        objectName: "waveform-line"
+        visible: root.count === 0
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.width
+        height: 2
+        color: Qt.rgba(root.theme.secondary.r, root.theme.secondary.g, root.theme.secondary.b, 0.3)
+    }
+
+    Row {
+        anchors.verticalCenter: parent.verticalCenter
+        height: root.height
+        spacing: 3
+        visible: root.count > 0
+
+        Repeater {
+            model: root.count
+
+            Rectangle {
+                required property int index
+
+                objectName: "waveform-bar-" + index
+                anchors.verticalCenter: parent.verticalCenter
+                width: WaveformBars.width(root.count, root.width)
+                height: WaveformBars.height(Number(root.samples[index]), root.height)
+                radius: Math.min(width, height) / 2
+                color: WaveformBars.isPlayed(index, root.count, root.fraction)
+                       ? root.theme.accent
+                       : Qt.rgba(root.theme.accent.r, root.theme.accent.g, root.theme.accent.b, 0.32)
+            }
+        }
+    }
+}

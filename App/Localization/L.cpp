@@ -1,0 +1,227 @@
+#include "L.h"
+
+#include "AppLanguageSettings.h"
+#include "LanguageMatcher.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTranslator>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace {
+
+struct Tables {
+    QString folder = QStringLiteral(":/i18n");
+    // Loaded tables by code; a null entry records that the code has no table.
+    // The tables are read-only resources, so loading each once changes nothing
+    // of the lookup order: the language in effect is still read on every call.
+    std::map<QString, std::unique_ptr<QTranslator>> loaded;
+    std::optional<QStringList> codes;
+    std::unique_ptr<QTranslator> installedEnglish;
+    std::unique_ptr<QTranslator> installedSelected;
+};
+
+Tables& tables()
+{
+    static Tables instance;
+    return instance;
+}
+
+const QString prefix = QStringLiteral("Tavrel_");
+
+std::unique_ptr<QTranslator> loadTable(const QString& code)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QDir(tables().folder).filePath(prefix + code + QStringLiteral(".qm"))))
+        return nullptr;
+    return translator;
+}
+
+const QTranslator* table(const QString& code)
+{
+    auto& loaded = tables().loaded;
+    auto found = loaded.find(code);
+    if (found == loaded.end())
+        found = loaded.emplace(code, loadTable(code)).first;
+    return found->second.get();
+}
+
+// The table for the language in effect. Without a table of its own the
+// device's best language among the tables answers, as an app bundle would with
+// its own localization choice; the English table is the last resort.
+QString selectedCode()
+{
+    const AppLanguageSettings& settings = AppLanguageSettings::shared();
+    const QString code = settings.language();
+    if (table(code))
+        return code;
+    const QStringList best = LanguageMatcher::preferredLocalizations(L::tableCodes(), settings.preferredLanguages());
+    return best.isEmpty() ? QStringLiteral("en") : best.first();
+}
+
+QString lookup(const QTranslator* translator, const QByteArray& key)
+{
+    return translator ? translator->translate(nullptr, key.constData()) : QString();
+}
+
+} // namespace
+
+namespace L {
+
+QString text(const QString& key)
+{
+    const QByteArray id = key.toUtf8();
+    const QString fallback = [&] {
+        const QString english = lookup(table(QStringLiteral("en")), id);
+        return english.isNull() ? key : english;
+    }();
+    const QString selected = lookup(table(selectedCode()), id);
+    return selected.isNull() ? fallback : selected;
+}
+
+QString format(const QString& key, const QVariantList& arguments)
+{
+    return formatted(text(key), arguments, AppLanguageSettings::shared().language());
+}
+
+QString formatted(const QString& format, const QVariantList& arguments, const QString& localeName)
+{
+    const QLocale locale(localeName);
+    QString result;
+    result.reserve(format.size());
+    qsizetype next = 0;
+    const qsizetype n = format.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = format[i];
+        if (c != u'%') {
+            result.append(c);
+            continue;
+        }
+        qsizetype j = i + 1;
+        if (j < n && format[j] == u'%') {
+            result.append(u'%');
+            i = j;
+            continue;
+        }
+        // Optional position "N$".
+        qsizetype position = -1;
+        {
+            qsizetype k = j;
+            while (k < n && format[k].isDigit())
+                ++k;
+            if (k > j && k < n && format[k] == u'$') {
+                position = format.mid(j, k - j).toLongLong() - 1;
+                j = k + 1;
+            }
+        }
+        // Flags, width and precision as printf takes them.
+        const qsizetype specStart = j;
+        while (j < n && QStringLiteral("-+ #0'").contains(format[j]))
+            ++j;
+        while (j < n && format[j].isDigit())
+            ++j;
+        if (j < n && format[j] == u'.') {
+            ++j;
+            while (j < n && format[j].isDigit())
+                ++j;
+        }
+        const QString spec = format.mid(specStart, j - specStart);
+        while (j < n && QStringLiteral("hlqLzjt").contains(format[j]))
+            ++j;
+        if (j >= n) {
+            result.append(format.mid(i));
+            break;
+        }
+        const QChar conversion = format[j];
+        if (!QStringLiteral("@sdiufFgGeE").contains(conversion)) {
+            // An unknown conversion is shown as written and takes no argument.
+            result.append(format.mid(i, j - i + 1));
+            i = j;
+            continue;
+        }
+        const qsizetype index = position >= 0 ? position : next++;
+        const QVariant argument = index >= 0 && index < arguments.size() ? arguments[index] : QVariant();
+        i = j;
+        if (!argument.isValid())
+            continue;
+        const QByteArray printfSpec = QByteArray("%") + spec.toLatin1();
+        switch (conversion.unicode()) {
+        case u'@':
+        case u's':
+            result.append(argument.toString());
+            break;
+        case u'd':
+        case u'i':
+            result.append(QString::asprintf((printfSpec + "lld").constData(), argument.toLongLong()));
+            break;
+        case u'u':
+            result.append(QString::asprintf((printfSpec + "llu").constData(), argument.toULongLong()));
+            break;
+        case u'f':
+        case u'F':
+        case u'g':
+        case u'G':
+        case u'e':
+        case u'E': {
+            QString number = QString::asprintf((printfSpec + char(conversion.unicode())).constData(),
+                                               argument.toDouble());
+            number.replace(u'.', locale.decimalPoint());
+            result.append(number);
+            break;
+        }
+        }
+    }
+    return result;
+}
+
+void setTableFolder(const QString& folder)
+{
+    Tables& t = tables();
+    t.folder = folder;
+    t.loaded.clear();
+    t.codes.reset();
+}
+
+QString tableFolder()
+{
+    return tables().folder;
+}
+
+QStringList tableCodes()
+{
+    Tables& t = tables();
+    if (!t.codes) {
+        QStringList codes;
+        const QStringList files = QDir(t.folder).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+        for (const QString& file : files)
+            codes.append(file.mid(prefix.size(), file.size() - prefix.size() - 3));
+        t.codes = codes;
+    }
+    return *t.codes;
+}
+
+void installTranslators()
+{
+    auto* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    Tables& t = tables();
+    if (t.installedSelected)
+        QCoreApplication::removeTranslator(t.installedSelected.get());
+    if (t.installedEnglish)
+        QCoreApplication::removeTranslator(t.installedEnglish.get());
+    // Translators installed later are asked first.
+    t.installedEnglish = loadTable(QStringLiteral("en"));
+    if (t.installedEnglish)
+        QCoreApplication::installTranslator(t.installedEnglish.get());
+    const QString code = selectedCode();
+    t.installedSelected = code == u"en" ? nullptr : loadTable(code);
+    if (t.installedSelected)
+        QCoreApplication::installTranslator(t.installedSelected.get());
+}
+
+} // namespace L

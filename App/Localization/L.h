@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+// Text lookup for everything the app shows. Keys are looked up in the table of
+// the language in effect (AppLanguageSettings), then in the English table, and
+// the key itself stands in when neither has it. Main thread only.
+namespace L {
+
+QString text(const QString& key);
+
+// text(key) used as a format string with printf-style specifiers (%@ for any
+// value shown as text, %d / %ld / %lld / %u for integers, %f / %.2f / %g / %e
+// for floating point, %% for a percent sign; positions as in %2$@), filled
+// with the arguments in order. Decimal separators follow the language in
+// effect. A specifier without an argument is left out.
+QString format(const QString& key, const QVariantList& arguments);
+
+// The same formatting on a given format string and locale name.
+QString formatted(const QString& format, const QVariantList& arguments, const QString& localeName);
+
+// The folder of the compiled tables, "<folder>/Tavrel_<code>.qm"; ":/i18n" in
+// the program. Tests point it at tables of their own.
+void setTableFolder(const QString& folder);
+QString tableFolder();
+
+// The codes that have a table in the table folder.
+QStringList tableCodes();
+
+// Installs the English table and the table in effect as the application's
+// translators, so that qtTrId() agrees with text() and every object receives
+// QEvent::LanguageChange. Called at start and on every change of language.
+void installTranslators();
+
+} // namespace L

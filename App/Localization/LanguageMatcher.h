@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QStringList>
+
+// Picks the localizations to use from those available, given the user's
+// preferred languages (most preferred first), the way the platforms' bundle
+// matchers do: each preference in turn is compared with the candidates, and the
+// first preference that matches anything decides.
+//
+// For one preference, in this order:
+//   1. a candidate with the same identifier (letter case and '_' / '-' ignored);
+//   2. a candidate for the same language, script and region once both are
+//      completed with their likely subtags ("en-US" finds "en", "zh-TW" finds
+//      "zh-Hant", "pt" finds "pt-BR");
+//   3. a candidate for the same language and script that names no region
+//      ("de-AT" finds "de", "zh-HK" finds "zh-Hant", "en-IN" finds "en");
+//   4. the regional variant the language falls back to: Portuguese outside
+//      Brazil uses "pt-PT", and otherwise the first candidate of the same
+//      language and script in the given order.
+// A preference of an unknown language matches only by its identifier.
+//
+// The result holds the one best candidate, spelled as given; it is empty when
+// no preference matches any candidate.
+namespace LanguageMatcher {
+
+QStringList preferredLocalizations(const QStringList& available, const QStringList& preferences);
+
+} // namespace LanguageMatcher

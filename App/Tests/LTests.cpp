@@ -1,0 +1,133 @@
+#include "AppLanguageSettings.h"
+#include "L.h"
+
+#include "StandardDefaults.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The lookups run on tables of this test (English and German) and on a
+// device whose languages each test sets.
+class LTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto defaults = StandardDefaults::open();
+        defaults->clear();
+        defaults->sync();
+        L::setTableFolder(QStringLiteral(":/test-i18n"));
+        AppLanguageSettings::resetShared([this] { return device; });
+    }
+    void TearDown() override { L::setTableFolder(QStringLiteral(":/i18n")); }
+
+    void choose(AppLanguage language) { AppLanguageSettings::shared().setSelection(language); }
+
+    QStringList device{"en-US"};
+};
+
+} // namespace
+
+TEST_F(LTest, LooksUpTheChosenTableThenEnglishThenTheKey)
+{
+    choose(AppLanguage::german);
+    EXPECT_EQ(L::text("greeting"), "Hallo");
+    EXPECT_EQ(L::text("only.english"), "English only");
+    EXPECT_EQ(L::text("no.such.key"), "no.such.key");
+
+    // The choice takes effect at the next lookup.
+    choose(AppLanguage::english);
+    EXPECT_EQ(L::text("greeting"), "Hello");
+}
+
+TEST_F(LTest, UsesTheDevicesTableWhenTheChosenLanguageHasNone)
+{
+    choose(AppLanguage::french);
+    struct {
+        QStringList device;
+        const char* greeting;
+    } cases[] = {
+        {{"de-AT"}, "Hallo"},
+        {{"ja", "de"}, "Hallo"},
+        {{"ja"}, "Hello"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device.join(',').toStdString());
+        device = c.device;
+        EXPECT_EQ(L::text("greeting"), c.greeting);
+        EXPECT_EQ(L::text("only.english"), "English only");
+        EXPECT_EQ(L::text("no.such.key"), "no.such.key");
+    }
+}
+
+TEST_F(LTest, FollowsTheDeviceForTheSystemChoice)
+{
+    choose(AppLanguage::system);
+    device = {"de-DE"};
+    EXPECT_EQ(L::text("greeting"), "Hallo");
+    device = {"en-GB"};
+    EXPECT_EQ(L::text("greeting"), "Hello");
+}
+
+TEST_F(LTest, FormatsWithTheChosenLanguagesNumbers)
+{
+    choose(AppLanguage::german);
+    EXPECT_EQ(L::format("price", {3.5}), "3,50 pro Stück");
+    EXPECT_EQ(L::format("count", {qint64(12), QStringLiteral("1.25")}), "12 Klicks bei 1.25 s");
+    choose(AppLanguage::english);
+    EXPECT_EQ(L::format("price", {3.5}), "3.50 per unit");
+    choose(AppLanguage::french);
+    device = {"fr-FR"};
+    // No French table: English words, French numbers.
+    EXPECT_EQ(L::format("price", {0.25}), "0,25 per unit");
+}
+
+TEST(LFormatted, FillsPrintfStyleSpecifiers)
+{
+    struct {
+        const char* format;
+        QVariantList arguments;
+        const char* locale;
+        const char* expected;
+    } cases[] = {
+        {"%@ and %@", {"a", "b"}, "en", "a and b"},
+        {"%2$@ before %1$@", {"a", "b"}, "en", "b before a"},
+        {"%lld of %d", {qint64(3), 10}, "de", "3 of 10"},
+        {"%d", {1234567}, "de", "1234567"},
+        {"%.1f%%", {99.44}, "de", "99,4%"},
+        {"%g×", {0.75}, "fr", "0,75×"},
+        {"%u", {qint64(7)}, "en", "7"},
+        {"%@ then %@", {"only one"}, "en", "only one then "},
+        {"100%", {}, "en", "100%"},
+        {"%q stays", {"unused"}, "en", "%q stays"},
+        {"no specifiers", {"x"}, "en", "no specifiers"},
+        {"%03d", {7}, "en", "007"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        EXPECT_EQ(L::formatted(QString::fromUtf8(c.format), c.arguments, QString::fromUtf8(c.locale)),
+                  QString::fromUtf8(c.expected));
+    }
+}
+
+TEST_F(LTest, InstalledTranslatorsAgreeWithTheLookup)
+{
+    choose(AppLanguage::german);
+    L::installTranslators();
+    EXPECT_EQ(qtTrId("greeting"), QStringLiteral("Hallo"));
+    EXPECT_EQ(qtTrId("only.english"), QStringLiteral("English only"));
+    choose(AppLanguage::english);
+    L::installTranslators();
+    EXPECT_EQ(qtTrId("greeting"), QStringLiteral("Hello"));
+}
+
+TEST(LAppTable, HoldsTheAppsEnglishTexts)
+{
+    L::setTableFolder(QStringLiteral(":/i18n"));
+    AppLanguageSettings::resetShared([] { return QStringList{"de-DE"}; });
+    EXPECT_EQ(L::tableCodes(), QStringList{"en"});
+    EXPECT_EQ(L::text("app.name"), "Tavrel");
+    EXPECT_EQ(L::text("theme.studio"), "Studio");
+}
