@@ -57,18 +57,19 @@ void run(const std::string& command)
     }
 }
 
-// Speech-like level with a little noise and a click every few seconds, so
-// the detector has real work.
+// A quiet tone with a little noise and a one-sample click every 40 s on
+// both channels (about 180 edits, below the limit of 256, so the whole hour
+// is scanned), so the detector has real work.
 void makeHour(const fs::path& path)
 {
     if (fs::exists(path))
         return;
     const fs::path partial = path.string() + ".partial.m4a";
     run("ffmpeg -v error -y -f lavfi -i \"sine=frequency=220:sample_rate=44100:duration=3600\" "
-        "-f lavfi -i \"anoisesrc=sample_rate=44100:amplitude=0.02:duration=3600\" "
-        "-f lavfi -i \"aevalsrc=exprs='if(eq(mod(n\\,882000)\\,12345)\\,0.6\\,0)':sample_rate=44100:duration=3600\" "
+        "-f lavfi -i \"anoisesrc=sample_rate=44100:amplitude=0.005:duration=3600\" "
+        "-f lavfi -i \"aevalsrc=exprs='if(eq(mod(n\\,1764000)\\,12345)\\,0.9\\,0)':sample_rate=44100:duration=3600\" "
         "-filter_complex \"[0][1][2]amix=inputs=3:normalize=0,pan=stereo|c0=c0|c1=c0\" "
-        "-c:a aac -b:a 128k \"" + partial.string() + "\"");
+        "-c:a aac -b:a 256k \"" + partial.string() + "\"");
     fs::rename(partial, path);
 }
 
@@ -137,8 +138,8 @@ int main(int argc, char** argv)
         while (reader.read(buffer) > 0) {
         }
     });
-    int clicks = 0;
-    const double analysis = best(3, [&] { clicks = ClickRepair::analyze(hour, nullptr).count(); });
+    ClickRepairPlan plan;
+    const double analysis = best(3, [&] { plan = ClickRepair::analyze(hour, nullptr); });
     decode = std::min(decode, best(1, [&] {
         AudioFileReader reader(hour);
         PCMBuffer buffer(reader.channels(), ClickRepair::readFrames);
@@ -149,7 +150,8 @@ int main(int argc, char** argv)
     const double inspection = best(3, [&] { AudioConversion::inspect(hour); });
     std::printf("  decode only     %8.3f s\n", decode);
     std::printf("  of analyze: fingerprint %.3f s, inspect %.3f s\n", hashing, inspection);
-    std::printf("  analyze         %8.3f s   (%d edits)\n", analysis, clicks);
+    std::printf("  analyze         %8.3f s   (%d edits, %s)\n", analysis, plan.count(),
+                plan.isComplete ? "whole file scanned" : "stopped at the edit limit");
     std::printf("  ratio           %8.3f     (goal <= 1.2)\n", analysis / decode);
 
     std::printf("\nwaveform(count: 56), opening included\n");

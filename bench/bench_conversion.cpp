@@ -250,15 +250,23 @@ int main(int argc, char** argv)
         if (h != 1) {
             m4a = work / (std::to_string(h) + "h.m4a");
             if (!fs::exists(m4a)
+                // Looping the 1-hour file; a few seconds short of the whole,
+                // since the 4-hour input limit is inclusive and exact.
                 && !command({"ffmpeg", "-nostdin", "-v", "error", "-y", "-stream_loop", std::to_string(h - 1), "-i",
-                             m4a1.string(), "-c", "copy", m4a.string()})
+                             m4a1.string(), "-c", "copy", "-t", std::to_string(h * 3'600 - 5), m4a.string()})
                         .ok)
                 return 1;
         }
         inputs.emplace_back(std::to_string(h) + " h m4a AAC 44.1 kHz stereo", m4a);
 
         for (const auto& [name, input] : inputs) {
-            const double audioSeconds = AudioConversion::inspect(input).duration;
+            double audioSeconds = 0;
+            try {
+                audioSeconds = AudioConversion::inspect(input).duration;
+            } catch (const std::exception& error) {
+                std::printf("%s: not accepted (%s)\n", name.c_str(), error.what());
+                continue;
+            }
             const fs::path ours = work / "out" / "ours.mp3";
             const fs::path theirs = work / "ffmpeg.mp3";
             const Measure convertRun = inChild([&] { return convertSeconds(input, ours); });

@@ -10,12 +10,15 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
 struct Tables {
     QString folder = QStringLiteral(":/i18n");
     // Loaded tables by code; a null entry records that the code has no table.
+    // The tables are read-only resources, so loading each once changes nothing
+    // of the lookup order: the language in effect is still read on every call.
     std::map<QString, std::unique_ptr<QTranslator>> loaded;
     std::optional<QStringList> codes;
     std::unique_ptr<QTranslator> installedEnglish;
@@ -38,7 +41,6 @@ std::unique_ptr<QTranslator> loadTable(const QString& code)
     return translator;
 }
 
-// The compiled tables are read-only resources, so each is loaded once.
 const QTranslator* table(const QString& code)
 {
     auto& loaded = tables().loaded;

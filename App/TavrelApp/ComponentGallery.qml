@@ -91,7 +91,8 @@ Flickable {
             WaveformView {
                 objectName: "gallery-waveform"
                 width: parent.width
-                height: 64
+                // The card sizes itself from its content's implicit height.
+                implicitHeight: 64
                 samples: Array.from({ length: 56 }, (_, i) => 0.12 + 0.78 * Math.abs(Math.sin(i * 0.37) * Math.cos(i * 0.11)))
                 fraction: 0.5
             }

@@ -1,5 +1,10 @@
+#include "AppIdentity.h"
 #include "AppLanguage.h"
 #include "L.h"
+
+#include "BundleInfo.h"
+
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -131,4 +136,27 @@ TEST(AppLanguage, HashesAndComparesByCase)
         EXPECT_TRUE(seen.insert(language).second) << language.rawValue().toStdString();
     EXPECT_EQ(seen.size(), 51u);
     EXPECT_EQ(seen.count(AppLanguage::german), 1u);
+}
+
+TEST(AppIdentity, NamesTheAppAndReadsTheBundleVersion)
+{
+    EXPECT_EQ(AppIdentity::name(), L::text(QStringLiteral("app.name")));
+    EXPECT_EQ(AppIdentity::subtitle(), L::text(QStringLiteral("app.subtitle")));
+    EXPECT_NE(AppIdentity::subtitle(), QStringLiteral("app.subtitle"));
+    struct {
+        const char* name;
+        QJsonObject info;
+        const char* version;
+    } cases[] = {
+        {"a string", QJsonObject{{"CFBundleShortVersionString", "2.3"}}, "2.3"},
+        {"missing", QJsonObject{}, "1.0.1"},
+        {"a number", QJsonObject{{"CFBundleShortVersionString", 2.3}}, "1.0.1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BundleInfo::setMain(BundleInfo(c.info));
+        EXPECT_EQ(AppIdentity::version(), c.version);
+    }
+    BundleInfo::setMain(BundleInfo::fromFile(QStringLiteral(":/BundleInfo.json")));
+    EXPECT_EQ(AppIdentity::version(), "1.0.1");
 }

@@ -74,7 +74,11 @@ TEST(Symbols, KnowsEverySymbolTheViewsName)
                        QDirIterator::Subdirectories);
     int checked = 0;
     while (files.hasNext()) {
-        QFile file(files.next());
+        const QString path = files.next();
+        // The tests name unknown symbols on purpose.
+        if (path.startsWith(QStringLiteral(TAVREL_APP_SOURCE_DIR "/Tests/")))
+            continue;
+        QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
         // Symbols are named in SymbolIcon items and in lists handed to them.

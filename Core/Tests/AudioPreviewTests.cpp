@@ -304,6 +304,29 @@ TEST(WriteClip, HoldsRepairedSamplesOnTheClicksChannelOnly)
                 == std::vector<float>(source.begin() + 2 * 4'000, source.begin() + 2 * 20'000));
 }
 
+// A clip from the middle of a compressed file holds exactly the samples a
+// full decode has there.
+TEST(WriteClip, CutsCompressedFilesAtTheExactFrame)
+{
+    TemporaryFolder folder;
+    const auto samples = noise(2, 3 * 44'100, 0.3f);
+    for (auto container : {EncodedContainer::m4a, EncodedContainer::adts}) {
+        SCOPED_TRACE(container == EncodedContainer::m4a ? "m4a" : "adts");
+        const auto input = folder / (container == EncodedContainer::adts ? "take.aac" : "take.m4a");
+        writeEncoded(input, {44'100, 2, 128'000, container, false}, samples);
+        const DecodedAudio source = decodeWithFFmpeg(input);
+        const auto output = folder / "clip.caf";
+        AudioPreview::writeClip(input, output, 0.5, 1.2345, nullptr);
+        const DecodedAudio clip = decodeWithFFmpeg(output);
+        const int64_t first = static_cast<int64_t>(1.2345 * 44'100);
+        ASSERT_EQ(clip.frames(), 22'050);
+        EXPECT_TRUE(clip.interleaved
+                    == std::vector<float>(source.interleaved.begin() + first * 2,
+                                          source.interleaved.begin() + (first + 22'050) * 2));
+        fs::remove(output);
+    }
+}
+
 // A cut-off m4a or ADTS file gives a typed error or fewer frames, never a
 // crash or a hang, in every preview operation.
 TEST(AudioPreview, HandlesCutOffFiles)

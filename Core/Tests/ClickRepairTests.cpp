@@ -593,6 +593,30 @@ TEST(ClickAnalysis, ThrowsTypedErrors)
     EXPECT_ANY_THROW(ClickRepair::analyze(folder / "missing.wav", nullptr));
 }
 
+// The blocks the analysis reads from a compressed file, each starting 16
+// frames back, give the same plan as one pass over the decoded samples.
+TEST(ClickAnalysis, ReadsCompressedFilesExactly)
+{
+    using fixtures::EncodedContainer;
+    fixtures::TemporaryFolder folder;
+    auto samples = fixtures::noise(2, 50'000, 0.01f);
+    for (int64_t frame = 1'000; frame < 50'000; frame += 2'377)
+        samples[static_cast<size_t>(frame * 2 + frame % 2)] += 0.9f;
+    for (auto container : {EncodedContainer::m4a, EncodedContainer::adts}) {
+        const auto path = folder / (container == EncodedContainer::adts ? "take.aac" : "take.m4a");
+        fixtures::writeEncoded(path, {44'100, 2, 256'000, container, false}, samples);
+        const fixtures::DecodedAudio decoded = fixtures::decodeWithFFmpeg(path);
+        Signal s = silence(2, decoded.frames());
+        for (int64_t i = 0; i < decoded.frames(); ++i)
+            for (size_t c = 0; c < 2; ++c)
+                s[c][static_cast<size_t>(i)] = decoded.interleaved[static_cast<size_t>(i * 2) + c];
+        const auto expected = scan(s);
+        const ClickRepairPlan plan = ClickRepair::analyze(path, nullptr);
+        EXPECT_FALSE(expected.edits.empty());
+        EXPECT_EQ(plan.edits, expected.edits) << describe(plan.edits);
+    }
+}
+
 // A cut-off m4a or ADTS file: a typed error, or a plan over the frames that
 // are there; never a crash or a hang.
 TEST(ClickAnalysis, HandlesCutOffFiles)

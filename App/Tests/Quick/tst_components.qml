@@ -67,6 +67,21 @@ Item {
         }
 
         Component {
+            id: symbolsComponent
+
+            Row {
+                property bool mirrored: false
+
+                LayoutMirroring.enabled: mirrored
+                LayoutMirroring.childrenInherit: true
+
+                SymbolIcon { objectName: "forward"; name: "chevron.forward" }
+                SymbolIcon { objectName: "play"; name: "play.fill"; size: 22 }
+                SymbolIcon { objectName: "unknown"; name: "no.such.symbol" }
+            }
+        }
+
+        Component {
             id: bareComponent
 
             Surface {
@@ -289,6 +304,23 @@ Item {
             sameColour(background.color, AppThemes.fromRawValue(data.themeName).surface, 1, "own theme")
             scene.themeName = other.rawValue
             sameColour(background.color, AppThemes.fromRawValue(data.themeName).surface, 1, "kept")
+        }
+
+        function test_symbols() {
+            const row = createTemporaryObject(symbolsComponent, root)
+            const forward = findChild(row, "forward")
+            const play = findChild(row, "play")
+            compare(forward.text, "\ue5cc")
+            compare(forward.font.family, "Material Icons")
+            compare(forward.font.pixelSize, 17)
+            compare(play.font.pixelSize, 22)
+            compare(findChild(row, "unknown").text, "")
+            compare(forward.Accessible.ignored, true)
+            compare(forward.transform[0].xScale, 1)
+            // Directional symbols turn round in right-to-left layouts; others do not.
+            row.mirrored = true
+            compare(forward.transform[0].xScale, -1)
+            compare(play.transform[0].xScale, 1)
         }
 
         function test_withoutAThemeDrawsStudio() {

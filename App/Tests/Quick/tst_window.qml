@@ -22,8 +22,8 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             window = component.createObject(null)
             verify(window)
+            // No wait for a frame: the window grab draws one itself.
             tryVerify(() => window.visible && window.contentItem.width > 0)
-            waitForRendering(window.contentItem)
             return window
         }
 
@@ -86,7 +86,7 @@ Item {
             compare(AppLanguageSettings.language, data.tag)
             compare(gallery.LayoutMirroring.enabled, data.rightToLeft)
             compare(Qt.application.layoutDirection, data.rightToLeft ? Qt.RightToLeft : Qt.LeftToRight)
-            compare(window.locale.name.split("_")[0], data.tag)
+            compare(AppLanguageSettings.locale.name.split("_")[0], data.tag)
         }
 
         Component {

@@ -390,6 +390,10 @@ ConversionResult convert(const std::filesystem::path& input, const std::filesyst
     AudioFileReader reader(input);
     const double outputRate = outputSampleRate(reader.sampleRate(), noiseReduction);
     const int channels = reader.channels();
+    // The file was inspected a moment ago; if it changed since, its samples
+    // would no longer match the encoder's layout.
+    if (channels != info.channels)
+        throw ConversionError(ConversionError::unreadableAudio);
 
     std::optional<SampleRateConverter> converter;
     try {

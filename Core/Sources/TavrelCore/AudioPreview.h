@@ -39,9 +39,10 @@ std::vector<double> waveform(const std::filesystem::path& url, int count, Cancel
 // Throws ConversionError::unreadableAudio for bad arguments, a start at or
 // beyond the end, or a plan that is incomplete or belongs to another file
 // (all refused before anything is written); the fingerprint's and the
-// reader's errors; the writer's FileError (also when `output` exists, which
-// is never overwritten); CancellationError. After any failure no output
-// file remains.
+// reader's errors; the writer's FileError (fileWriteFileExists when `output`
+// exists, which is never overwritten) or AudioWriterError (an extension
+// other than .caf or .wav); CancellationError. After any failure no output
+// file remains; an existing file at `output` is left as it was.
 void writeClip(const std::filesystem::path& input, const std::filesystem::path& output, double seconds,
                double start, const ClickRepairPlan* clickRepair, CancellationToken token = {});
 

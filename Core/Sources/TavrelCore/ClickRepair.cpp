@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 // Every comparison below is in 32-bit float and relies on IEEE rules for NaN
 // (a comparison with NaN is false); this file must never be built with
@@ -93,8 +92,9 @@ inline bool anyJump(const float* x)
 
 enum class Detection { none, lengthsTried, repaired };
 
-// Looks for a click that starts at x[o]; needs x[o-16 ... o+20]. On a repair
-// fills `edit.samples` and `length`.
+// Looks for a click that starts at x[o]; reads x[o-16 ... o+20]. On a repair
+// fills `replacement` and `length`. `lengthsTried` means the jump in passed
+// and the lengths 1 to 4 were tested (the edit limit is checked then).
 Detection detect(const float* x, int64_t o, std::vector<float>& replacement, int& length)
 {
     // The cheap test that rejects almost every sample.
@@ -163,7 +163,7 @@ ScanResult scan(int channels, int64_t length, const BlockReader& read,
         if (progress)
             progress(1.0);
         result.isComplete = true;
-        return result;
+        return std::move(result);
     };
 
     for (int64_t a = 0;; a += blockFrames) {
@@ -237,38 +237,11 @@ ClickRepairPlan analyze(const std::filesystem::path& url, const std::function<vo
     AudioFileReader reader(url);
     const int channels = reader.channels();
 
-    // Consecutive blocks overlap by 36 frames; keep those from the previous
-    // read instead of moving the reader back, so the file is decoded once.
-    PCMBuffer scratch(channels, readFrames);
-    int64_t heldStart = 0;
-    int64_t heldFrames = 0;
-    auto read = [&](int64_t start, int64_t frames, PCMBuffer& buffer) -> int64_t {
-        int64_t total = 0;
-        const int64_t heldEnd = heldStart + heldFrames;
-        if (heldFrames > 0 && start >= heldStart && start < heldEnd && reader.framePosition() == heldEnd) {
-            total = std::min(heldEnd - start, frames);
-            for (int c = 0; c < channels; ++c)
-                std::memmove(buffer.channel(c), buffer.channel(c) + (start - heldStart),
-                             static_cast<size_t>(total) * sizeof(float));
-        } else {
-            reader.setFramePosition(start);
-        }
-        while (total < frames) {
-            // The reader fills a buffer from its first frame.
-            PCMBuffer& into = total == 0 ? buffer : scratch;
-            const int64_t got = reader.read(into, frames - total);
-            if (got <= 0)
-                break;
-            if (&into == &scratch)
-                for (int c = 0; c < channels; ++c)
-                    std::memcpy(buffer.channel(c) + total, scratch.channel(c),
-                                static_cast<size_t>(got) * sizeof(float));
-            total += got;
-        }
-        buffer.setFrameLength(total);
-        heldStart = start;
-        heldFrames = total;
-        return total;
+    // Each block re-reads the 36 frames it shares with the one before; the
+    // reader serves such small moves back from what it decoded last.
+    auto read = [&](int64_t start, int64_t frames, PCMBuffer& buffer) {
+        reader.setFramePosition(start);
+        return reader.read(buffer, frames);
     };
 
     detail::ScanResult scanned = detail::scan(channels, reader.length(), read, progress, token);

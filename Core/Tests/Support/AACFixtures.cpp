@@ -74,12 +74,14 @@ void writeEncoded(const std::filesystem::path& path, const EncodedSpec& spec, co
     const bool lossless = spec.container == EncodedContainer::m4aLossless;
     const char* muxer = spec.container == EncodedContainer::adts  ? "adts"
                         : spec.container == EncodedContainer::mp3 ? "mp3"
+                        : spec.container == EncodedContainer::mov ? "mov"
                                                                   : "ipod";
     const char* encoderName = spec.container == EncodedContainer::mp3 ? "libmp3lame" : lossless ? "alac" : "aac";
     const AVCodec* found = avcodec_find_encoder_by_name(encoderName);
     if (!found)
         throw std::runtime_error(std::string("no encoder ") + encoderName);
 
+    av_log_set_level(AV_LOG_ERROR);
     Encoder e;
     check(avformat_alloc_output_context2(&e.format, nullptr, muxer, path.c_str()), "muxer");
     e.stream = avformat_new_stream(e.format, nullptr);
@@ -92,7 +94,8 @@ void writeEncoded(const std::filesystem::path& path, const EncodedSpec& spec, co
     if (e.format->oformat->flags & AVFMT_GLOBALHEADER)
         e.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     AVDictionary* encoderOptions = nullptr;
-    if ((spec.container == EncodedContainer::m4a || spec.container == EncodedContainer::adts) &&
+    if ((spec.container == EncodedContainer::m4a || spec.container == EncodedContainer::adts ||
+         spec.container == EncodedContainer::mov) &&
         !spec.noiseSubstitution)
         av_dict_set(&encoderOptions, "aac_pns", "0", 0);
     const int opened = avcodec_open2(e.codec, found, &encoderOptions);

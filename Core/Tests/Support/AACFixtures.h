@@ -6,8 +6,9 @@
 
 namespace tavrel::fixtures {
 
-// m4a and adts hold AAC, m4aLossless Apple Lossless (16-bit), mp3 MP3.
-enum class EncodedContainer { m4a, adts, mp3, m4aLossless };
+// m4a, adts and mov (QuickTime's own sound description) hold AAC,
+// m4aLossless Apple Lossless (16-bit), mp3 MP3.
+enum class EncodedContainer { m4a, adts, mp3, m4aLossless, mov };
 
 struct EncodedSpec {
     int sampleRate = 44'100;
