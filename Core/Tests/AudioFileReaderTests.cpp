@@ -128,6 +128,7 @@ TEST_P(EncodedReading, LengthIsWhatASequentialReadDelivers)
     case EncodedContainer::m4a:
         // The edit list is kept in milliseconds: within one millisecond.
         EXPECT_NEAR(static_cast<double>(reader.length()), sourceFrames, rate / 1000.0);
+        EXPECT_EQ(reader.length(), statedFrames(path));
         break;
     case EncodedContainer::adts:
         EXPECT_EQ(reader.length() % 1024, 0);
@@ -153,8 +154,9 @@ TEST_P(EncodedReading, LengthIsWhatASequentialReadDelivers)
     // The same samples FFmpeg's own decode gives, where that decode ends
     // where the file says (it keeps the m4a's end padding).
     const DecodedAudio reference = decodeWithFFmpeg(path);
-    if (c.container != EncodedContainer::m4a)
+    if (c.container != EncodedContainer::m4a) {
         EXPECT_EQ(reference.frames(), reader.length());
+    }
     ASSERT_GE(reference.interleaved.size(), read.size());
     for (size_t i = 0; i < read.size(); ++i)
         ASSERT_EQ(read[i], reference.interleaved[i]) << "sample " << i;
@@ -166,6 +168,99 @@ INSTANTIATE_TEST_SUITE_P(Formats, EncodedReading,
                                          EncodedCase{"adtsStereo", EncodedContainer::adts, 2, 1024},
                                          EncodedCase{"mp3Stereo", EncodedContainer::mp3, 2, 0},
                                          EncodedCase{"mp3Mono", EncodedContainer::mp3, 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SeekCase {
+    const char* name;
+    EncodedContainer container; // ignored for WAV
+    bool wav;
+};
+
+class Positioning : public testing::TestWithParam<SeekCase> {
+protected:
+    void SetUp() override
+    {
+        const SeekCase& c = GetParam();
+        if (!c.wav && c.container == EncodedContainer::mp3 && !canWriteMP3())
+            GTEST_SKIP() << "no MP3 encoder in libavcodec";
+        // Tones and a little noise, different on each channel, 3 s.
+        auto samples = sine(rate, 2, 3 * rate, 330.0, 0.4f, 220.0);
+        const auto hiss = noise(2, 3 * rate, 0.05f, 5);
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] += hiss[i];
+        path = folder / "take";
+        if (c.wav)
+            writeWav(path, WavSpec{rate, 2, WavSampleFormat::pcm24}, samples);
+        else
+            writeEncoded(path, EncodedSpec{rate, 2, 96'000, c.container}, samples);
+        AudioFileReader reader(path);
+        sequential = readAll(reader, 4'096);
+        sequentialCost = reader.decodedPackets();
+        length = reader.length();
+        ASSERT_EQ(static_cast<int64_t>(sequential.size()), 2 * length);
+    }
+
+    // Reads up to `frames` at `position` and checks them against the
+    // sequential read, bit for bit.
+    void expectSameAt(AudioFileReader& reader, int64_t position, int64_t frames)
+    {
+        SCOPED_TRACE(testing::Message() << "position " << position);
+        reader.setFramePosition(position);
+        ASSERT_EQ(reader.framePosition(), position);
+        PCMBuffer buffer(2, frames);
+        const int64_t n = reader.read(buffer);
+        ASSERT_EQ(n, std::min(frames, length - position));
+        EXPECT_EQ(reader.framePosition(), position + n);
+        for (int64_t i = 0; i < n; ++i)
+            for (int ch = 0; ch < 2; ++ch)
+                ASSERT_EQ(buffer.channel(ch)[i], sequential[static_cast<size_t>((position + i) * 2 + ch)])
+                    << "frame " << position + i << " channel " << ch;
+    }
+
+    TemporaryFolder folder;
+    std::filesystem::path path;
+    std::vector<float> sequential;
+    int64_t sequentialCost = 0;
+    int64_t length = 0;
+};
+
+TEST_P(Positioning, GivesTheSamplesASequentialReadGives)
+{
+    AudioFileReader reader(path);
+    std::vector<int64_t> positions = {0, 1, 1'023, 1'024, 1'025, 1'151, 1'152, 4'095, 4'096, length / 2,
+                                      length - 1, length - 17, length - 1'024, 0};
+    std::mt19937 random(11);
+    for (int i = 0; i < 40; ++i)
+        positions.push_back(static_cast<int64_t>(random() % static_cast<uint64_t>(length)));
+    for (int64_t position : positions)
+        expectSameAt(reader, position, 700);
+
+    reader.setFramePosition(length + 5);
+    EXPECT_EQ(reader.framePosition(), length);
+    PCMBuffer buffer(2, 10);
+    EXPECT_EQ(reader.read(buffer), 0);
+    reader.setFramePosition(-3);
+    EXPECT_EQ(reader.framePosition(), 0);
+}
+
+// The click analysis reads overlapping blocks: 16 frames before each block
+// and 20 after. Moving back over the overlap decodes nothing again.
+TEST_P(Positioning, SmallMovesBackDecodeNothingAgain)
+{
+    AudioFileReader reader(path);
+    const int64_t before = reader.decodedPackets();
+    for (int64_t start = 0; start < length; start += 8'192) {
+        const int64_t from = std::max<int64_t>(start - 16, 0);
+        expectSameAt(reader, from, 8'228);
+    }
+    EXPECT_EQ(reader.decodedPackets() - before, sequentialCost - before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, Positioning,
+                         testing::Values(SeekCase{"wav", EncodedContainer::m4a, true},
+                                         SeekCase{"m4a", EncodedContainer::m4a, false},
+                                         SeekCase{"adts", EncodedContainer::adts, false},
+                                         SeekCase{"mp3", EncodedContainer::mp3, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 void writeBytes(const std::filesystem::path& path, const std::string& bytes)
@@ -301,13 +396,28 @@ INSTANTIATE_TEST_SUITE_P(Files, CutFile,
                                          CutCase{"mp3", EncodedContainer::mp3, false, 0.6017, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AudioFileReader, CorruptPacketsNeverCrash)
+// A damaged stretch in the middle never crashes: reading gives every frame
+// the length promises, or a reader error. Streams without an index pick up
+// again after the damage.
+TEST(AudioFileReader, DamagedAudioNeverCrashes)
 {
     TemporaryFolder folder;
-    for (auto container : {EncodedContainer::m4a, EncodedContainer::adts}) {
-        const auto path = folder / "corrupt";
-        writeEncoded(path, EncodedSpec{rate, 2, 128'000, container, true}, sine(rate, 2, sourceFrames, 440));
-        // Overwrite a stretch in the middle of the audio with noise.
+    const struct {
+        const char* name;
+        EncodedContainer container;
+        bool resynchronises;
+    } cases[] = {
+        {"m4a", EncodedContainer::m4a, false},
+        {"adts", EncodedContainer::adts, true},
+        {"mp3", EncodedContainer::mp3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.container == EncodedContainer::mp3 && !canWriteMP3())
+            continue;
+        const auto path = folder / c.name;
+        writeEncoded(path, EncodedSpec{rate, 2, 128'000, c.container, true}, sine(rate, 2, sourceFrames, 440));
+        const int64_t full = AudioFileReader(path).length();
         const auto size = std::filesystem::file_size(path);
         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
         file.seekp(static_cast<std::streamoff>(size / 2));
@@ -316,11 +426,14 @@ TEST(AudioFileReader, CorruptPacketsNeverCrash)
         file.close();
         try {
             AudioFileReader reader(path);
+            if (c.resynchronises) {
+                EXPECT_GT(reader.length(), full * 8 / 10);
+            }
             const auto read = readAll(reader, 4'096);
             EXPECT_EQ(static_cast<int64_t>(read.size()), reader.length() * 2);
         } catch (const AudioReaderError&) {
+            // A packet the decoder refuses: the typed error is the answer.
         }
-        std::filesystem::remove(path);
     }
 }
 

@@ -390,6 +390,10 @@ ConversionResult convert(const std::filesystem::path& input, const std::filesyst
     AudioFileReader reader(input);
     const double outputRate = outputSampleRate(reader.sampleRate(), noiseReduction);
     const int channels = reader.channels();
+    // The file was inspected a moment ago; if it changed since, its samples
+    // would no longer match the encoder's layout.
+    if (channels != info.channels)
+        throw ConversionError(ConversionError::unreadableAudio);
 
     std::optional<SampleRateConverter> converter;
     try {
@@ -408,7 +412,8 @@ ConversionResult convert(const std::filesystem::path& input, const std::filesyst
         reducer = std::make_unique<SpeechNoiseReducer>(info.channels);
     MP3EncodingSession encoder(static_cast<int>(outputRate), rawValue(quality), info.channels);
 
-    const std::filesystem::path folder = output.parent_path();
+    // A bare file name lives in the current folder.
+    const std::filesystem::path folder = output.has_parent_path() ? output.parent_path() : ".";
     std::error_code folderError;
     std::filesystem::create_directories(folder, folderError);
     if (folderError)

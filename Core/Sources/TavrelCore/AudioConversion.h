@@ -88,6 +88,12 @@ AudioInfo inspect(const std::filesystem::path& url);
 // a click-repair plan are applied on the way. `progress` is called on this
 // thread with growing fractions, at most 0.98, then 1.0 once on success.
 //
+// The MP3 grows as `<UUID>.partial.mp3` (owner read/write only) beside
+// `output`, is read back, and is then moved to `output` without replacing
+// anything that appeared there meanwhile. `control` is consulted before every
+// block: while paused the call waits, ending within about 0.2 s when `token`
+// is cancelled.
+//
 // Throws ConversionError, FileError, AudioReaderError or CancellationError.
 // After any failure no partial file remains; the output's folder may.
 ConversionResult convert(const std::filesystem::path& input,

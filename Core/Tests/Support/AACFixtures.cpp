@@ -89,7 +89,12 @@ void writeEncoded(const std::filesystem::path& path, const EncodedSpec& spec, co
     e.codec->time_base = AVRational{1, spec.sampleRate};
     if (e.format->oformat->flags & AVFMT_GLOBALHEADER)
         e.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    check(avcodec_open2(e.codec, found, nullptr), "open encoder");
+    AVDictionary* encoderOptions = nullptr;
+    if (spec.container != EncodedContainer::mp3 && !spec.noiseSubstitution)
+        av_dict_set(&encoderOptions, "aac_pns", "0", 0);
+    const int opened = avcodec_open2(e.codec, found, &encoderOptions);
+    av_dict_free(&encoderOptions);
+    check(opened, "open encoder");
     check(avcodec_parameters_from_context(e.stream->codecpar, e.codec), "parameters");
     e.stream->time_base = e.codec->time_base;
     check(avio_open(&e.format->pb, path.c_str(), AVIO_FLAG_WRITE), "open output");
@@ -175,6 +180,17 @@ DecodedAudio decodeWithFFmpeg(const std::filesystem::path& path)
     av_frame_free(&frame);
     av_packet_free(&packet);
     return out;
+}
+
+int64_t statedFrames(const std::filesystem::path& path)
+{
+    AVFormatContext* format = nullptr;
+    check(avformat_open_input(&format, path.c_str(), nullptr, nullptr), "open");
+    const AVStream* stream = format->streams[0];
+    const int64_t frames =
+        av_rescale_q(stream->duration, stream->time_base, AVRational{1, stream->codecpar->sample_rate});
+    avformat_close_input(&format);
+    return frames;
 }
 
 } // namespace tavrel::fixtures

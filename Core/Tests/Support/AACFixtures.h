@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -15,6 +16,11 @@ struct EncodedSpec {
     // m4a only: the sample table in front of the audio, as a file made for
     // streaming has it, so a cut file still opens.
     bool faststart = false;
+    // AAC only: perceptual noise substitution. The decoder fills such bands
+    // from one running noise generator, so their samples depend on every
+    // packet decoded before; off, a decode is exactly reproducible from a few
+    // packets of history.
+    bool noiseSubstitution = false;
 };
 
 // Encodes interleaved float samples with libavcodec's own "aac" encoder into
@@ -35,5 +41,9 @@ struct DecodedAudio {
 // FFmpeg's own sequential decode of a file (demuxer, decoder and its
 // delay/padding handling, as the ffmpeg tool does it), as interleaved float.
 DecodedAudio decodeWithFFmpeg(const std::filesystem::path& path);
+
+// The audio length in frames that FFmpeg's demuxer reads from the container
+// (for m4a: the edit list's duration).
+int64_t statedFrames(const std::filesystem::path& path);
 
 } // namespace tavrel::fixtures

@@ -124,6 +124,89 @@ struct Packet {
     int32_t frames;
 };
 
+// The packets of a compressed stream, in file order with ascending starts.
+// Four hours of AAC are some 600,000 packets, so a packet costs 12 bytes: the
+// starts of evenly spaced packets (the usual case) are computed, not stored.
+class PacketIndex {
+public:
+    void reserve(size_t count)
+    {
+        offsets_.reserve(count);
+        sizes_.reserve(count);
+    }
+
+    bool empty() const { return offsets_.empty(); }
+    int64_t size() const { return static_cast<int64_t>(offsets_.size()); }
+
+    // Appends a packet whose first frame is at `start` (above the last one's)
+    // and that decodes to `frames` frames.
+    void add(int64_t offset, int32_t size, int64_t start, int32_t frames)
+    {
+        const size_t n = offsets_.size();
+        if (n == 0) {
+            first_ = start;
+        } else if (n == 1 && starts_.empty()) {
+            step_ = start - first_;
+        } else if (starts_.empty() && start != first_ + static_cast<int64_t>(n) * step_) {
+            starts_.reserve(offsets_.capacity());
+            for (size_t i = 0; i < n; ++i)
+                starts_.push_back(first_ + static_cast<int64_t>(i) * step_);
+        }
+        if (!starts_.empty())
+            starts_.push_back(start);
+        offsets_.push_back(offset);
+        sizes_.push_back(size);
+        lastFrames_ = frames;
+        most_ = std::max(most_, frames);
+    }
+
+    int64_t start(int64_t k) const
+    {
+        return starts_.empty() ? first_ + k * step_ : starts_[static_cast<size_t>(k)];
+    }
+
+    Packet at(int64_t k) const
+    {
+        const int64_t begin = start(k);
+        const int64_t frames = k + 1 < size() ? start(k + 1) - begin : lastFrames_;
+        return Packet{offsets_[static_cast<size_t>(k)], begin, sizes_[static_cast<size_t>(k)],
+                      static_cast<int32_t>(std::min<int64_t>(frames, 1 << 20))};
+    }
+
+    int32_t mostFrames() const { return most_; }
+
+    // The number of packets that start at or before `frame`.
+    int64_t countStartingBy(int64_t frame) const
+    {
+        if (empty() || frame < first_)
+            return 0;
+        if (starts_.empty())
+            return step_ > 0 ? std::min(size(), (frame - first_) / step_ + 1) : size();
+        return std::upper_bound(starts_.begin(), starts_.end(), frame) - starts_.begin();
+    }
+
+    // Every start and length times `ratio` (a stream that decodes to a
+    // multiple of the rate its header states).
+    void scale(int ratio)
+    {
+        first_ *= ratio;
+        step_ *= ratio;
+        for (auto& start : starts_)
+            start *= ratio;
+        lastFrames_ *= ratio;
+        most_ *= ratio;
+    }
+
+private:
+    std::vector<int64_t> offsets_;
+    std::vector<int32_t> sizes_;
+    std::vector<int64_t> starts_; // empty while the packets are evenly spaced
+    int64_t first_ = 0;
+    int64_t step_ = 0;
+    int32_t lastFrames_ = 0;
+    int32_t most_ = 0;
+};
+
 uint32_t bigEndian32(const uint8_t* p)
 {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
@@ -209,7 +292,7 @@ struct AudioFileReader::Impl {
     static constexpr int pcmPacketFrames = 4096;
 
     // Everything else: the packet index, ascending `start`.
-    std::vector<Packet> packets;
+    PacketIndex packets;
     // Packets decoded and discarded before the target after a jump.
     int preroll = 0;
 
@@ -221,6 +304,7 @@ struct AudioFileReader::Impl {
     AVFrame* frame = nullptr;
     SwrContext* swr = nullptr;
     int swrFormat = -1;
+    int64_t decoded = 0;
     // What the last decoded packet gave.
     int decodedFrames = 0;
     int decodedRate = 0;
@@ -258,13 +342,13 @@ struct AudioFileReader::Impl {
     {
         if (pcm)
             return (length + pcmPacketFrames - 1) / pcmPacketFrames;
-        return static_cast<int64_t>(packets.size());
+        return packets.size();
     }
 
     Packet packetAt(int64_t index) const
     {
         if (!pcm)
-            return packets[static_cast<size_t>(index)];
+            return packets.at(index);
         const int64_t start = index * pcmPacketFrames;
         const int32_t frames = static_cast<int32_t>(std::min<int64_t>(pcmPacketFrames, length - start));
         return Packet{dataOffset + start * blockAlign, start, frames * blockAlign, frames};
@@ -275,9 +359,7 @@ struct AudioFileReader::Impl {
     {
         if (pcm)
             return frame / pcmPacketFrames;
-        auto it = std::upper_bound(packets.begin(), packets.end(), frame,
-                                   [](int64_t f, const Packet& p) { return f < p.start; });
-        return it == packets.begin() ? 0 : (it - packets.begin()) - 1;
+        return std::max<int64_t>(packets.countStartingBy(frame) - 1, 0);
     }
 
     void open(const std::filesystem::path& source)
@@ -287,28 +369,15 @@ struct AudioFileReader::Impl {
         static std::once_flag quiet;
         std::call_once(quiet, [] { av_log_set_level(AV_LOG_ERROR); });
 
-        AVFormatContext* raw = nullptr;
-        // "file:" keeps a name with a colon from being taken for a protocol.
-        const std::string url = "file:" + path.string();
-        int error = avformat_open_input(&raw, url.c_str(), nullptr, nullptr);
-        if (error < 0)
-            fail("not a readable audio file (" + errorText(error) + ")");
-        std::unique_ptr<AVFormatContext, AVFormatDeleter> format(raw);
-
+        // The mov demuxer is asked to leave the edit list to us: applying it
+        // itself, it builds a second copy of the sample table, which for hours
+        // of audio costs tens of megabytes. Other demuxers ignore the option.
+        std::unique_ptr<AVFormatContext, AVFormatDeleter> format(openFormat(false));
         const std::string name = format->iformat->name;
         const bool adts = name == "aac";
         const bool mp3 = name == "mp3";
         const bool mp4 = name.find("mp4") != std::string::npos;
-        if (format->nb_streams == 0)
-            avformat_find_stream_info(format.get(), nullptr);
-        // Raw ADTS and MP3 streams state no format until decoded, so the first
-        // audio stream is taken rather than FFmpeg's "best" one.
-        AVStream* stream = nullptr;
-        for (unsigned i = 0; i < format->nb_streams && !stream; ++i)
-            if (format->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
-                stream = format->streams[i];
-        if (!stream)
-            fail("no audio stream");
+        AVStream* stream = audioStream(format.get());
         const AVCodecID codecId = stream->codecpar->codec_id;
         const bool isPcm =
             av_get_bits_per_sample(codecId) > 0 && std::string(avcodec_get_name(codecId)).rfind("pcm_", 0) == 0;
@@ -329,8 +398,17 @@ struct AudioFileReader::Impl {
             preroll = 10;
         } else if (mp4 && codecId == AV_CODEC_ID_AAC) {
             codec = avcodec_find_decoder(AV_CODEC_ID_AAC);
+            const MovieEdit edit = readMovieEdit();
+            if (!edit.simple) {
+                // An edit list of several edits, or with empty ones: FFmpeg
+                // applies it in full.
+                format.reset(openFormat(true));
+                stream = audioStream(format.get());
+                if (stream->codecpar->codec_id != AV_CODEC_ID_AAC)
+                    fail("unsupported audio format");
+            }
             avcodec_parameters_copy(parameters, stream->codecpar);
-            indexMP4(stream);
+            indexMP4(stream, edit);
             preroll = 4;
         } else if (isPcm && (name == "wav" || name == "caf" || name == "w64" || name == "aiff")) {
             codec = avcodec_find_decoder(codecId);
@@ -348,6 +426,140 @@ struct AudioFileReader::Impl {
             throw std::bad_alloc();
         resetDecoder();
         settleFormat();
+    }
+
+    AVFormatContext* openFormat(bool editListByFFmpeg)
+    {
+        AVFormatContext* format = nullptr;
+        AVDictionary* options = nullptr;
+        if (!editListByFFmpeg)
+            av_dict_set(&options, "advanced_editlist", "0", 0);
+        // "file:" keeps a name with a colon from being taken for a protocol.
+        const std::string url = "file:" + path.string();
+        const int error = avformat_open_input(&format, url.c_str(), nullptr, &options);
+        av_dict_free(&options);
+        if (error < 0)
+            fail("not a readable audio file (" + errorText(error) + ")");
+        return format;
+    }
+
+    // Raw ADTS and MP3 streams state no format until decoded, so the first
+    // audio stream is taken rather than FFmpeg's "best" one.
+    AVStream* audioStream(AVFormatContext* format)
+    {
+        if (format->nb_streams == 0)
+            avformat_find_stream_info(format, nullptr);
+        for (unsigned i = 0; i < format->nb_streams; ++i)
+            if (format->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO)
+                return format->streams[i];
+        fail("no audio stream");
+    }
+
+    // The edit list of the first sound track, when it is the plain kind an
+    // encoder writes: at most one edit, which skips the priming (media time)
+    // and states the length (duration, in the movie's time scale).
+    struct MovieEdit {
+        bool simple = false;
+        bool present = false;
+        int64_t duration = 0;
+        int64_t timescale = 0;
+    };
+
+    struct Box {
+        uint32_t type = 0;
+        int64_t payload = 0;
+        int64_t end = 0;
+    };
+
+    static constexpr uint32_t fourcc(const char (&name)[5])
+    {
+        return (uint32_t(uint8_t(name[0])) << 24) | (uint32_t(uint8_t(name[1])) << 16) |
+               (uint32_t(uint8_t(name[2])) << 8) | uint32_t(uint8_t(name[3]));
+    }
+
+    bool readBox(int64_t at, int64_t limit, Box& box)
+    {
+        const uint8_t* p = file.at(at, 8);
+        if (!p || at + 8 > limit)
+            return false;
+        uint64_t size = bigEndian32(p);
+        box.type = bigEndian32(p + 4);
+        int64_t header = 8;
+        if (size == 1) {
+            p = file.at(at + 8, 8);
+            if (!p)
+                return false;
+            size = (uint64_t(bigEndian32(p)) << 32) | bigEndian32(p + 4);
+            header = 16;
+        } else if (size == 0) {
+            size = static_cast<uint64_t>(limit - at);
+        }
+        if (size < static_cast<uint64_t>(header) || size > static_cast<uint64_t>(limit - at))
+            return false;
+        box.payload = at + header;
+        box.end = at + static_cast<int64_t>(size);
+        return true;
+    }
+
+    // The first child of `parent` with `type`.
+    bool findBox(const Box& parent, uint32_t type, Box& found)
+    {
+        for (int64_t at = parent.payload; readBox(at, parent.end, found); at = found.end)
+            if (found.type == type)
+                return true;
+        return false;
+    }
+
+    MovieEdit readMovieEdit()
+    {
+        MovieEdit edit;
+        const Box top{0, 0, file.size()};
+        Box moov, mvhd;
+        if (!findBox(top, fourcc("moov"), moov) || !findBox(moov, fourcc("mvhd"), mvhd))
+            return edit;
+        const uint8_t* p = file.at(mvhd.payload, 24);
+        if (!p)
+            return edit;
+        edit.timescale = bigEndian32(p + (p[0] == 1 ? 20 : 12));
+        Box trak;
+        for (int64_t at = moov.payload; readBox(at, moov.end, trak); at = trak.end) {
+            Box mdia, hdlr;
+            if (trak.type != fourcc("trak") || !findBox(trak, fourcc("mdia"), mdia) ||
+                !findBox(mdia, fourcc("hdlr"), hdlr))
+                continue;
+            p = file.at(hdlr.payload, 12);
+            if (!p || bigEndian32(p + 8) != fourcc("soun"))
+                continue;
+            Box edts, elst;
+            if (!findBox(trak, fourcc("edts"), edts) || !findBox(edts, fourcc("elst"), elst)) {
+                edit.simple = true;
+                return edit;
+            }
+            p = file.at(elst.payload, 8);
+            if (!p)
+                return edit;
+            const bool wide = p[0] == 1;
+            const uint32_t count = bigEndian32(p + 4);
+            if (count == 0) {
+                edit.simple = true;
+                return edit;
+            }
+            p = file.at(elst.payload + 8, wide ? 20 : 12);
+            if (count != 1 || !p || edit.timescale <= 0)
+                return edit;
+            const int64_t duration = wide ? int64_t((uint64_t(bigEndian32(p)) << 32) | bigEndian32(p + 4))
+                                          : int64_t(bigEndian32(p));
+            const int64_t mediaTime = wide ? int64_t((uint64_t(bigEndian32(p + 8)) << 32) | bigEndian32(p + 12))
+                                           : int64_t(int32_t(bigEndian32(p + 4)));
+            const uint32_t rate = bigEndian32(p + (wide ? 16 : 8));
+            if (mediaTime < 0 || rate != 0x00010000u || duration < 0)
+                return edit;
+            edit.simple = true;
+            edit.present = true;
+            edit.duration = duration;
+            return edit;
+        }
+        return edit;
     }
 
     void locatePCM(AVFormatContext* format, AVStream* stream)
@@ -380,7 +592,7 @@ struct AudioFileReader::Impl {
         }
     }
 
-    void indexMP4(AVStream* stream)
+    void indexMP4(AVStream* stream, const MovieEdit& edit)
     {
         const int rate = stream->codecpar->sample_rate;
         if (rate <= 0)
@@ -390,30 +602,47 @@ struct AudioFileReader::Impl {
         const AVRational frameBase{1, rate};
         const int count = avformat_index_get_entries_count(stream);
         packets.reserve(static_cast<size_t>(count));
+        const int nominal = stream->codecpar->frame_size > 0 ? stream->codecpar->frame_size : 1024;
+        int64_t previous = INT64_MIN;
+        // A cut file keeps only the packets whose bytes are all there.
         for (int i = 0; i < count; ++i) {
             const AVIndexEntry* entry = avformat_index_get_entry(stream, i);
             const int64_t start = av_rescale_q(entry->timestamp, stream->time_base, frameBase);
-            if (!packets.empty() && start <= packets.back().start)
+            if (start <= previous)
                 fail("packets out of order");
-            packets.push_back(Packet{entry->pos, start, entry->size, 0});
+            if (entry->pos + entry->size > file.size())
+                break;
+            const AVIndexEntry* next = i + 1 < count ? avformat_index_get_entry(stream, i + 1) : nullptr;
+            const int64_t frames =
+                next ? av_rescale_q(next->timestamp, stream->time_base, frameBase) - start : nominal;
+            packets.add(entry->pos, entry->size, start, static_cast<int32_t>(std::clamp<int64_t>(frames, 1, 1 << 20)));
+            previous = start;
         }
-        const int nominal = stream->codecpar->frame_size > 0 ? stream->codecpar->frame_size : 1024;
-        for (size_t i = 0; i < packets.size(); ++i)
-            packets[i].frames = static_cast<int32_t>(
-                i + 1 < packets.size() ? std::min<int64_t>(packets[i + 1].start - packets[i].start, 1 << 20) : nominal);
-
-        // A cut file keeps only the packets whose bytes are all there.
-        size_t whole = 0;
-        while (whole < packets.size() && packets[whole].offset + packets[whole].size <= file.size())
-            ++whole;
-        packets.resize(whole);
-        const int64_t end = packets.empty() ? 0 : packets.back().start + packets.back().frames;
+        const Packet last = packets.empty() ? Packet{} : packets.at(packets.size() - 1);
+        const int64_t end = packets.empty() ? 0 : last.start + last.frames;
         length = end;
-        if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0) {
-            const int64_t stated = av_rescale_q(stream->duration, stream->time_base, frameBase);
-            length = std::min(stated, end);
+        if (edit.simple) {
+            // An edit of duration 0 runs to the end of the media.
+            if (edit.present && edit.duration > 0)
+                length = std::min(av_rescale(edit.duration, rate, edit.timescale), end);
+        } else if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0) {
+            length = std::min(av_rescale_q(stream->duration, stream->time_base, frameBase), end);
         }
         length = std::max<int64_t>(length, 0);
+    }
+
+    // The next place within 1 MiB after `offset` where `frameAt` finds a frame
+    // followed by another one (or by the end of the file); -1 when none.
+    template <typename FrameAt>
+    int64_t resync(int64_t offset, FrameAt frameAt)
+    {
+        const int64_t size = file.size();
+        for (int64_t at = offset + 1; at + 4 <= size && at < offset + (1 << 20); ++at) {
+            const int n = frameAt(at);
+            if (n > 0 && (at + n == size || (at + n + 4 <= size && frameAt(at + n) > 0)))
+                return at;
+        }
+        return -1;
     }
 
     // ADTS: every frame it holds, counted from the 7-byte headers.
@@ -428,7 +657,6 @@ struct AudioFileReader::Impl {
         if (const uint8_t* p = file.at(0, 10); p && std::memcmp(p, "ID3", 3) == 0)
             offset = 10 + ((p[6] & 0x7F) << 21 | (p[7] & 0x7F) << 14 | (p[8] & 0x7F) << 7 | (p[9] & 0x7F)) +
                      ((p[5] & 0x10) ? 10 : 0);
-        packets.reserve(static_cast<size_t>(size / 256));
         while (offset + 7 <= size) {
             const uint8_t* p = file.at(offset, 7);
             int frames = 0, frameRate = 0, frameChannels = 0;
@@ -438,14 +666,25 @@ struct AudioFileReader::Impl {
                     ++offset;
                     continue;
                 }
-                break;
+                // A damaged stretch: go on at the next two frames in a row.
+                offset = resync(offset, [&](int64_t at) {
+                    const uint8_t* q = file.at(at, 7);
+                    int f = 0, r = 0, c = 0;
+                    const int n = q ? adtsFrame(q, f, r, c) : 0;
+                    return n > 0 && r == rate ? n : 0;
+                });
+                if (offset < 0)
+                    break;
+                continue;
             }
             if (offset + frameSize > size)
                 break;
             rate = frameRate;
-            if (packets.empty())
+            if (packets.empty()) {
                 channelCount = frameChannels;
-            packets.push_back(Packet{offset, start, frameSize, frames});
+                packets.reserve(static_cast<size_t>((size - offset) / frameSize * 5 / 4 + 16));
+            }
+            packets.add(offset, frameSize, start, frames);
             start += frames;
             offset += frameSize;
         }
@@ -519,13 +758,23 @@ struct AudioFileReader::Impl {
         constexpr int64_t decoderDelay = 528 + 1;
         const int64_t skip = tagged ? delay + decoderDelay : 0;
         int64_t decoded = 0;
-        packets.reserve(static_cast<size_t>(size / 200));
+        packets.reserve(static_cast<size_t>((size - offset) / first.size * 5 / 4 + 16));
         while (offset + 4 <= size) {
             const uint8_t* p = file.at(offset, 4);
             const MP3Header header = p ? mp3Frame(p) : MP3Header{};
-            if (header.size == 0 || header.sampleRate != first.sampleRate || offset + header.size > size)
+            if (header.size == 0 || header.sampleRate != first.sampleRate) {
+                offset = resync(offset, [&](int64_t at) {
+                    const uint8_t* q = file.at(at, 4);
+                    const MP3Header h = q ? mp3Frame(q) : MP3Header{};
+                    return h.sampleRate == first.sampleRate ? h.size : 0;
+                });
+                if (offset < 0)
+                    break;
+                continue;
+            }
+            if (offset + header.size > size)
                 break;
-            packets.push_back(Packet{offset, decoded - skip, header.size, header.frames});
+            packets.add(offset, header.size, decoded - skip, header.frames);
             decoded += header.frames;
             offset += header.size;
         }
@@ -564,15 +813,12 @@ struct AudioFileReader::Impl {
             return;
         }
         allocateSlots();
-        const int32_t stated = packets.front().frames;
+        const int32_t stated = packets.at(0).frames;
         decodePacket(0, true);
         if (decodedFrames > 0 && decodedRate > 0) {
             const int ratio = decodedFrames == 2 * stated && decodedRate == 2 * int(sampleRate) ? 2 : 1;
             if (ratio != 1) {
-                for (auto& p : packets) {
-                    p.start *= ratio;
-                    p.frames *= ratio;
-                }
+                packets.scale(ratio);
                 length *= ratio;
             }
             sampleRate = decodedRate;
@@ -585,9 +831,7 @@ struct AudioFileReader::Impl {
 
     void allocateSlots()
     {
-        int32_t most = pcm ? pcmPacketFrames : 0;
-        for (const auto& p : packets)
-            most = std::max(most, p.frames);
+        const int32_t most = pcm ? pcmPacketFrames : packets.mostFrames();
         for (auto& slot : slots) {
             slot.frames = -1;
             slot.samples.assign(static_cast<size_t>(std::max(channels, 0)),
@@ -602,6 +846,7 @@ struct AudioFileReader::Impl {
     {
         const Packet p = packetAt(index);
         nextPacket = index + 1;
+        ++decoded;
         const uint8_t* bytes = file.at(p.offset, p.size);
         if (!bytes)
             fail("the file ends inside its audio");
@@ -677,9 +922,8 @@ struct AudioFileReader::Impl {
     {
         if (pcm)
             return length;
-        auto it = std::upper_bound(packets.begin(), packets.end(), frameIndex,
-                                   [](int64_t f, const Packet& p) { return f < p.start; });
-        return it == packets.end() ? length : std::min(length, it->start);
+        const int64_t next = packets.countStartingBy(frameIndex);
+        return next >= packets.size() ? length : std::min(length, packets.start(next));
     }
 
     const Slot* slotFor(int64_t frameIndex) const
@@ -755,6 +999,8 @@ void AudioFileReader::setFramePosition(int64_t frame)
 {
     impl_->position = std::clamp<int64_t>(frame, 0, impl_->length);
 }
+
+int64_t AudioFileReader::decodedPackets() const noexcept { return impl_->decoded; }
 
 int64_t AudioFileReader::read(PCMBuffer& buffer, int64_t frames)
 {

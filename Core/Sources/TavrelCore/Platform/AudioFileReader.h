@@ -41,6 +41,9 @@ public:
     int64_t framePosition() const noexcept;
 
     // Moves the read position; frames beyond the length clamp to the length.
+    // Cheap: the next read decodes only from a few packets before the new
+    // position, and a move back within the last two decoded packets (about a
+    // thousand frames or more) decodes nothing again.
     void setFramePosition(int64_t frame);
 
     // Reads up to `frames` frames (at most the buffer's capacity) into `buffer`
@@ -48,6 +51,10 @@ public:
     // Throws AudioReaderError on a decode failure.
     int64_t read(PCMBuffer& buffer, int64_t frames);
     int64_t read(PCMBuffer& buffer) { return read(buffer, buffer.capacity()); }
+
+    // How many packets have been decoded so far (discarded pre-roll included):
+    // the cost of reading and positioning, for tests and measurements.
+    int64_t decodedPackets() const noexcept;
 
 private:
     struct Impl;

@@ -1,0 +1,283 @@
+// Converts long inputs to 128 kbit/s MP3 and compares the wall time and peak
+// memory with the ffmpeg command line on the same file and with LAME's own
+// encoding time for the same PCM (the floor: decoding and reading hide behind
+// encoding).
+//
+//   bench_conversion [--hours 1,4] [--work DIR] [--no-encode-only]
+//
+// Each measured run is a fresh child process, so every peak RSS is its own.
+// A 1-hour 44.1 kHz stereo WAV is written as 8-bit PCM: at 16 bits it would
+// exceed the 500 MiB input limit, and longer WAV inputs cannot fit at all,
+// so hours above 1 use only the m4a input.
+
+#include "TavrelCore/AudioConversion.h"
+#include "TavrelCore/MP3EncodingSession.h"
+#include "TavrelCore/Platform/AudioFileReader.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using namespace tavrel;
+
+namespace {
+
+constexpr int rate = 44'100;
+constexpr int channels = 2;
+
+struct Measure {
+    double seconds = 0; // wall time, or the figure the child reports
+    double peakMB = 0;
+    bool ok = false;
+};
+
+double now()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Runs `body` in a child process; it returns a figure that travels back
+// through a pipe. The child's own peak RSS comes from wait4.
+Measure inChild(const std::function<double()>& body)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return {};
+    const double start = now();
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        double figure = -1;
+        try {
+            figure = body();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "  failed: %s\n", error.what());
+        }
+        if (write(pipeEnds[1], &figure, sizeof figure) != sizeof figure)
+            _exit(2);
+        _exit(figure < 0 ? 1 : 0);
+    }
+    close(pipeEnds[1]);
+    double figure = -1;
+    if (read(pipeEnds[0], &figure, sizeof figure) != sizeof figure)
+        figure = -1;
+    close(pipeEnds[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    Measure result;
+    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && figure >= 0;
+    result.seconds = figure > 0 ? figure : now() - start;
+    result.peakMB = double(usage.ru_maxrss) / 1024.0;
+    return result;
+}
+
+Measure command(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    for (const auto& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const double start = now();
+    pid_t child = 0;
+    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return {};
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    Measure result;
+    result.seconds = now() - start;
+    result.peakMB = double(usage.ru_maxrss) / 1024.0;
+    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return result;
+}
+
+// Speech-like test signal: two drifting tones under a slow envelope, plus
+// hiss, so the encoder has real work in every band.
+void writeWav8(const fs::path& path, double seconds)
+{
+    const int64_t frames = int64_t(seconds * rate);
+    const uint32_t dataBytes = uint32_t(frames * channels);
+    std::ofstream out(path, std::ios::binary);
+    auto put = [&](uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out.put(char((value >> (8 * i)) & 0xff));
+    };
+    out << "RIFF";
+    put(36 + dataBytes, 4);
+    out << "WAVEfmt ";
+    put(16, 4), put(1, 2), put(channels, 2), put(rate, 4), put(rate * channels, 4), put(channels, 2), put(8, 2);
+    out << "data";
+    put(dataBytes, 4);
+    std::mt19937 random(1);
+    std::uniform_real_distribution<double> hiss(-0.03, 0.03);
+    std::vector<char> block;
+    for (int64_t i = 0; i < frames;) {
+        block.clear();
+        for (int k = 0; k < 65'536 && i < frames; ++k, ++i) {
+            const double t = double(i) / rate;
+            const double envelope = 0.5 + 0.4 * std::sin(2 * M_PI * 0.3 * t);
+            for (int c = 0; c < channels; ++c) {
+                const double v = envelope * (0.3 * std::sin(2 * M_PI * (220 + 30 * std::sin(0.1 * t) + c * 3) * t)
+                                             + 0.15 * std::sin(2 * M_PI * 1'250 * t))
+                    + hiss(random);
+                block.push_back(char(uint8_t(std::lround(std::clamp(v, -1.0, 1.0) * 127.0) + 128)));
+            }
+        }
+        out.write(block.data(), std::streamsize(block.size()));
+    }
+}
+
+// Seconds spent inside LAME alone for the input's PCM, decoded by our reader
+// at the file's own rate (44.1 kHz: no resampling on this path).
+double encodeOnlySeconds(const fs::path& input, const fs::path& output)
+{
+    AudioFileReader reader(input);
+    MP3EncodingSession encoder(int(reader.sampleRate()), 128, reader.channels());
+    PCMBuffer block(reader.channels(), 8'192);
+    std::vector<float> interleaved;
+    std::ofstream out(output, std::ios::binary);
+    double encoding = 0;
+    while (reader.read(block) > 0) {
+        const int n = reader.channels();
+        interleaved.resize(size_t(block.frameLength() * n));
+        for (int64_t i = 0; i < block.frameLength(); ++i)
+            for (int c = 0; c < n; ++c)
+                interleaved[size_t(i * n + c)] = block.channel(c)[i];
+        const double start = now();
+        const auto bytes = encoder.encode(interleaved);
+        encoding += now() - start;
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    const double start = now();
+    encoder.flush();
+    return encoding + now() - start;
+}
+
+double convertSeconds(const fs::path& input, const fs::path& output)
+{
+    fs::remove_all(output.parent_path());
+    const double start = now();
+    AudioConversion::convert(input, output, ConversionQuality::standard, nullptr, false, false, nullptr, {});
+    return now() - start;
+}
+
+void report(const std::string& name, double audioSeconds, const Measure& ours, const Measure& ffmpeg,
+            const Measure& encodeOnly)
+{
+    std::printf("%s (%.0f min of audio)\n", name.c_str(), audioSeconds / 60);
+    auto line = [&](const char* what, const Measure& m) {
+        if (!m.ok) {
+            std::printf("  %-28s failed or skipped\n", what);
+            return;
+        }
+        std::printf("  %-28s %8.1f s  %6.1f x real time  peak RSS %6.1f MB\n", what, m.seconds,
+                    audioSeconds / m.seconds, m.peakMB);
+    };
+    line("Tavrel convert", ours);
+    line("ffmpeg -c:a libmp3lame", ffmpeg);
+    line("LAME encode only (in-process)", encodeOnly);
+    if (ours.ok && ffmpeg.ok)
+        std::printf("  ratio convert / ffmpeg       %.3f  (target <= 1.0)\n", ours.seconds / ffmpeg.seconds);
+    if (ours.ok && encodeOnly.ok)
+        std::printf("  ratio convert / encode only  %.3f  (floor 1.0)\n", ours.seconds / encodeOnly.seconds);
+    std::printf("  peak RSS below 64 MB: %s\n", ours.ok && ours.peakMB < 64 ? "yes" : "NO");
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<int> hours{1};
+    fs::path work = fs::temp_directory_path() / "tavrel-bench";
+    bool encodeOnly = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--hours" && i + 1 < argc) {
+            hours.clear();
+            std::stringstream list(argv[++i]);
+            for (std::string item; std::getline(list, item, ',');)
+                hours.push_back(std::stoi(item));
+        } else if (argument == "--work" && i + 1 < argc) {
+            work = argv[++i];
+        } else if (argument == "--no-encode-only") {
+            encodeOnly = false;
+        } else {
+            std::fprintf(stderr, "usage: %s [--hours 1,4] [--work DIR] [--no-encode-only]\n", argv[0]);
+            return 2;
+        }
+    }
+    fs::create_directories(work);
+
+    const fs::path wav = work / "1h.wav";
+    const fs::path m4a1 = work / "1h.m4a";
+    if (!fs::exists(wav)) {
+        std::printf("writing %s\n", wav.c_str());
+        std::fflush(stdout);
+        writeWav8(wav, 3'600);
+    }
+    if (!fs::exists(m4a1)) {
+        std::printf("encoding %s with ffmpeg's AAC encoder\n", m4a1.c_str());
+        std::fflush(stdout);
+        if (!command({"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", wav.string(), "-c:a", "aac", "-b:a", "128k",
+                      m4a1.string()})
+                 .ok)
+            return 1;
+    }
+
+    for (int h : hours) {
+        std::vector<std::pair<std::string, fs::path>> inputs;
+        if (h == 1)
+            inputs.emplace_back("1 h WAV 44.1 kHz stereo", wav);
+        fs::path m4a = m4a1;
+        if (h != 1) {
+            m4a = work / (std::to_string(h) + "h.m4a");
+            if (!fs::exists(m4a)
+                // Looping the 1-hour file; a few seconds short of the whole,
+                // since the 4-hour input limit is inclusive and exact.
+                && !command({"ffmpeg", "-nostdin", "-v", "error", "-y", "-stream_loop", std::to_string(h - 1), "-i",
+                             m4a1.string(), "-c", "copy", "-t", std::to_string(h * 3'600 - 5), m4a.string()})
+                        .ok)
+                return 1;
+        }
+        inputs.emplace_back(std::to_string(h) + " h m4a AAC 44.1 kHz stereo", m4a);
+
+        for (const auto& [name, input] : inputs) {
+            double audioSeconds = 0;
+            try {
+                audioSeconds = AudioConversion::inspect(input).duration;
+            } catch (const std::exception& error) {
+                std::printf("%s: not accepted (%s)\n", name.c_str(), error.what());
+                continue;
+            }
+            const fs::path ours = work / "out" / "ours.mp3";
+            const fs::path theirs = work / "ffmpeg.mp3";
+            const Measure convertRun = inChild([&] { return convertSeconds(input, ours); });
+            const Measure ffmpegRun = command({"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", input.string(),
+                                               "-c:a", "libmp3lame", "-b:a", "128k", "-compression_level", "2",
+                                               theirs.string()});
+            Measure encodeRun;
+            if (encodeOnly)
+                encodeRun = inChild([&] { return encodeOnlySeconds(input, work / "encode-only.mp3"); });
+            report(name, audioSeconds, convertRun, ffmpegRun, encodeRun);
+        }
+    }
+    return 0;
+}
