@@ -291,6 +291,7 @@ int main(int argc, char** argv)
     std::printf("\nNoise reducer, stereo (channels on two threads)\n");
     std::printf("  %.1fx real time; %.2fx the wall time of one channel (1.0 = fully parallel, 2.0 = serial)\n",
                 seconds / stereoTiming.wall, stereoTiming.wall / monoTiming.wall);
+    std::printf("  processor time %.2fx that of one channel\n", stereoTiming.processor / monoTiming.processor);
 
     double enhancerSeconds = 1e30;
     for (int run = 0; run < 3; ++run) {

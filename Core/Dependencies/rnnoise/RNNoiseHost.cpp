@@ -16,6 +16,7 @@
 #include "rnnoise_wasm.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <csetjmp>
@@ -172,15 +173,18 @@ void RNNOISE_IMPORT_MEMCPY(Z_a_instance_t* imports, uint32_t dest, uint32_t src,
 
 int rnnoise_get_frame_size(void)
 {
-    static const int frameSize = [] {
-        DenoiseState probe;
-        if (!instantiate(probe))
-            return 0;
-        const int size = static_cast<int>(probe.frameSize);
-        discard(probe);
+    // Asked of a throw-away instance once; a failure is not remembered, so a
+    // later call (after memory was short, say) tries again.
+    static std::atomic<int> known{0};
+    if (const int size = known.load(); size != 0)
         return size;
-    }();
-    return frameSize;
+    DenoiseState probe;
+    if (!instantiate(probe))
+        return 0;
+    const int size = static_cast<int>(probe.frameSize);
+    discard(probe);
+    known = size;
+    return size;
 }
 
 DenoiseState* rnnoise_create(RNNModel* model)

@@ -210,7 +210,11 @@ SpeechNoiseReducer::SpeechNoiseReducer(int channels) : impl_(std::make_unique<Im
 {
     if (channels != 1 && channels != 2)
         throw ConversionError(ConversionError::unsupportedChannels);
-    if (rnnoise_get_frame_size() != block)
+    // 0: the library could not even be instantiated.
+    const int frameSize = rnnoise_get_frame_size();
+    if (frameSize == 0)
+        throw ConversionError(ConversionError::encoderFailed);
+    if (frameSize != block)
         throw ConversionError(ConversionError::unsupportedChannels);
     impl_->channels = channels;
     for (int c = 0; c < channels; ++c) {

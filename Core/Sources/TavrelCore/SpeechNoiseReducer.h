@@ -22,8 +22,8 @@ public:
 
     // Throws ConversionError::unsupportedChannels for a channel count other
     // than 1 or 2 (or a library frame size other than 480), and
-    // ConversionError::encoderFailed when a state cannot be created; nothing
-    // is left behind then.
+    // ConversionError::encoderFailed when the library or a state cannot be
+    // created; nothing is left behind then.
     explicit SpeechNoiseReducer(int channels);
     ~SpeechNoiseReducer();
     SpeechNoiseReducer(const SpeechNoiseReducer&) = delete;
