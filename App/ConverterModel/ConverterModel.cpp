@@ -1090,7 +1090,10 @@ void ConverterModel::deleteExport(const tavrel::StoredMP3& entry)
     }
     if (result_ && result_->url == entry.url) {
         setResult(std::nullopt);
-        setScreen(ConverterScreen::home);
+        // A running conversion keeps its page (and its cancel button); it
+        // shows its own result when it ends.
+        if (!isConverting_)
+            setScreen(ConverterScreen::home);
     }
     refreshHistory();
 }

@@ -253,6 +253,24 @@ TEST_F(ConverterModelRunningConversion, ExpiredContinuedTaskPausesUntilActivatio
     EXPECT_EQ(model->screen(), ConverterScreen::result);
 }
 
+TEST_F(ConverterModelRunningConversion, DeletingTheLastResultKeepsTheConvertingPage)
+{
+    harness.convertAndWait(*model);
+    ASSERT_EQ(model->screen(), ConverterScreen::result);
+    const tavrel::StoredMP3 shown = model->history().at(0);
+    model->editConversion();
+    convertAndExpire();
+
+    model->deleteExport(shown);
+    EXPECT_FALSE(model->result().has_value());
+    EXPECT_TRUE(model->history().empty());
+    EXPECT_EQ(model->screen(), ConverterScreen::converting);
+
+    model->resumeBackgroundWork();
+    ASSERT_TRUE(waitUntil([&] { return !model->isConverting(); }, 120'000));
+    EXPECT_EQ(model->screen(), ConverterScreen::result);
+}
+
 TEST(ConverterModelConversion, CancelWithoutAConversionChangesNothing)
 {
     ModelHarness harness;
