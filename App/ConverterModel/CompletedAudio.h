@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +16,8 @@
 // changed in place: a rename builds a new one.
 struct CompletedAudio {
     Q_GADGET
+    QML_VALUE_TYPE(completedAudio)
+    QML_UNCREATABLE("Built by the converter model.")
     Q_PROPERTY(QUrl url READ fileURL CONSTANT)
     Q_PROPERTY(QString fingerprint READ fingerprintText CONSTANT)
     Q_PROPERTY(double duration MEMBER duration CONSTANT)

@@ -80,6 +80,10 @@ bool isCancellation(const std::exception_ptr& error)
 
 QString pathText(const fs::path& path) { return QString::fromStdString(path.string()); }
 
+// What QML reads as null for an absent value (an invalid variant would read
+// as undefined).
+QVariant absentValue() { return QVariant::fromValue(nullptr); }
+
 } // namespace
 
 ConverterServices ConverterServices::desktop()
@@ -333,19 +337,19 @@ QUrl ConverterModel::inputURL() const { return input_ ? QUrl::fromLocalFile(path
 QVariant ConverterModel::infoValue() const
 {
     if (!info_)
-        return {};
+        return absentValue();
     return QVariantMap{{QStringLiteral("duration"), info_->duration},
                        {QStringLiteral("channels"), info_->channels},
                        {QStringLiteral("sampleRate"), info_->sampleRate},
                        {QStringLiteral("bytes"), QVariant::fromValue<qint64>(info_->bytes)}};
 }
 
-QVariant ConverterModel::resultValue() const { return result_ ? QVariant::fromValue(*result_) : QVariant(); }
+QVariant ConverterModel::resultValue() const { return result_ ? QVariant::fromValue(*result_) : absentValue(); }
 
 QVariant ConverterModel::repairPlanValue() const
 {
     if (!repairPlan_)
-        return {};
+        return absentValue();
     QVariantList positions;
     for (double position : repairPlan_->positions())
         positions.append(position);
@@ -356,10 +360,10 @@ QVariant ConverterModel::repairPlanValue() const
 
 QVariant ConverterModel::repairPreviewKindValue() const
 {
-    return repairPreviewKind_ ? QVariant(*repairPreviewKind_) : QVariant();
+    return repairPreviewKind_ ? QVariant(*repairPreviewKind_) : absentValue();
 }
 
-QVariant ConverterModel::errorMessageValue() const { return errorMessage_ ? QVariant(*errorMessage_) : QVariant(); }
+QVariant ConverterModel::errorMessageValue() const { return errorMessage_ ? QVariant(*errorMessage_) : absentValue(); }
 
 void ConverterModel::setErrorMessageValue(const QVariant& value)
 {
@@ -369,7 +373,7 @@ void ConverterModel::setErrorMessageValue(const QVariant& value)
         setErrorMessage(value.toString());
 }
 
-QVariant ConverterModel::noticeValue() const { return notice_ ? QVariant(*notice_) : QVariant(); }
+QVariant ConverterModel::noticeValue() const { return notice_ ? QVariant(*notice_) : absentValue(); }
 
 QVariantList ConverterModel::historyList() const
 {
@@ -395,7 +399,7 @@ QUrl ConverterModel::playingURLValue() const
 
 QVariant ConverterModel::fingerprintValue() const
 {
-    return fingerprint_ ? QVariant(QString::fromStdString(*fingerprint_)) : QVariant();
+    return fingerprint_ ? QVariant(QString::fromStdString(*fingerprint_)) : absentValue();
 }
 
 QList<float> ConverterModel::playbackRateList() const

@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <QUuid>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
 #include <exception>
@@ -64,6 +65,8 @@ struct ConverterServices {
 // changes. Optional values appear to QML as null when absent.
 class ConverterModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The app creates the one converter model.")
     Q_PROPERTY(ConverterScreens::ConverterScreen screen READ screen NOTIFY screenChanged)
     Q_PROPERTY(QUrl input READ inputURL NOTIFY inputChanged)
     Q_PROPERTY(QVariant info READ infoValue NOTIFY infoChanged)

@@ -1,0 +1,60 @@
+#include "ModelTestSupport.h"
+
+#include <QQmlExpression>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Tavrel_ConverterModelPlugin)
+
+namespace {
+
+using namespace modeltest;
+
+// What a view binds to: absent values read as null, the result as a value
+// with its fields, and the option fields are writable.
+TEST(ConverterModelInQml, ViewsReadThePublishedState)
+{
+    ModelHarness harness;
+    auto model = harness.makeModel();
+    ASSERT_TRUE(harness.importAndWait(*model, writeRecording(harness.sources() / "take.wav", 0.5)));
+    harness.convertAndWait(*model);
+    ASSERT_EQ(model->screen(), ConverterScreen::result);
+
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty("converter", model.get());
+    const auto evaluate = [&](const char* code) {
+        QQmlExpression expression(engine.rootContext(), nullptr, QString::fromUtf8(code));
+        const QVariant value = expression.evaluate();
+        EXPECT_FALSE(expression.hasError()) << code << ": " << expression.error().toString().toStdString();
+        return value;
+    };
+    EXPECT_EQ(evaluate("converter.screen").toInt(), static_cast<int>(ConverterScreen::result));
+    EXPECT_TRUE(evaluate("converter.errorMessage === null").toBool());
+    EXPECT_TRUE(evaluate("converter.notice === null").toBool());
+    EXPECT_TRUE(evaluate("converter.repairPlan === null").toBool());
+    EXPECT_EQ(evaluate("converter.result.bitrate").toInt(), 128);
+    EXPECT_TRUE(evaluate("converter.result.hasSourceBytes").toBool());
+    EXPECT_EQ(evaluate("converter.result.waveform.length").toInt(), 56);
+    EXPECT_EQ(evaluate("converter.waveform.length").toInt(), 56);
+    EXPECT_EQ(evaluate("converter.playbackRates.length").toInt(), 6);
+    EXPECT_EQ(evaluate("converter.history.length").toInt(), 1);
+    EXPECT_EQ(evaluate("converter.info.channels").toInt(), 1);
+    EXPECT_FALSE(evaluate("converter.isBusy").toBool());
+
+    evaluate("converter.quality = 320");
+    EXPECT_EQ(model->quality(), tavrel::ConversionQuality::maximum);
+    evaluate("converter.quality = 100");
+    EXPECT_EQ(model->quality(), tavrel::ConversionQuality::maximum) << "not one of the four rates";
+    evaluate("converter.errorMessage = 'shown'");
+    EXPECT_EQ(model->errorMessage(), QStringLiteral("shown"));
+    evaluate("converter.errorMessage = null");
+    EXPECT_FALSE(model->errorMessage().has_value());
+    evaluate("converter.errorMessage = 'shown'");
+    evaluate("converter.errorMessage = undefined");
+    EXPECT_FALSE(model->errorMessage().has_value());
+}
+
+} // namespace
