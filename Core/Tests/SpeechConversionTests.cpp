@@ -109,6 +109,17 @@ TEST(SpeechConversion, NoiseReductionQuietensThePauses)
         ++pauses;
     }
     ASSERT_GE(pauses, 2);
+
+    // The words themselves keep most of their level.
+    double speechBefore = 0, speechAfter = 0;
+    for (size_t p = 0; p + 1 < speech.pauses.size(); ++p) {
+        const int64_t first = speech.pauses[p].second, end = speech.pauses[p + 1].first;
+        speechBefore += std::pow(10, rmsDecibels(plain.samples, 1, 0, first, end) / 10) * double(end - first);
+        speechAfter += std::pow(10, rmsDecibels(reduced.samples, 1, 0, first, end) / 10) * double(end - first);
+    }
+    const double speechLoss = 10 * std::log10(speechBefore / speechAfter);
+    std::printf("words: %.1f dB lower\n", speechLoss);
+    EXPECT_LT(speechLoss, 6.0);
     std::printf("noise in the pauses: %.1f dB lower on average, at least %.1f dB\n", total / pauses, worst);
     EXPECT_GT(worst, 10.0);
 }
