@@ -1,17 +1,21 @@
 // Reader costs: a full decode of one hour of 44.1 kHz stereo (m4a and WAV)
 // against the ffmpeg tool decoding the same file, the cost of opening 4-hour
 // files, the waveform's 56 short reads spread over a file, a 12-second clip
-// from the middle of a 4-hour m4a, and the click analysis' overlapping reads.
+// from the middle of a 4-hour m4a, the click analysis' overlapping reads, and
+// the very-high-quality resampler (44.1 to 48 kHz) beside the decode it follows.
 //
 // The inputs are made with the ffmpeg tool in a temporary folder (a minute of
 // audio encoded once, then repeated without re-encoding) and removed at the end.
 #include "TavrelCore/Platform/AudioFileReader.h"
+#include "TavrelCore/Platform/SampleRateConverter.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -93,6 +97,27 @@ double analysisReads(const fs::path& path)
     return since(start);
 }
 
+// Decodes and resamples to 48 kHz, as the conversion does.
+double decodeAndResample(const fs::path& path)
+{
+    const auto start = Clock::now();
+    AudioFileReader reader(path);
+    PCMBuffer input(reader.channels(), 16'384);
+    SampleRateConverter converter(reader.sampleRate(), 48'000, reader.channels());
+    std::vector<float> output(static_cast<size_t>(8'192 * reader.channels()));
+    SampleRateConverter::InputBlock pull = [&](int64_t frames, const PCMBuffer*& block) {
+        block = nullptr;
+        if (reader.read(input, std::min<int64_t>(frames, input.capacity())) == 0)
+            return SampleRateConverter::InputStatus::endOfStream;
+        block = &input;
+        return SampleRateConverter::InputStatus::haveData;
+    };
+    int64_t written = 0;
+    while (converter.convert(output.data(), 8'192, written, pull) == SampleRateConverter::OutputStatus::haveData)
+        ;
+    return since(start);
+}
+
 double openOnly(const fs::path& path)
 {
     const auto start = Clock::now();
@@ -148,17 +173,29 @@ int main()
         std::printf("  overlapped %.2f s, plain %.2f s, ratio %.3f\n", overlapped, plain, overlapped / plain);
     }
 
-    std::printf("\nOpening (index built), and 56 waveform reads of 512 frames including the open\n");
+    std::printf("\nDecode and resample 44.1 to 48 kHz at very high quality, 1 h WAV\n");
+    {
+        int64_t frames = 0;
+        const double decode = decodeAll(file("hour.wav"), frames);
+        const double both = decodeAndResample(file("hour.wav"));
+        std::printf("  %.2f s (%.0f x real time), decode alone %.2f s\n", both, 3'600 / both, decode);
+    }
+
+    std::printf("\nOpening (index built), and 56 waveform reads of 512 frames including the open (best of 3)\n");
     for (const char* name : {"four-hours.m4a", "four-hours.aac", "four-hours.wav", "four-minutes.m4a"}) {
-        openOnly(file(name));
-        const double open = openOnly(file(name));
-        const double bars = waveformReads(file(name), 56);
+        double open = 1e9, bars = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            open = std::min(open, openOnly(file(name)));
+            bars = std::min(bars, waveformReads(file(name), 56));
+        }
         std::printf("  %-18s open %6.1f ms, waveform %6.1f ms (goal < 500 ms)\n", name, open * 1e3, bars * 1e3);
     }
 
-    std::printf("\n12 s clip from the middle of a 4 h m4a including the open\n");
+    std::printf("\n12 s clip from the middle of a 4 h m4a including the open (best of 3)\n");
     {
-        const double clip = clipReads(file("four-hours.m4a"), 12);
+        double clip = 1e9;
+        for (int run = 0; run < 3; ++run)
+            clip = std::min(clip, clipReads(file("four-hours.m4a"), 12));
         std::printf("  %.1f ms (goal < 200 ms)\n", clip * 1e3);
     }
 

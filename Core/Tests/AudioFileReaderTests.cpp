@@ -8,8 +8,10 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <random>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace tavrel;
@@ -126,6 +128,7 @@ TEST_P(EncodedReading, LengthIsWhatASequentialReadDelivers)
 
     switch (c.container) {
     case EncodedContainer::m4a:
+    case EncodedContainer::mov:
         // The edit list is kept in milliseconds: within one millisecond.
         EXPECT_NEAR(static_cast<double>(reader.length()), sourceFrames, rate / 1000.0);
         EXPECT_EQ(reader.length(), statedFrames(path));
@@ -136,6 +139,11 @@ TEST_P(EncodedReading, LengthIsWhatASequentialReadDelivers)
         break;
     case EncodedContainer::mp3:
         EXPECT_EQ(reader.length(), sourceFrames);
+        break;
+    case EncodedContainer::m4aLossless:
+        ASSERT_EQ(reader.length(), sourceFrames);
+        for (size_t i = 0; i < read.size(); ++i)
+            ASSERT_EQ(read[i], quantised(WavSampleFormat::pcm16, source[i])) << "sample " << i;
         break;
     }
 
@@ -154,7 +162,7 @@ TEST_P(EncodedReading, LengthIsWhatASequentialReadDelivers)
     // The same samples FFmpeg's own decode gives, where that decode ends
     // where the file says (it keeps the m4a's end padding).
     const DecodedAudio reference = decodeWithFFmpeg(path);
-    if (c.container != EncodedContainer::m4a) {
+    if (c.container != EncodedContainer::m4a && c.container != EncodedContainer::mov) {
         EXPECT_EQ(reference.frames(), reader.length());
     }
     ASSERT_GE(reference.interleaved.size(), read.size());
@@ -167,8 +175,51 @@ INSTANTIATE_TEST_SUITE_P(Formats, EncodedReading,
                                          EncodedCase{"m4aMono", EncodedContainer::m4a, 1, 0},
                                          EncodedCase{"adtsStereo", EncodedContainer::adts, 2, 1024},
                                          EncodedCase{"mp3Stereo", EncodedContainer::mp3, 2, 0},
+                                         EncodedCase{"alacStereo", EncodedContainer::m4aLossless, 2, 0},
+                                         // Read through FFmpeg's demuxer rather than our own sample-table reading.
+                                         EncodedCase{"quickTimeMov", EncodedContainer::mov, 2, 0},
                                          EncodedCase{"mp3Mono", EncodedContainer::mp3, 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Apple's encoder primes 2,112 frames, which is not a whole packet: the first
+// kept packet is cut inside. Our reading of the edit list must agree with
+// FFmpeg's, frame for frame.
+TEST(AudioFileReader, PrimingThatEndsInsideAPacketIsTrimmedToTheFrame)
+{
+    TemporaryFolder folder;
+    const auto path = folder / "apple.m4a";
+    writeEncoded(path, EncodedSpec{rate, 2, 128'000, EncodedContainer::m4a, true},
+                 sine(rate, 2, sourceFrames, 440.0, 0.5f, 110.0));
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // elst, version 0, one entry: segment duration, then media time.
+    const size_t elst = bytes.find("elst");
+    ASSERT_NE(elst, std::string::npos);
+    const size_t duration = elst + 4 + 4 + 4;
+    const size_t mediaTime = duration + 4;
+    ASSERT_EQ(static_cast<unsigned char>(bytes[mediaTime + 2]), 0x04); // 1,024 frames
+    bytes[mediaTime + 2] = 0x08;
+    bytes[mediaTime + 3] = 0x40; // 2,112 frames
+    // 1,400 ms, so the edit stays inside the media.
+    bytes[duration + 2] = 0x05;
+    bytes[duration + 3] = 0x78;
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    AudioFileReader reader(path);
+    EXPECT_EQ(reader.length(), 61'740);
+    EXPECT_EQ(reader.length(), statedFrames(path));
+    const auto read = readAll(reader, 1'000);
+    const DecodedAudio reference = decodeWithFFmpeg(path);
+    ASSERT_GE(reference.interleaved.size(), read.size());
+    for (size_t i = 0; i < read.size(); ++i)
+        ASSERT_EQ(read[i], reference.interleaved[i]) << "sample " << i;
+}
 
 struct SeekCase {
     const char* name;
@@ -258,6 +309,8 @@ TEST_P(Positioning, SmallMovesBackDecodeNothingAgain)
 
 INSTANTIATE_TEST_SUITE_P(Formats, Positioning,
                          testing::Values(SeekCase{"wav", EncodedContainer::m4a, true},
+                                         SeekCase{"alac", EncodedContainer::m4aLossless, false},
+                                         SeekCase{"mov", EncodedContainer::mov, false},
                                          SeekCase{"m4a", EncodedContainer::m4a, false},
                                          SeekCase{"adts", EncodedContainer::adts, false},
                                          SeekCase{"mp3", EncodedContainer::mp3, false}),
@@ -321,7 +374,9 @@ TEST(AudioFileReader, ContentThatIsNotAudioGivesReaderErrors)
     const std::string gif = "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00"
                             ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;";
     writeBytes(folder / "picture.aac", gif);
-    for (const char* name : {"text.m4a", "random.wav", "empty.wav", "riff.wav", "picture.aac"}) {
+    // A named pipe is refused at once, not waited on.
+    ASSERT_EQ(::mkfifo((folder / "pipe.wav").c_str(), 0600), 0);
+    for (const char* name : {"text.m4a", "random.wav", "empty.wav", "riff.wav", "picture.aac", "pipe.wav"}) {
         SCOPED_TRACE(name);
         EXPECT_THROW(AudioFileReader reader(folder / name), AudioReaderError);
     }
@@ -424,15 +479,21 @@ TEST(AudioFileReader, DamagedAudioNeverCrashes)
         const std::string junk = randomBytes(2'000);
         file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
         file.close();
+        AudioFileReader reader(path);
+        if (c.resynchronises) {
+            EXPECT_GT(reader.length(), full * 8 / 10);
+        }
+        PCMBuffer buffer(2, 4'096);
+        int64_t total = 0;
         try {
-            AudioFileReader reader(path);
-            if (c.resynchronises) {
-                EXPECT_GT(reader.length(), full * 8 / 10);
-            }
-            const auto read = readAll(reader, 4'096);
-            EXPECT_EQ(static_cast<int64_t>(read.size()), reader.length() * 2);
+            while (const int64_t n = reader.read(buffer))
+                total += n;
+            EXPECT_EQ(total, reader.length());
         } catch (const AudioReaderError&) {
-            // A packet the decoder refuses: the typed error is the answer.
+            // A packet the decoder refuses: the typed error is the answer, and
+            // the failed read has read nothing.
+            EXPECT_EQ(reader.framePosition(), total);
+            EXPECT_EQ(buffer.frameLength(), 0);
         }
     }
 }

@@ -9,6 +9,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -70,14 +71,17 @@ bool canWriteMP3()
 
 void writeEncoded(const std::filesystem::path& path, const EncodedSpec& spec, const std::vector<float>& interleaved)
 {
-    const char* muxer = spec.container == EncodedContainer::m4a ? "ipod"
-                        : spec.container == EncodedContainer::adts ? "adts"
-                                                                   : "mp3";
-    const char* encoderName = spec.container == EncodedContainer::mp3 ? "libmp3lame" : "aac";
+    const bool lossless = spec.container == EncodedContainer::m4aLossless;
+    const char* muxer = spec.container == EncodedContainer::adts  ? "adts"
+                        : spec.container == EncodedContainer::mp3 ? "mp3"
+                        : spec.container == EncodedContainer::mov ? "mov"
+                                                                  : "ipod";
+    const char* encoderName = spec.container == EncodedContainer::mp3 ? "libmp3lame" : lossless ? "alac" : "aac";
     const AVCodec* found = avcodec_find_encoder_by_name(encoderName);
     if (!found)
         throw std::runtime_error(std::string("no encoder ") + encoderName);
 
+    av_log_set_level(AV_LOG_ERROR);
     Encoder e;
     check(avformat_alloc_output_context2(&e.format, nullptr, muxer, path.c_str()), "muxer");
     e.stream = avformat_new_stream(e.format, nullptr);
@@ -85,12 +89,14 @@ void writeEncoded(const std::filesystem::path& path, const EncodedSpec& spec, co
     e.codec->sample_rate = spec.sampleRate;
     av_channel_layout_default(&e.codec->ch_layout, spec.channels);
     e.codec->bit_rate = spec.bitrate;
-    e.codec->sample_fmt = spec.container == EncodedContainer::mp3 ? AV_SAMPLE_FMT_FLTP : AV_SAMPLE_FMT_FLTP;
+    e.codec->sample_fmt = lossless ? AV_SAMPLE_FMT_S16P : AV_SAMPLE_FMT_FLTP;
     e.codec->time_base = AVRational{1, spec.sampleRate};
     if (e.format->oformat->flags & AVFMT_GLOBALHEADER)
         e.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     AVDictionary* encoderOptions = nullptr;
-    if (spec.container != EncodedContainer::mp3 && !spec.noiseSubstitution)
+    if ((spec.container == EncodedContainer::m4a || spec.container == EncodedContainer::adts ||
+         spec.container == EncodedContainer::mov) &&
+        !spec.noiseSubstitution)
         av_dict_set(&encoderOptions, "aac_pns", "0", 0);
     const int opened = avcodec_open2(e.codec, found, &encoderOptions);
     av_dict_free(&encoderOptions);
@@ -116,11 +122,15 @@ void writeEncoded(const std::filesystem::path& path, const EncodedSpec& spec, co
         e.frame->sample_rate = spec.sampleRate;
         check(av_channel_layout_copy(&e.frame->ch_layout, &e.codec->ch_layout), "layout");
         check(av_frame_get_buffer(e.frame, 0), "frame");
-        for (int c = 0; c < spec.channels; ++c) {
-            auto* plane = reinterpret_cast<float*>(e.frame->extended_data[c]);
-            for (int i = 0; i < count; ++i)
-                plane[i] = interleaved[static_cast<size_t>((at + i) * spec.channels + c)];
-        }
+        for (int c = 0; c < spec.channels; ++c)
+            for (int i = 0; i < count; ++i) {
+                const float v = interleaved[static_cast<size_t>((at + i) * spec.channels + c)];
+                if (lossless)
+                    reinterpret_cast<int16_t*>(e.frame->extended_data[c])[i] =
+                        static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0));
+                else
+                    reinterpret_cast<float*>(e.frame->extended_data[c])[i] = v;
+            }
         e.frame->pts = at;
         e.drain(e.frame);
     }

@@ -6,7 +6,9 @@
 
 namespace tavrel::fixtures {
 
-enum class EncodedContainer { m4a, adts, mp3 };
+// m4a, adts and mov (QuickTime's own sound description) hold AAC,
+// m4aLossless Apple Lossless (16-bit), mp3 MP3.
+enum class EncodedContainer { m4a, adts, mp3, m4aLossless, mov };
 
 struct EncodedSpec {
     int sampleRate = 44'100;
@@ -24,8 +26,9 @@ struct EncodedSpec {
 };
 
 // Encodes interleaved float samples with libavcodec's own "aac" encoder into
-// an m4a (mov muxer) or ADTS file, or with its "libmp3lame" encoder into an MP3
-// with a LAME tag. Throws std::runtime_error when encoding fails.
+// an m4a (mov muxer) or ADTS file, with its "alac" encoder into an m4a, or with
+// its "libmp3lame" encoder into an MP3 with a LAME tag. Throws
+// std::runtime_error when encoding fails.
 void writeEncoded(const std::filesystem::path& path, const EncodedSpec& spec, const std::vector<float>& interleaved);
 
 // Whether libavcodec here has an MP3 encoder.

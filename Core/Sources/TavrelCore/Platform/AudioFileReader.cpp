@@ -11,6 +11,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -32,17 +33,23 @@ extern "C" {
 // throws their output away (codecs with overlapping transforms or a bit
 // reservoir need that history), which reproduces the sequential decoder state.
 //
-// - m4a/MP4: the demuxer's sample table gives the packets and their times (the
-//   priming packets before the edit list's start have negative times); the
-//   length is the duration the container states, never more than the packets
-//   present in the file can give.
+// - m4a/MP4 (AAC or Apple Lossless): the sample table gives the packets and
+//   their times (the priming packets before the edit list's start have
+//   negative times); the length is the duration the edit list states, never
+//   more than the packets present in the file can give. An ordinary file is
+//   read from its boxes here; anything unusual (several edits, QuickTime sound
+//   descriptions) goes through FFmpeg's demuxer.
 // - ADTS and MP3 state no index: the frame headers are scanned at open, which
 //   also gives MP3's LAME/Info tag (encoder delay and padding).
 // - Linear PCM (WAV, CAF): packets are cut from the data chunk on the fly;
 //   the length is the data the file really holds.
 //
-// The packet bytes are read with our own buffered pread; libavformat is used
-// only to recognise the container and to read its header.
+// The packet bytes are read with our own buffered pread; libavformat only
+// recognises the container and, where we do not, reads its header.
+//
+// AAC bands coded by perceptual noise substitution are the one thing a jump
+// cannot reproduce: the decoder draws them from a noise generator that runs
+// through the whole stream.
 
 namespace tavrel {
 
@@ -69,7 +76,8 @@ public:
 
     void open(const std::filesystem::path& path)
     {
-        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // Non-blocking, so that a named pipe is refused instead of waited on.
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd_ < 0)
             throw FileError::fromErrno(errno, false, path);
         struct stat status {};
@@ -290,6 +298,8 @@ struct AudioFileReader::Impl {
     int64_t dataOffset = 0;
     int blockAlign = 0;
     static constexpr int pcmPacketFrames = 4096;
+    // Far above any AAC or Apple Lossless packet; a larger one is damage.
+    static constexpr int maximumPacketBytes = 4 << 20;
 
     // Everything else: the packet index, ascending `start`.
     PacketIndex packets;
@@ -369,6 +379,24 @@ struct AudioFileReader::Impl {
         static std::once_flag quiet;
         std::call_once(quiet, [] { av_log_set_level(AV_LOG_ERROR); });
 
+        // An ordinary m4a is read from its own sample table: FFmpeg's demuxer
+        // keeps some 35 bytes per packet while it is open (tens of megabytes
+        // for hours of audio), the index here 12. Anything unusual is left to
+        // FFmpeg.
+        if (readMP4()) {
+            preroll = parameters->codec_id == AV_CODEC_ID_AAC ? 4 : 0;
+            codec = avcodec_find_decoder(parameters->codec_id);
+            if (!codec)
+                fail("no decoder");
+            packet = av_packet_alloc();
+            frame = av_frame_alloc();
+            if (!packet || !frame)
+                throw std::bad_alloc();
+            resetDecoder();
+            settleFormat();
+            return;
+        }
+
         // The mov demuxer is asked to leave the edit list to us: applying it
         // itself, it builds a second copy of the sample table, which for hours
         // of audio costs tens of megabytes. Other demuxers ignore the option.
@@ -396,20 +424,21 @@ struct AudioFileReader::Impl {
             format.reset();
             scanMP3();
             preroll = 10;
-        } else if (mp4 && codecId == AV_CODEC_ID_AAC) {
-            codec = avcodec_find_decoder(AV_CODEC_ID_AAC);
+        } else if (mp4 && (codecId == AV_CODEC_ID_AAC || codecId == AV_CODEC_ID_ALAC)) {
+            codec = avcodec_find_decoder(codecId);
             const MovieEdit edit = readMovieEdit();
             if (!edit.simple) {
                 // An edit list of several edits, or with empty ones: FFmpeg
                 // applies it in full.
                 format.reset(openFormat(true));
                 stream = audioStream(format.get());
-                if (stream->codecpar->codec_id != AV_CODEC_ID_AAC)
+                if (stream->codecpar->codec_id != codecId)
                     fail("unsupported audio format");
             }
             avcodec_parameters_copy(parameters, stream->codecpar);
             indexMP4(stream, edit);
-            preroll = 4;
+            // Apple Lossless packets stand alone.
+            preroll = codecId == AV_CODEC_ID_AAC ? 4 : 0;
         } else if (isPcm && (name == "wav" || name == "caf" || name == "w64" || name == "aiff")) {
             codec = avcodec_find_decoder(codecId);
             avcodec_parameters_copy(parameters, stream->codecpar);
@@ -462,6 +491,7 @@ struct AudioFileReader::Impl {
         bool simple = false;
         bool present = false;
         int64_t duration = 0;
+        int64_t mediaTime = 0;
         int64_t timescale = 0;
     };
 
@@ -508,6 +538,341 @@ struct AudioFileReader::Impl {
             if (found.type == type)
                 return true;
         return false;
+    }
+
+    static int64_t bigEndian64(const uint8_t* p) { return int64_t((uint64_t(bigEndian32(p)) << 32) | bigEndian32(p + 4)); }
+
+    // The m4a's first sound track, AAC or Apple Lossless, read directly: the
+    // packets from its sample table, the priming and length from its edit
+    // list. False (and nothing kept) for anything this does not know, which
+    // then goes to FFmpeg.
+    bool readMP4()
+    {
+        const Box top{0, 0, file.size()};
+        Box first;
+        if (!readBox(0, file.size(), first) || first.type != fourcc("ftyp"))
+            return false;
+        const MovieEdit edit = readMovieEdit();
+        if (!edit.simple)
+            return false;
+        Box moov, trak;
+        if (!findBox(top, fourcc("moov"), moov))
+            return false;
+        for (int64_t at = moov.payload; readBox(at, moov.end, trak); at = trak.end) {
+            Box mdia, hdlr;
+            if (trak.type != fourcc("trak") || !findBox(trak, fourcc("mdia"), mdia) ||
+                !findBox(mdia, fourcc("hdlr"), hdlr))
+                continue;
+            const uint8_t* p = file.at(hdlr.payload, 12);
+            if (!p || bigEndian32(p + 8) != fourcc("soun"))
+                continue;
+            const bool ok = readSoundTrack(mdia, edit);
+            if (!ok) {
+                packets = PacketIndex();
+                avcodec_parameters_free(&parameters);
+            }
+            return ok;
+        }
+        return false;
+    }
+
+    bool readSoundTrack(const Box& mdia, const MovieEdit& edit)
+    {
+        Box mdhd, minf, stbl, stsd, stts, stsc, stsz, stco;
+        if (!findBox(mdia, fourcc("mdhd"), mdhd) || !findBox(mdia, fourcc("minf"), minf) ||
+            !findBox(minf, fourcc("stbl"), stbl) || !findBox(stbl, fourcc("stsd"), stsd) ||
+            !findBox(stbl, fourcc("stts"), stts) || !findBox(stbl, fourcc("stsc"), stsc) ||
+            !findBox(stbl, fourcc("stsz"), stsz))
+            return false;
+        const bool wideOffsets = !findBox(stbl, fourcc("stco"), stco);
+        if (wideOffsets && !findBox(stbl, fourcc("co64"), stco))
+            return false;
+
+        // Time scale and duration of the media.
+        const uint8_t* p = file.at(mdhd.payload, 32);
+        if (!p)
+            return false;
+        const bool v1 = p[0] == 1;
+        const int64_t timescale = bigEndian32(p + (v1 ? 20 : 12));
+        const int64_t mediaDuration = v1 ? bigEndian64(p + 24) : bigEndian32(p + 16);
+        if (timescale <= 0)
+            return false;
+
+        // The one sample description: mp4a with an esds, or alac.
+        p = file.at(stsd.payload, 8);
+        if (!p || bigEndian32(p + 4) != 1)
+            return false;
+        Box entry;
+        if (!readBox(stsd.payload + 8, stsd.end, entry))
+            return false;
+        p = file.at(entry.payload, 28);
+        if (!p)
+            return false;
+        const int soundVersion = (p[8] << 8) | p[9];
+        const int channelCount = (p[16] << 8) | p[17];
+        if (soundVersion != 0 || channelCount <= 0)
+            return false;
+        const Box children{0, entry.payload + 28, entry.end};
+        AVCodecID codecId = AV_CODEC_ID_NONE;
+        std::vector<uint8_t> extradata;
+        int rate = static_cast<int>(std::min<int64_t>(timescale, INT32_MAX));
+        if (entry.type == fourcc("mp4a")) {
+            Box esds;
+            if (!findBox(children, fourcc("esds"), esds) || !audioSpecificConfig(esds, extradata))
+                return false;
+            codecId = AV_CODEC_ID_AAC;
+            // The rate of the AAC core, as the config states it (the sample
+            // entry's field cannot hold rates above 65,535 Hz); a stream with
+            // spectral band replication decodes to twice that, which the first
+            // decoded packet shows.
+            rate = configuredRate(extradata);
+            if (rate <= 0)
+                return false;
+        } else if (entry.type == fourcc("alac")) {
+            Box alac;
+            if (!findBox(children, fourcc("alac"), alac))
+                return false;
+            // The decoder takes the whole atom, header included.
+            const int64_t start = alac.payload - 8;
+            p = file.at(start, alac.end - start);
+            if (!p || alac.end - start < 36 || alac.end - start > 1024)
+                return false;
+            extradata.assign(p, p + (alac.end - start));
+            codecId = AV_CODEC_ID_ALAC;
+        } else {
+            return false;
+        }
+
+        // The small tables in memory; the sizes, one per packet, streamed.
+        std::vector<std::pair<uint32_t, uint32_t>> durations;
+        std::vector<std::array<uint32_t, 2>> chunkRuns;
+        std::vector<int64_t> chunkOffsets;
+        if (!readPairs(stts, durations) || !readChunkRuns(stsc, chunkRuns) ||
+            !readOffsets(stco, wideOffsets, chunkOffsets))
+            return false;
+        p = file.at(stsz.payload, 12);
+        if (!p)
+            return false;
+        const uint32_t fixedSize = bigEndian32(p + 4);
+        const int64_t count = bigEndian32(p + 8);
+        if (fixedSize == 0 && stsz.payload + 12 + 4 * count > stsz.end)
+            return false;
+
+        const AVRational mediaBase{1, static_cast<int>(std::min<int64_t>(timescale, INT32_MAX))};
+        const AVRational frameBase{1, rate};
+        packets.reserve(static_cast<size_t>(count));
+        int64_t time = -edit.mediaTime;
+        size_t durationRun = 0;
+        uint32_t durationLeft = durations.empty() ? 0 : durations[0].first;
+        int64_t sample = 0;
+        bool complete = true;
+        size_t run = 0;
+        for (size_t chunk = 0; chunk < chunkOffsets.size() && sample < count && complete; ++chunk) {
+            // The run of chunks this one belongs to (first chunks count from 1).
+            while (run + 1 < chunkRuns.size() && chunkRuns[run + 1][0] <= chunk + 1)
+                ++run;
+            const uint32_t perChunk = chunkRuns[run][1];
+            int64_t offset = chunkOffsets[chunk];
+            for (uint32_t i = 0; i < perChunk && sample < count; ++i, ++sample) {
+                uint32_t size = fixedSize;
+                if (fixedSize == 0) {
+                    p = file.at(stsz.payload + 12 + 4 * sample, 4);
+                    if (!p)
+                        return false;
+                    size = bigEndian32(p);
+                }
+                while (durationLeft == 0 && durationRun + 1 < durations.size())
+                    durationLeft = durations[++durationRun].first;
+                if (durationLeft == 0)
+                    return false;
+                const int64_t delta = durations[durationRun].second;
+                --durationLeft;
+                if (size > static_cast<uint32_t>(maximumPacketBytes))
+                    fail("implausible packet size");
+                // A cut file keeps only the packets whose bytes are all there.
+                if (offset + size > file.size()) {
+                    complete = false;
+                    break;
+                }
+                // The media's time scale is the sample rate in nearly every file.
+                const bool sameScale = mediaBase.den == frameBase.den;
+                const int64_t start = sameScale ? time : av_rescale_q(time, mediaBase, frameBase);
+                const int64_t end = sameScale ? time + delta : av_rescale_q(time + delta, mediaBase, frameBase);
+                if (end <= start)
+                    return false;
+                packets.add(offset, static_cast<int32_t>(size), start, static_cast<int32_t>(std::min<int64_t>(end - start, 1 << 20)));
+                offset += size;
+                time += delta;
+            }
+        }
+        if (packets.empty() && count > 0 && complete)
+            return false;
+
+        parameters = avcodec_parameters_alloc();
+        if (!parameters)
+            throw std::bad_alloc();
+        parameters->codec_type = AVMEDIA_TYPE_AUDIO;
+        parameters->codec_id = codecId;
+        parameters->sample_rate = rate;
+        av_channel_layout_default(&parameters->ch_layout, channelCount);
+        parameters->extradata = static_cast<uint8_t*>(av_mallocz(extradata.size() + AV_INPUT_BUFFER_PADDING_SIZE));
+        if (!parameters->extradata)
+            throw std::bad_alloc();
+        std::memcpy(parameters->extradata, extradata.data(), extradata.size());
+        parameters->extradata_size = static_cast<int>(extradata.size());
+
+        sampleRate = rate;
+        channels = channelCount;
+        const Packet last = packets.empty() ? Packet{} : packets.at(packets.size() - 1);
+        const int64_t end = packets.empty() ? 0 : last.start + last.frames;
+        length = end;
+        if (edit.present && edit.duration > 0)
+            length = std::min(av_rescale(edit.duration, rate, edit.timescale), end);
+        else if (!edit.present && mediaDuration > 0)
+            length = std::min(av_rescale_q(mediaDuration, mediaBase, frameBase), end);
+        length = std::max<int64_t>(length, 0);
+        return true;
+    }
+
+    // The sampling frequency of an AudioSpecificConfig; 0 when unreadable.
+    static int configuredRate(const std::vector<uint8_t>& config)
+    {
+        static const int rates[13] = {96000, 88200, 64000, 48000, 44100, 32000, 24000,
+                                      22050, 16000, 12000, 11025, 8000,  7350};
+        size_t bit = 0;
+        auto bits = [&](int count) {
+            uint32_t value = 0;
+            for (int i = 0; i < count; ++i, ++bit) {
+                if (bit / 8 >= config.size())
+                    return uint32_t(0xFFFFFFFF);
+                value = (value << 1) | ((config[bit / 8] >> (7 - bit % 8)) & 1);
+            }
+            return value;
+        };
+        uint32_t objectType = bits(5);
+        if (objectType == 31)
+            objectType = 32 + bits(6);
+        const uint32_t index = bits(4);
+        if (index == 15) {
+            const uint32_t explicitRate = bits(24);
+            return explicitRate == 0xFFFFFFFF ? 0 : static_cast<int>(explicitRate);
+        }
+        return index < 13 ? rates[index] : 0;
+    }
+
+    // Reads an MPEG-4 descriptor's tag and length at `at`.
+    bool descriptor(int64_t& at, int64_t end, int& tag, int64_t& size)
+    {
+        const uint8_t* p = file.at(at, 1);
+        if (!p || at >= end)
+            return false;
+        tag = p[0];
+        ++at;
+        size = 0;
+        for (int i = 0; i < 4; ++i) {
+            p = file.at(at, 1);
+            if (!p)
+                return false;
+            ++at;
+            size = (size << 7) | (p[0] & 0x7F);
+            if (!(p[0] & 0x80))
+                break;
+        }
+        return at + size <= end;
+    }
+
+    // The AAC AudioSpecificConfig in an esds box.
+    bool audioSpecificConfig(const Box& esds, std::vector<uint8_t>& out)
+    {
+        int64_t at = esds.payload + 4;
+        int tag = 0;
+        int64_t size = 0;
+        if (!descriptor(at, esds.end, tag, size) || tag != 0x03)
+            return false;
+        const uint8_t* p = file.at(at, 3);
+        if (!p)
+            return false;
+        const int flags = p[2];
+        at += 3;
+        if (flags & 0x80)
+            at += 2;
+        if (flags & 0x40) {
+            p = file.at(at, 1);
+            if (!p)
+                return false;
+            at += 1 + p[0];
+        }
+        if (flags & 0x20)
+            at += 2;
+        if (!descriptor(at, esds.end, tag, size) || tag != 0x04 || size < 13)
+            return false;
+        p = file.at(at, 1);
+        // MPEG-4 audio, or MPEG-2 AAC (Main, LC, SSR).
+        if (!p || (p[0] != 0x40 && (p[0] < 0x66 || p[0] > 0x68)))
+            return false;
+        at += 13;
+        if (!descriptor(at, esds.end, tag, size) || tag != 0x05 || size < 2 || size > 256)
+            return false;
+        p = file.at(at, size);
+        if (!p)
+            return false;
+        out.assign(p, p + size);
+        return true;
+    }
+
+    bool readPairs(const Box& box, std::vector<std::pair<uint32_t, uint32_t>>& out)
+    {
+        const uint8_t* p = file.at(box.payload, 8);
+        if (!p)
+            return false;
+        const int64_t count = bigEndian32(p + 4);
+        if (box.payload + 8 + 8 * count > box.end || count > (1 << 24))
+            return false;
+        out.reserve(static_cast<size_t>(count));
+        for (int64_t i = 0; i < count; ++i) {
+            p = file.at(box.payload + 8 + 8 * i, 8);
+            if (!p)
+                return false;
+            out.emplace_back(bigEndian32(p), bigEndian32(p + 4));
+        }
+        return true;
+    }
+
+    bool readChunkRuns(const Box& box, std::vector<std::array<uint32_t, 2>>& out)
+    {
+        const uint8_t* p = file.at(box.payload, 8);
+        if (!p)
+            return false;
+        const int64_t count = bigEndian32(p + 4);
+        if (box.payload + 8 + 12 * count > box.end || count > (1 << 24))
+            return false;
+        for (int64_t i = 0; i < count; ++i) {
+            p = file.at(box.payload + 8 + 12 * i, 12);
+            // One sample description only; first chunks ascending.
+            if (!p || bigEndian32(p + 8) != 1 || (!out.empty() && bigEndian32(p) <= out.back()[0]))
+                return false;
+            out.push_back({bigEndian32(p), bigEndian32(p + 4)});
+        }
+        return !out.empty() && out[0][0] == 1;
+    }
+
+    bool readOffsets(const Box& box, bool wide, std::vector<int64_t>& out)
+    {
+        const uint8_t* p = file.at(box.payload, 8);
+        if (!p)
+            return false;
+        const int64_t count = bigEndian32(p + 4);
+        const int width = wide ? 8 : 4;
+        if (box.payload + 8 + width * count > box.end || count > (1 << 26))
+            return false;
+        out.reserve(static_cast<size_t>(count));
+        for (int64_t i = 0; i < count; ++i) {
+            p = file.at(box.payload + 8 + width * i, width);
+            if (!p)
+                return false;
+            out.push_back(wide ? bigEndian64(p) : int64_t(bigEndian32(p)));
+        }
+        return true;
     }
 
     MovieEdit readMovieEdit()
@@ -557,6 +922,7 @@ struct AudioFileReader::Impl {
             edit.simple = true;
             edit.present = true;
             edit.duration = duration;
+            edit.mediaTime = mediaTime;
             return edit;
         }
         return edit;
@@ -612,6 +978,8 @@ struct AudioFileReader::Impl {
                 fail("packets out of order");
             if (entry->pos + entry->size > file.size())
                 break;
+            if (entry->size > maximumPacketBytes)
+                fail("implausible packet size");
             const AVIndexEntry* next = i + 1 < count ? avformat_index_get_entry(stream, i + 1) : nullptr;
             const int64_t frames =
                 next ? av_rescale_q(next->timestamp, stream->time_base, frameBase) - start : nominal;
@@ -621,9 +989,9 @@ struct AudioFileReader::Impl {
         const Packet last = packets.empty() ? Packet{} : packets.at(packets.size() - 1);
         const int64_t end = packets.empty() ? 0 : last.start + last.frames;
         length = end;
-        if (edit.simple) {
+        if (edit.simple && edit.present) {
             // An edit of duration 0 runs to the end of the media.
-            if (edit.present && edit.duration > 0)
+            if (edit.duration > 0)
                 length = std::min(av_rescale(edit.duration, rate, edit.timescale), end);
         } else if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0) {
             length = std::min(av_rescale_q(stream->duration, stream->time_base, frameBase), end);
@@ -850,15 +1218,20 @@ struct AudioFileReader::Impl {
         const uint8_t* bytes = file.at(p.offset, p.size);
         if (!bytes)
             fail("the file ends inside its audio");
-        int error = av_new_packet(packet, p.size);
-        if (error < 0)
-            throw std::bad_alloc();
-        std::memcpy(packet->data, bytes, static_cast<size_t>(p.size));
-        packet->pts = index;
-        error = avcodec_send_packet(decoder, packet);
-        av_packet_unref(packet);
+        int error = 0;
         int got = 0;
-        if (error >= 0) {
+        // An empty packet would tell the decoder the stream has ended: its
+        // frames are silence.
+        if (p.size > 0) {
+            error = av_new_packet(packet, p.size);
+            if (error < 0)
+                throw std::bad_alloc();
+            std::memcpy(packet->data, bytes, static_cast<size_t>(p.size));
+            packet->pts = index;
+            error = avcodec_send_packet(decoder, packet);
+            av_packet_unref(packet);
+        }
+        if (p.size > 0 && error >= 0) {
             error = avcodec_receive_frame(decoder, frame);
             got = error >= 0 ? frame->nb_samples : 0;
         }
@@ -955,10 +1328,19 @@ struct AudioFileReader::Impl {
             throw std::invalid_argument("the buffer has fewer channels than the file");
         const int64_t want = std::max<int64_t>(0, std::min({frames, buffer.capacity(), length - position}));
         int64_t done = 0;
+        const int64_t from = position;
         while (done < want) {
             const Slot* slot = slotFor(position);
-            if (!slot)
-                slot = decodeFor(position);
+            if (!slot) {
+                try {
+                    slot = decodeFor(position);
+                } catch (...) {
+                    // A failed read reads nothing.
+                    position = from;
+                    buffer.setFrameLength(0);
+                    throw;
+                }
+            }
             int64_t count = 0;
             if (slot) {
                 const int64_t offset = position - slot->start;

@@ -16,14 +16,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads one audio file (m4a/AAC, ADTS .aac, WAV, MP3; the container is found
-// from the content, not the name) as 32-bit float, non-interleaved, at the
-// file's own sample rate.
+// Reads one audio file (m4a with AAC or Apple Lossless, ADTS .aac, WAV, CAF,
+// MP3; the container is found from the content, not the name) as 32-bit float,
+// non-interleaved, at the file's own sample rate. A frame is one sample per
+// channel.
 //
 // `length()` is exact: a full sequential read delivers exactly that many
-// frames, with encoder delay and padding trimmed as the container states.
+// frames, with encoder delay and padding trimmed as the container states (an
+// m4a's edit list, an MP3's LAME tag; an ADTS stream states none and keeps
+// every frame it decodes to). A file cut short counts only the audio it still
+// holds, so the length stays what a read delivers.
+//
 // Positioning with `setFramePosition` gives exactly the samples a sequential
-// read gives at that frame.
+// read gives at that frame. The one exception is AAC coded with perceptual
+// noise substitution: the decoder draws those bands from one running noise
+// generator, so after a jump their noise differs (same level, other values).
+//
+// One reader serves one thread at a time; readers are independent.
 class AudioFileReader {
 public:
     // Throws FileError when the file cannot be opened, AudioReaderError when it
@@ -47,8 +56,9 @@ public:
     void setFramePosition(int64_t frame);
 
     // Reads up to `frames` frames (at most the buffer's capacity) into `buffer`
-    // from the current position and sets its frame length; 0 at the end.
-    // Throws AudioReaderError on a decode failure.
+    // from the current position and sets its frame length; 0 at the end. The
+    // buffer needs at least the file's channel count. Throws AudioReaderError
+    // when a packet does not decode; the position is then unchanged.
     int64_t read(PCMBuffer& buffer, int64_t frames);
     int64_t read(PCMBuffer& buffer) { return read(buffer, buffer.capacity()); }
 

@@ -99,7 +99,9 @@ SampleRateConverter::OutputStatus SampleRateConverter::convert(float* output, in
                 1, static_cast<int64_t>(std::ceil(static_cast<double>(room) * s.inputRate / s.outputRate)));
             const PCMBuffer* block = nullptr;
             const InputStatus status = input(wanted, block);
-            if (status == InputStatus::noDataNow)
+            // An empty block is no data yet, not a reason to ask again at once.
+            const bool empty = status == InputStatus::haveData && block && block->frameLength() <= 0;
+            if (status == InputStatus::noDataNow || empty)
                 return framesWritten > 0 ? OutputStatus::haveData : OutputStatus::inputRanDry;
             if (status == InputStatus::endOfStream || !block) {
                 s.inputEnded = true;
