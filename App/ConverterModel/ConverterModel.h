@@ -202,7 +202,9 @@ public:
     void openResult(const tavrel::StoredMP3& entry);
     Q_INVOKABLE void openResult(int historyIndex);
     Q_INVOKABLE void renameResult(const QString& name);
-    // Deletes an export of the history; allowed while busy.
+    // Deletes an export of the history; allowed while busy. Deleting the
+    // shown result returns home, except that a running conversion keeps its
+    // page. A failed deletion shows the storage error and changes nothing.
     void deleteExport(const tavrel::StoredMP3& entry);
     Q_INVOKABLE void deleteExport(int historyIndex);
     // Removes every import, export and pending inbox entry and resets the
