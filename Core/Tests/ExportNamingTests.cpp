@@ -4,6 +4,8 @@
 #include "Support/LibraryFixtures.h"
 #include "Support/WavFixtures.h"
 
+#include "Support/ThrownError.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -17,18 +19,6 @@ using namespace tavrel::fixtures;
 namespace fs = std::filesystem;
 
 namespace {
-
-template <typename Call>
-FileError::Code fileFailure(Call&& call)
-{
-    try {
-        call();
-    } catch (const FileError& error) {
-        return error.code();
-    }
-    ADD_FAILURE() << "no FileError";
-    return FileError::fileWriteUnknown;
-}
 
 class ExportNamingTest : public ::testing::Test {
 protected:

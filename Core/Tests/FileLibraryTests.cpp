@@ -6,6 +6,8 @@
 #include "Support/LibraryFixtures.h"
 #include "Support/WavFixtures.h"
 
+#include "Support/ThrownError.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -55,30 +57,6 @@ protected:
         return names;
     }
 };
-
-template <typename Call>
-ConversionError::Case conversionFailure(Call&& call)
-{
-    try {
-        call();
-    } catch (const ConversionError& error) {
-        return error.which();
-    }
-    ADD_FAILURE() << "no ConversionError";
-    return ConversionError::encoderFailed;
-}
-
-template <typename Call>
-FileError::Code fileFailure(Call&& call)
-{
-    try {
-        call();
-    } catch (const FileError& error) {
-        return error.code();
-    }
-    ADD_FAILURE() << "no FileError";
-    return FileError::fileWriteUnknown;
-}
 
 } // namespace
 
