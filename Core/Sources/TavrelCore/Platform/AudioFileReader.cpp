@@ -386,14 +386,7 @@ struct AudioFileReader::Impl {
         if (readMP4()) {
             preroll = parameters->codec_id == AV_CODEC_ID_AAC ? 4 : 0;
             codec = avcodec_find_decoder(parameters->codec_id);
-            if (!codec)
-                fail("no decoder");
-            packet = av_packet_alloc();
-            frame = av_frame_alloc();
-            if (!packet || !frame)
-                throw std::bad_alloc();
-            resetDecoder();
-            settleFormat();
+            startDecoding();
             return;
         }
 
@@ -446,9 +439,14 @@ struct AudioFileReader::Impl {
         } else {
             fail("unsupported audio format " + name + "/" + avcodec_get_name(codecId));
         }
+        startDecoding();
+    }
+
+    // Once the packets are located and the decoder chosen.
+    void startDecoding()
+    {
         if (!codec)
             fail("no decoder");
-
         packet = av_packet_alloc();
         frame = av_frame_alloc();
         if (!packet || !frame)
