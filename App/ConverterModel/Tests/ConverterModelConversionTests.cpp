@@ -271,6 +271,30 @@ TEST_F(ConverterModelRunningConversion, DeletingTheLastResultKeepsTheConvertingP
     EXPECT_EQ(model->screen(), ConverterScreen::result);
 }
 
+// When the fingerprint cannot be stored beside the finished MP3, the export is
+// taken back whole: the history would otherwise hold a file it cannot number.
+TEST_F(ConverterModelRunningConversion, FailedRecordDeletesTheExport)
+{
+    convertAndExpire();
+    // The paused conversion has made its export folder; a folder in the way of
+    // fingerprint.txt makes the atomic write of the fingerprint fail.
+    std::vector<fs::path> folders;
+    for (const auto& entry : fs::directory_iterator(harness.libraryRoot() / "Exports"))
+        if (entry.is_directory() && entry.path().filename().string().front() != '.')
+            folders.push_back(entry.path());
+    ASSERT_EQ(folders.size(), 1u);
+    fs::create_directories(folders[0] / "fingerprint.txt" / "in-the-way");
+
+    model->resumeBackgroundWork();
+    ASSERT_TRUE(waitUntil([&] { return !model->isConverting(); }, 120'000));
+    settle();
+    EXPECT_EQ(model->screen(), ConverterScreen::configure);
+    EXPECT_TRUE(model->errorMessage().has_value());
+    EXPECT_FALSE(model->result().has_value());
+    EXPECT_TRUE(model->history().empty());
+    EXPECT_FALSE(fs::exists(folders[0])) << "the export's folder is removed with its MP3";
+}
+
 TEST(ConverterModelConversion, CancelWithoutAConversionChangesNothing)
 {
     ModelHarness harness;
