@@ -3,8 +3,10 @@
 // encoding time for the same PCM (the floor: decoding and reading hide behind
 // encoding).
 //
-//   bench_conversion [--hours 1,4] [--work DIR] [--no-encode-only]
+//   bench_conversion [--hours 1,4] [--work DIR] [--no-encode-only] [--repeat N]
 //
+// With --repeat every measurement runs N times, interleaved, and the fastest
+// run counts: on a shared virtual machine single runs can differ by a third.
 // Each measured run is a fresh child process, so every peak RSS is its own.
 // A 1-hour 44.1 kHz stereo WAV is written as 8-bit PCM: at 16 bits it would
 // exceed the 500 MiB input limit, and longer WAV inputs cannot fit at all,
@@ -14,6 +16,7 @@
 #include "TavrelCore/MP3EncodingSession.h"
 #include "TavrelCore/Platform/AudioFileReader.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -208,6 +211,7 @@ int main(int argc, char** argv)
     std::vector<int> hours{1};
     fs::path work = fs::temp_directory_path() / "tavrel-bench";
     bool encodeOnly = true;
+    int repeat = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--hours" && i + 1 < argc) {
@@ -217,10 +221,12 @@ int main(int argc, char** argv)
                 hours.push_back(std::stoi(item));
         } else if (argument == "--work" && i + 1 < argc) {
             work = argv[++i];
+        } else if (argument == "--repeat" && i + 1 < argc) {
+            repeat = std::max(1, std::stoi(argv[++i]));
         } else if (argument == "--no-encode-only") {
             encodeOnly = false;
         } else {
-            std::fprintf(stderr, "usage: %s [--hours 1,4] [--work DIR] [--no-encode-only]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--hours 1,4] [--work DIR] [--no-encode-only] [--repeat N]\n", argv[0]);
             return 2;
         }
     }
@@ -269,13 +275,20 @@ int main(int argc, char** argv)
             }
             const fs::path ours = work / "out" / "ours.mp3";
             const fs::path theirs = work / "ffmpeg.mp3";
-            const Measure convertRun = inChild([&] { return convertSeconds(input, ours); });
-            const Measure ffmpegRun = command({"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", input.string(),
-                                               "-c:a", "libmp3lame", "-b:a", "128k", "-compression_level", "2",
-                                               theirs.string()});
-            Measure encodeRun;
-            if (encodeOnly)
-                encodeRun = inChild([&] { return encodeOnlySeconds(input, work / "encode-only.mp3"); });
+            Measure convertRun, ffmpegRun, encodeRun;
+            auto keepFastest = [](Measure& best, const Measure& run) {
+                if (run.ok && (!best.ok || run.seconds < best.seconds))
+                    best = run;
+            };
+            for (int round = 0; round < repeat; ++round) {
+                keepFastest(convertRun, inChild([&] { return convertSeconds(input, ours); }));
+                keepFastest(ffmpegRun, command({"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", input.string(),
+                                                "-c:a", "libmp3lame", "-b:a", "128k", "-compression_level", "2",
+                                                theirs.string()}));
+                if (encodeOnly)
+                    keepFastest(encodeRun,
+                                inChild([&] { return encodeOnlySeconds(input, work / "encode-only.mp3"); }));
+            }
             report(name, audioSeconds, convertRun, ffmpegRun, encodeRun);
         }
     }

@@ -53,9 +53,10 @@ namespace {
 constexpr int64_t outputBlockFrames = 8'192;
 constexpr int64_t inputBlockFrames = 16'384;
 constexpr double progressCeiling = 0.98;
-// Blocks waiting between two stages; a few keep every stage busy without
-// letting memory follow the file's length.
-constexpr size_t queuedBlocks = 4;
+// Blocks waiting between two stages (about 3 s of audio, 1 MiB of stereo):
+// enough to ride out a stage being descheduled on a busy machine, while memory
+// stays independent of the file's length.
+constexpr size_t queuedBlocks = 16;
 
 std::string lowerCaseExtension(const std::filesystem::path& url)
 {
