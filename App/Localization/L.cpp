@@ -129,7 +129,7 @@ QString formatted(const QString& format, const QVariantList& arguments, const QS
             while (j < n && format[j].isDigit())
                 ++j;
         }
-        const QString spec = format.mid(specStart, j - specStart);
+        const QString specifier = format.mid(specStart, j - specStart);
         while (j < n && QStringLiteral("hlqLzjt").contains(format[j]))
             ++j;
         if (j >= n) {
@@ -148,7 +148,7 @@ QString formatted(const QString& format, const QVariantList& arguments, const QS
         i = j;
         if (!argument.isValid())
             continue;
-        const QByteArray printfSpec = QByteArray("%") + spec.toLatin1();
+        const QByteArray printfSpec = QByteArray("%") + specifier.toLatin1();
         switch (conversion.unicode()) {
         case u'@':
         case u's':

@@ -81,7 +81,7 @@ TEST(AppTheme, HoldsThePalettes)
         EXPECT_EQ(midnight.name(), role.midnight);
         EXPECT_EQ(studio.alphaF(), 1.0);
         EXPECT_EQ(midnight.alphaF(), 1.0);
-        EXPECT_EQ(studio.spec(), QColor::Rgb);
+        EXPECT_EQ(studio.toRgb(), studio);
     }
     EXPECT_EQ(AppTheme::rgb(0x345AE8), QColor(0x34, 0x5A, 0xE8));
 }

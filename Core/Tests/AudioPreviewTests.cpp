@@ -44,7 +44,7 @@ TEST(Waveform, ShapesBarsAgainstTheLoudest)
     TemporaryFolder folder;
     struct Case {
         const char* name;
-        WavSpec spec;
+        WavSpec params;
         std::vector<float> samples;
         int count;
         std::vector<double> bars;
@@ -86,7 +86,7 @@ TEST(Waveform, ShapesBarsAgainstTheLoudest)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path path = folder / "input.wav";
-        writeWav(path, c.spec, c.samples);
+        writeWav(path, c.params, c.samples);
         const auto bars = AudioPreview::waveform(path, c.count);
         ASSERT_EQ(bars.size(), c.bars.size());
         for (size_t i = 0; i < bars.size(); ++i)

@@ -27,10 +27,10 @@ fs::path wavFile(const TemporaryFolder& folder, const std::string& name, int rat
 }
 
 // A WAV whose data is a hole in the file: long inputs at no cost.
-fs::path sparseWav(const TemporaryFolder& folder, const std::string& name, const WavSpec& spec, uint64_t dataBytes)
+fs::path sparseWav(const TemporaryFolder& folder, const std::string& name, const WavSpec& params, uint64_t dataBytes)
 {
     const fs::path path = folder / name;
-    writeWavHeader(path, spec, dataBytes, true);
+    writeWavHeader(path, params, dataBytes, true);
     return path;
 }
 

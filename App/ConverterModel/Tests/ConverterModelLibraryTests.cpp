@@ -117,10 +117,10 @@ TEST_F(ConverterModelImport, BadInputShowsItsTextAndLeavesNothingBehind)
 TEST_F(ConverterModelImport, SilentFileImportsWithFlatBars)
 {
     // Bars are relative to the loudest one; silence is flat, not a failure.
-    tavrel::fixtures::WavSpec spec;
-    spec.channels = 1;
+    tavrel::fixtures::WavSpec params;
+    params.channels = 1;
     const fs::path source = harness.sources() / "quiet.wav";
-    tavrel::fixtures::writeWav(source, spec, std::vector<float>(22'050, 0.0f));
+    tavrel::fixtures::writeWav(source, params, std::vector<float>(22'050, 0.0f));
     importAndCount(source);
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(model->waveform(), std::vector<double>(56, 0.03));

@@ -46,23 +46,23 @@ fs::path writeRecording(const fs::path& path, double seconds, std::vector<double
         const auto frame = static_cast<int64_t>(at * sampleRate);
         samples[static_cast<size_t>(frame * channels)] += 0.6f;
     }
-    tavrel::fixtures::WavSpec spec;
-    spec.sampleRate = sampleRate;
-    spec.channels = channels;
-    spec.format = tavrel::fixtures::WavSampleFormat::float32;
+    tavrel::fixtures::WavSpec params;
+    params.sampleRate = sampleRate;
+    params.channels = channels;
+    params.format = tavrel::fixtures::WavSampleFormat::float32;
     fs::create_directories(path.parent_path());
-    tavrel::fixtures::writeWav(path, spec, samples);
+    tavrel::fixtures::writeWav(path, params, samples);
     return path;
 }
 
 fs::path writeM4A(const fs::path& path, double seconds)
 {
-    tavrel::fixtures::EncodedSpec spec;
-    spec.sampleRate = 44'100;
-    spec.channels = 2;
+    tavrel::fixtures::EncodedSpec params;
+    params.sampleRate = 44'100;
+    params.channels = 2;
     fs::create_directories(path.parent_path());
     tavrel::fixtures::writeEncoded(
-        path, spec, tavrel::fixtures::sine(44'100, 2, static_cast<int64_t>(seconds * 44'100), 440, 0.3f));
+        path, params, tavrel::fixtures::sine(44'100, 2, static_cast<int64_t>(seconds * 44'100), 440, 0.3f));
     return path;
 }
 

@@ -69,14 +69,14 @@ bool canWriteMP3()
     return avcodec_find_encoder_by_name("libmp3lame") != nullptr;
 }
 
-void writeEncoded(const std::filesystem::path& path, const EncodedSpec& spec, const std::vector<float>& interleaved)
+void writeEncoded(const std::filesystem::path& path, const EncodedSpec& params, const std::vector<float>& interleaved)
 {
-    const bool lossless = spec.container == EncodedContainer::m4aLossless;
-    const char* muxer = spec.container == EncodedContainer::adts  ? "adts"
-                        : spec.container == EncodedContainer::mp3 ? "mp3"
-                        : spec.container == EncodedContainer::mov ? "mov"
+    const bool lossless = params.container == EncodedContainer::m4aLossless;
+    const char* muxer = params.container == EncodedContainer::adts  ? "adts"
+                        : params.container == EncodedContainer::mp3 ? "mp3"
+                        : params.container == EncodedContainer::mov ? "mov"
                                                                   : "ipod";
-    const char* encoderName = spec.container == EncodedContainer::mp3 ? "libmp3lame" : lossless ? "alac" : "aac";
+    const char* encoderName = params.container == EncodedContainer::mp3 ? "libmp3lame" : lossless ? "alac" : "aac";
     const AVCodec* found = avcodec_find_encoder_by_name(encoderName);
     if (!found)
         throw std::runtime_error(std::string("no encoder ") + encoderName);
@@ -86,17 +86,17 @@ void writeEncoded(const std::filesystem::path& path, const EncodedSpec& spec, co
     check(avformat_alloc_output_context2(&e.format, nullptr, muxer, path.c_str()), "muxer");
     e.stream = avformat_new_stream(e.format, nullptr);
     e.codec = avcodec_alloc_context3(found);
-    e.codec->sample_rate = spec.sampleRate;
-    av_channel_layout_default(&e.codec->ch_layout, spec.channels);
-    e.codec->bit_rate = spec.bitrate;
+    e.codec->sample_rate = params.sampleRate;
+    av_channel_layout_default(&e.codec->ch_layout, params.channels);
+    e.codec->bit_rate = params.bitrate;
     e.codec->sample_fmt = lossless ? AV_SAMPLE_FMT_S16P : AV_SAMPLE_FMT_FLTP;
-    e.codec->time_base = AVRational{1, spec.sampleRate};
+    e.codec->time_base = AVRational{1, params.sampleRate};
     if (e.format->oformat->flags & AVFMT_GLOBALHEADER)
         e.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     AVDictionary* encoderOptions = nullptr;
-    if ((spec.container == EncodedContainer::m4a || spec.container == EncodedContainer::adts ||
-         spec.container == EncodedContainer::mov) &&
-        !spec.noiseSubstitution)
+    if ((params.container == EncodedContainer::m4a || params.container == EncodedContainer::adts ||
+         params.container == EncodedContainer::mov) &&
+        !params.noiseSubstitution)
         av_dict_set(&encoderOptions, "aac_pns", "0", 0);
     const int opened = avcodec_open2(e.codec, found, &encoderOptions);
     av_dict_free(&encoderOptions);
@@ -106,25 +106,25 @@ void writeEncoded(const std::filesystem::path& path, const EncodedSpec& spec, co
     check(avio_open(&e.format->pb, path.c_str(), AVIO_FLAG_WRITE), "open output");
     e.opened = true;
     AVDictionary* options = nullptr;
-    if (spec.faststart)
+    if (params.faststart)
         av_dict_set(&options, "movflags", "+faststart", 0);
     const int written = avformat_write_header(e.format, &options);
     av_dict_free(&options);
     check(written, "header");
 
-    const int64_t frames = static_cast<int64_t>(interleaved.size()) / spec.channels;
+    const int64_t frames = static_cast<int64_t>(interleaved.size()) / params.channels;
     const int step = e.codec->frame_size > 0 ? e.codec->frame_size : 1024;
     for (int64_t at = 0; at < frames; at += step) {
         const int count = static_cast<int>(std::min<int64_t>(step, frames - at));
         av_frame_unref(e.frame);
         e.frame->nb_samples = count;
         e.frame->format = e.codec->sample_fmt;
-        e.frame->sample_rate = spec.sampleRate;
+        e.frame->sample_rate = params.sampleRate;
         check(av_channel_layout_copy(&e.frame->ch_layout, &e.codec->ch_layout), "layout");
         check(av_frame_get_buffer(e.frame, 0), "frame");
-        for (int c = 0; c < spec.channels; ++c)
+        for (int c = 0; c < params.channels; ++c)
             for (int i = 0; i < count; ++i) {
-                const float v = interleaved[static_cast<size_t>((at + i) * spec.channels + c)];
+                const float v = interleaved[static_cast<size_t>((at + i) * params.channels + c)];
                 if (lossless)
                     reinterpret_cast<int16_t*>(e.frame->extended_data[c])[i] =
                         static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0));

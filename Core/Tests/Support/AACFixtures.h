@@ -29,7 +29,7 @@ struct EncodedSpec {
 // an m4a (mov muxer) or ADTS file, with its "alac" encoder into an m4a, or with
 // its "libmp3lame" encoder into an MP3 with a LAME tag. Throws
 // std::runtime_error when encoding fails.
-void writeEncoded(const std::filesystem::path& path, const EncodedSpec& spec, const std::vector<float>& interleaved);
+void writeEncoded(const std::filesystem::path& path, const EncodedSpec& params, const std::vector<float>& interleaved);
 
 // Whether libavcodec here has an MP3 encoder.
 bool canWriteMP3();

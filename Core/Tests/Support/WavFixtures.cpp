@@ -38,30 +38,30 @@ void put(std::string& out, T value, int bytes = sizeof(T))
         out.push_back(static_cast<char>((static_cast<uint64_t>(value) >> (8 * i)) & 0xff));
 }
 
-std::string header(const WavSpec& spec, uint64_t dataBytes)
+std::string header(const WavSpec& params, uint64_t dataBytes)
 {
-    const int bps = bytesPerSample(spec.format);
-    const uint16_t formatTag = spec.extensible ? 0xFFFE : (isFloat(spec.format) ? 3 : 1);
-    const uint32_t fmtSize = spec.extensible ? 40 : 16;
+    const int bps = bytesPerSample(params.format);
+    const uint16_t formatTag = params.extensible ? 0xFFFE : (isFloat(params.format) ? 3 : 1);
+    const uint32_t fmtSize = params.extensible ? 40 : 16;
     std::string out = "RIFF";
     put<uint32_t>(out, static_cast<uint32_t>(std::min<uint64_t>(4 + 8 + fmtSize + 8 + dataBytes, 0xffffffffu)));
     out += "WAVEfmt ";
     put<uint32_t>(out, fmtSize);
     put<uint16_t>(out, formatTag);
-    put<uint16_t>(out, static_cast<uint16_t>(spec.channels));
-    put<uint32_t>(out, static_cast<uint32_t>(spec.sampleRate));
-    put<uint32_t>(out, static_cast<uint32_t>(spec.sampleRate * spec.channels * bps));
-    put<uint16_t>(out, static_cast<uint16_t>(spec.channels * bps));
+    put<uint16_t>(out, static_cast<uint16_t>(params.channels));
+    put<uint32_t>(out, static_cast<uint32_t>(params.sampleRate));
+    put<uint32_t>(out, static_cast<uint32_t>(params.sampleRate * params.channels * bps));
+    put<uint16_t>(out, static_cast<uint16_t>(params.channels * bps));
     put<uint16_t>(out, static_cast<uint16_t>(bps * 8));
-    if (spec.extensible) {
+    if (params.extensible) {
         put<uint16_t>(out, 22);
         put<uint16_t>(out, static_cast<uint16_t>(bps * 8));
-        uint32_t mask = spec.channels == 1 ? 0x4 : spec.channels == 2 ? 0x3 : (1u << spec.channels) - 1;
+        uint32_t mask = params.channels == 1 ? 0x4 : params.channels == 2 ? 0x3 : (1u << params.channels) - 1;
         put<uint32_t>(out, mask);
         // KSDATAFORMAT_SUBTYPE_PCM / _IEEE_FLOAT
         const unsigned char guidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
                                             0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
-        put<uint16_t>(out, isFloat(spec.format) ? 3 : 1);
+        put<uint16_t>(out, isFloat(params.format) ? 3 : 1);
         out.append(reinterpret_cast<const char*>(guidTail), sizeof guidTail);
     }
     out += "data";
@@ -98,22 +98,22 @@ void encodeSample(std::string& out, WavSampleFormat format, float value)
 
 } // namespace
 
-void writeWav(const std::filesystem::path& path, const WavSpec& spec, const std::vector<float>& interleaved)
+void writeWav(const std::filesystem::path& path, const WavSpec& params, const std::vector<float>& interleaved)
 {
-    const uint64_t dataBytes = interleaved.size() * static_cast<uint64_t>(bytesPerSample(spec.format));
-    std::string out = header(spec, dataBytes);
+    const uint64_t dataBytes = interleaved.size() * static_cast<uint64_t>(bytesPerSample(params.format));
+    std::string out = header(params, dataBytes);
     out.reserve(out.size() + dataBytes);
     for (float v : interleaved)
-        encodeSample(out, spec.format, v);
+        encodeSample(out, params.format, v);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(out.data(), static_cast<std::streamsize>(out.size()));
     if (!file)
         throw std::runtime_error("cannot write " + path.string());
 }
 
-void writeWavHeader(const std::filesystem::path& path, const WavSpec& spec, uint64_t dataBytes, bool sparseData)
+void writeWavHeader(const std::filesystem::path& path, const WavSpec& params, uint64_t dataBytes, bool sparseData)
 {
-    const std::string out = header(spec, dataBytes);
+    const std::string out = header(params, dataBytes);
     {
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file.write(out.data(), static_cast<std::streamsize>(out.size()));

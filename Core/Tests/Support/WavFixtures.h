@@ -17,11 +17,11 @@ struct WavSpec {
 };
 
 // Writes interleaved samples (nominal range -1..1) as a WAV file.
-void writeWav(const std::filesystem::path& path, const WavSpec& spec, const std::vector<float>& interleaved);
+void writeWav(const std::filesystem::path& path, const WavSpec& params, const std::vector<float>& interleaved);
 
 // A WAV header that claims `dataBytes` of sample data, with none of it
 // written unless `writeData`; with a sparse file this makes long inputs cheap.
-void writeWavHeader(const std::filesystem::path& path, const WavSpec& spec, uint64_t dataBytes, bool sparseData);
+void writeWavHeader(const std::filesystem::path& path, const WavSpec& params, uint64_t dataBytes, bool sparseData);
 
 // Interleaved sine at `hz`, same on every channel unless `channelOffsetHz`.
 std::vector<float> sine(int sampleRate, int channels, int64_t frames, double hz, float amplitude = 0.5f,
