@@ -10,6 +10,8 @@
 #include "Support/AACFixtures.h"
 #include "Support/WavFixtures.h"
 
+#include "Support/CutOffFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -331,22 +333,10 @@ TEST(WriteClip, CutsCompressedFilesAtTheExactFrame)
 // crash or a hang, in every preview operation.
 TEST(AudioPreview, HandlesCutOffFiles)
 {
-    struct {
-        const char* name;
-        EncodedContainer container;
-        bool faststart;
-        bool readable;
-    } cases[] = {
-        {"m4a, index in front", EncodedContainer::m4a, true, true},
-        {"m4a, index at the end", EncodedContainer::m4a, false, false},
-        {"adts", EncodedContainer::adts, false, true},
-    };
     TemporaryFolder folder;
-    for (const auto& c : cases) {
+    for (const auto& c : writeCutOffFiles(folder.path(), 88'200)) {
         SCOPED_TRACE(c.name);
-        const auto path = folder / (c.container == EncodedContainer::adts ? "cut.aac" : "cut.m4a");
-        writeEncoded(path, {44'100, 2, 128'000, c.container, c.faststart}, sine(44'100, 2, 88'200, 440));
-        fs::resize_file(path, fs::file_size(path) * 6 / 10);
+        const auto& path = c.path;
         const auto clip = folder / "clip.caf";
         if (!c.readable) {
             EXPECT_THROW(AudioPreview::waveform(path, 56), AudioReaderError);

@@ -8,6 +8,8 @@
 #include "Support/AACFixtures.h"
 #include "Support/WavFixtures.h"
 
+#include "Support/CutOffFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -621,24 +623,10 @@ TEST(ClickAnalysis, ReadsCompressedFilesExactly)
 // are there; never a crash or a hang.
 TEST(ClickAnalysis, HandlesCutOffFiles)
 {
-    using fixtures::EncodedContainer;
-    struct {
-        const char* name;
-        EncodedContainer container;
-        bool faststart;
-        bool readable;
-    } cases[] = {
-        {"m4a, index in front", EncodedContainer::m4a, true, true},
-        {"m4a, index at the end", EncodedContainer::m4a, false, false},
-        {"adts", EncodedContainer::adts, false, true},
-    };
     fixtures::TemporaryFolder folder;
-    for (const auto& c : cases) {
+    for (const auto& c : fixtures::writeCutOffFiles(folder.path(), 60'000)) {
         SCOPED_TRACE(c.name);
-        const auto path = folder / (c.container == EncodedContainer::adts ? "cut.aac" : "cut.m4a");
-        fixtures::writeEncoded(path, {44'100, 2, 128'000, c.container, c.faststart},
-                               fixtures::sine(44'100, 2, 60'000, 440));
-        fs::resize_file(path, fs::file_size(path) * 6 / 10);
+        const auto& path = c.path;
         if (c.readable) {
             const ClickRepairPlan plan = ClickRepair::analyze(path, nullptr);
             EXPECT_TRUE(plan.isComplete);
