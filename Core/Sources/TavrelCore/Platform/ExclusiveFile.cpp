@@ -1,6 +1,7 @@
 #include "TavrelCore/Platform/ExclusiveFile.h"
 
 #include "TavrelCore/Platform/FileError.h"
+#include "TavrelCore/Platform/LibraryFiles.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -10,20 +11,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <uuid/uuid.h>
 
 namespace tavrel {
 
 namespace {
-
-std::string newUUID()
-{
-    uuid_t uuid;
-    uuid_generate_random(uuid);
-    char text[37];
-    uuid_unparse_upper(uuid, text);
-    return text;
-}
 
 void writeFully(int descriptor, std::span<const uint8_t> bytes, const std::filesystem::path& path,
                 bool positioned, uint64_t offset)
@@ -51,7 +42,7 @@ ExclusiveFile::ExclusiveFile(std::filesystem::path path, int descriptor) noexcep
 
 ExclusiveFile ExclusiveFile::createUnique(const std::filesystem::path& folder, std::string_view suffix)
 {
-    std::filesystem::path path = folder / (newUUID() + std::string(suffix));
+    std::filesystem::path path = folder / (libraryfiles::newUUIDString() + std::string(suffix));
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (descriptor < 0)
         throw FileError::fromErrno(errno, true, path);
@@ -104,15 +95,7 @@ void ExclusiveFile::syncAndClose()
 
 void ExclusiveFile::moveTo(const std::filesystem::path& destination)
 {
-    if (::renameat2(AT_FDCWD, path_.c_str(), AT_FDCWD, destination.c_str(), RENAME_NOREPLACE) != 0) {
-        if (errno != EINVAL && errno != ENOSYS)
-            throw FileError::fromErrno(errno, true, destination);
-        // File systems without an atomic no-replace rename: a hard link also
-        // refuses an existing name.
-        if (::link(path_.c_str(), destination.c_str()) != 0)
-            throw FileError::fromErrno(errno, true, destination);
-        ::unlink(path_.c_str());
-    }
+    libraryfiles::moveWithoutReplacing(path_, destination);
     owned_ = false;
 }
 
