@@ -3,10 +3,16 @@
 // encoding time for the same PCM (the floor: decoding and reading hide behind
 // encoding).
 //
-//   bench_conversion [--hours 1,4] [--work DIR] [--no-encode-only] [--repeat N]
+//   bench_conversion [--hours 1,4] [--minutes M] [--work DIR] [--no-encode-only] [--repeat N]
+//   bench_conversion --convert IN OUT      (one conversion, for a profiler)
 //
 // With --repeat every measurement runs N times, interleaved, and the fastest
 // run counts: on a shared virtual machine single runs can differ by a third.
+// Each round also runs ours and the ffmpeg command back to back (alternating
+// which goes first) and the median of those paired ratios is printed: the
+// two runs of a pair see the machine at the same speed, so it is the steadier
+// figure. --minutes M measures the first M minutes of the 1-hour inputs
+// instead, which makes many rounds affordable.
 // Each measured run is a fresh child process, so every peak RSS is its own.
 // A 1-hour 44.1 kHz stereo WAV is written as 8-bit PCM: at 16 bits it would
 // exceed the 500 MiB input limit, and longer WAV inputs cannot fit at all,
@@ -27,6 +33,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <spawn.h>
@@ -47,12 +54,19 @@ constexpr int channels = 2;
 struct Measure {
     double seconds = 0; // wall time, or the figure the child reports
     double peakMB = 0;
+    double processorSeconds = 0; // user + system time of the whole process
     bool ok = false;
 };
 
 double now()
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double processorSecondsOf(const rusage& usage)
+{
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // Runs `body` in a child process; it returns a figure that travels back
@@ -88,6 +102,7 @@ Measure inChild(const std::function<double()>& body)
     result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && figure >= 0;
     result.seconds = figure > 0 ? figure : now() - start;
     result.peakMB = double(usage.ru_maxrss) / 1024.0;
+    result.processorSeconds = processorSecondsOf(usage);
     return result;
 }
 
@@ -107,6 +122,7 @@ Measure command(const std::vector<std::string>& arguments)
     Measure result;
     result.seconds = now() - start;
     result.peakMB = double(usage.ru_maxrss) / 1024.0;
+    result.processorSeconds = processorSecondsOf(usage);
     result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return result;
 }
@@ -181,8 +197,15 @@ double convertSeconds(const fs::path& input, const fs::path& output)
     return now() - start;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 void report(const std::string& name, double audioSeconds, const Measure& ours, const Measure& ffmpeg,
-            const Measure& encodeOnly)
+            const Measure& encodeOnly, const std::vector<double>& pairedRatios)
 {
     std::printf("%s (%.0f min of audio)\n", name.c_str(), audioSeconds / 60);
     auto line = [&](const char* what, const Measure& m) {
@@ -190,14 +213,20 @@ void report(const std::string& name, double audioSeconds, const Measure& ours, c
             std::printf("  %-28s failed or skipped\n", what);
             return;
         }
-        std::printf("  %-28s %8.1f s  %6.1f x real time  peak RSS %6.1f MB\n", what, m.seconds,
-                    audioSeconds / m.seconds, m.peakMB);
+        std::printf("  %-30s %8.1f s  %6.1f x real time  processor %8.1f s  peak RSS %6.1f MB\n", what,
+                    m.seconds, audioSeconds / m.seconds, m.processorSeconds, m.peakMB);
     };
     line("Tavrel convert", ours);
     line("ffmpeg -c:a libmp3lame", ffmpeg);
     line("LAME encode only (in-process)", encodeOnly);
     if (ours.ok && ffmpeg.ok)
-        std::printf("  ratio convert / ffmpeg       %.3f  (target <= 1.0)\n", ours.seconds / ffmpeg.seconds);
+        std::printf("  ratio convert / ffmpeg       %.3f  fastest of each (target <= 1.0)\n",
+                    ours.seconds / ffmpeg.seconds);
+    if (!pairedRatios.empty())
+        std::printf("  ratio convert / ffmpeg       %.3f  median of %zu back-to-back pairs (range %.3f-%.3f)\n",
+                    median(pairedRatios), pairedRatios.size(),
+                    *std::min_element(pairedRatios.begin(), pairedRatios.end()),
+                    *std::max_element(pairedRatios.begin(), pairedRatios.end()));
     if (ours.ok && encodeOnly.ok)
         std::printf("  ratio convert / encode only  %.3f  (floor 1.0)\n", ours.seconds / encodeOnly.seconds);
     std::printf("  peak RSS below 64 MB: %s\n", ours.ok && ours.peakMB < 64 ? "yes" : "NO");
@@ -212,6 +241,12 @@ int main(int argc, char** argv)
     fs::path work = fs::temp_directory_path() / "tavrel-bench";
     bool encodeOnly = true;
     int repeat = 1;
+    int minutes = 0;
+    if (argc == 4 && std::string(argv[1]) == "--convert") {
+        // One conversion and nothing else, for running under a profiler.
+        AudioConversion::convert(argv[2], argv[3], ConversionQuality::standard, nullptr, false, false, nullptr, {});
+        return 0;
+    }
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--hours" && i + 1 < argc) {
@@ -223,10 +258,12 @@ int main(int argc, char** argv)
             work = argv[++i];
         } else if (argument == "--repeat" && i + 1 < argc) {
             repeat = std::max(1, std::stoi(argv[++i]));
+        } else if (argument == "--minutes" && i + 1 < argc) {
+            minutes = std::max(1, std::stoi(argv[++i]));
         } else if (argument == "--no-encode-only") {
             encodeOnly = false;
         } else {
-            std::fprintf(stderr, "usage: %s [--hours 1,4] [--work DIR] [--no-encode-only] [--repeat N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--hours 1,4] [--work DIR] [--minutes M] [--no-encode-only] [--repeat N]\n", argv[0]);
             return 2;
         }
     }
@@ -248,12 +285,27 @@ int main(int argc, char** argv)
             return 1;
     }
 
+    // With --minutes, the first M minutes of the two 1-hour inputs, once.
+    if (minutes > 0)
+        hours = {0};
     for (int h : hours) {
         std::vector<std::pair<std::string, fs::path>> inputs;
+        if (h == 0) {
+            const std::string stem = std::to_string(minutes) + "min";
+            for (const auto& [whole, extension, label] :
+                 {std::tuple{wav, ".wav", " min WAV 44.1 kHz stereo"}, {m4a1, ".m4a", " min m4a AAC 44.1 kHz stereo"}}) {
+                const fs::path part = work / (stem + extension);
+                if (!fs::exists(part) && !command({"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", whole.string(),
+                                                   "-c", "copy", "-t", std::to_string(minutes * 60), part.string()})
+                                             .ok)
+                    return 1;
+                inputs.emplace_back(std::to_string(minutes) + label, part);
+            }
+        }
         if (h == 1)
             inputs.emplace_back("1 h WAV 44.1 kHz stereo", wav);
         fs::path m4a = m4a1;
-        if (h != 1) {
+        if (h > 1) {
             m4a = work / (std::to_string(h) + "h.m4a");
             if (!fs::exists(m4a)
                 // Looping the 1-hour file; a few seconds short of the whole,
@@ -263,7 +315,8 @@ int main(int argc, char** argv)
                         .ok)
                 return 1;
         }
-        inputs.emplace_back(std::to_string(h) + " h m4a AAC 44.1 kHz stereo", m4a);
+        if (h > 0)
+            inputs.emplace_back(std::to_string(h) + " h m4a AAC 44.1 kHz stereo", m4a);
 
         for (const auto& [name, input] : inputs) {
             double audioSeconds = 0;
@@ -280,16 +333,31 @@ int main(int argc, char** argv)
                 if (run.ok && (!best.ok || run.seconds < best.seconds))
                     best = run;
             };
+            const std::vector<std::string> ffmpegCommand{"ffmpeg", "-nostdin", "-v", "error", "-y", "-i",
+                                                         input.string(), "-c:a", "libmp3lame", "-b:a", "128k",
+                                                         "-compression_level", "2", theirs.string()};
+            std::vector<double> pairedRatios;
             for (int round = 0; round < repeat; ++round) {
-                keepFastest(convertRun, inChild([&] { return convertSeconds(input, ours); }));
-                keepFastest(ffmpegRun, command({"ffmpeg", "-nostdin", "-v", "error", "-y", "-i", input.string(),
-                                                "-c:a", "libmp3lame", "-b:a", "128k", "-compression_level", "2",
-                                                theirs.string()}));
+                // The two runs of a round are next to each other in time, so
+                // they see the machine at the same speed; alternating which
+                // goes first cancels any advantage of going first.
+                Measure oursNow, theirsNow;
+                if (round % 2 == 0) {
+                    oursNow = inChild([&] { return convertSeconds(input, ours); });
+                    theirsNow = command(ffmpegCommand);
+                } else {
+                    theirsNow = command(ffmpegCommand);
+                    oursNow = inChild([&] { return convertSeconds(input, ours); });
+                }
+                if (oursNow.ok && theirsNow.ok)
+                    pairedRatios.push_back(oursNow.seconds / theirsNow.seconds);
+                keepFastest(convertRun, oursNow);
+                keepFastest(ffmpegRun, theirsNow);
                 if (encodeOnly)
                     keepFastest(encodeRun,
                                 inChild([&] { return encodeOnlySeconds(input, work / "encode-only.mp3"); }));
             }
-            report(name, audioSeconds, convertRun, ffmpegRun, encodeRun);
+            report(name, audioSeconds, convertRun, ffmpegRun, encodeRun, pairedRatios);
         }
     }
     return 0;
