@@ -136,6 +136,29 @@ TEST(RNNoiseHost, TrapsOnOneThreadLeaveOtherInstancesUntouched)
     EXPECT_EQ(healthy, expected);
 }
 
+// The module's own bounds checks, at the edge: the output frame is moved to
+// the very end of linear memory, or that far and a few bytes beyond it, so
+// that its last sample is stored exactly inside or partly outside.
+TEST(RNNoiseHost, StoresTrapExactlyWhenTheyReachPastTheEnd)
+{
+    const auto in = testFrame(3);
+    std::vector<float> expected(frame);
+    rnnoise_process_frame(create().get(), expected.data(), in.data());
+
+    for (const uint32_t overhang : {0u, 1u, 3u, 4u, 4096u}) {
+        SCOPED_TRACE(overhang);
+        State state = create();
+        state->output = memoryOf(state->module).size - frame * sizeof(float) + overhang;
+        std::vector<float> out(frame);
+        if (overhang == 0) {
+            rnnoise_process_frame(state.get(), out.data(), in.data());
+            EXPECT_EQ(out, expected);
+        } else {
+            EXPECT_THROW(rnnoise_process_frame(state.get(), out.data(), in.data()), tavrel::RNNoiseTrap);
+        }
+    }
+}
+
 TEST(RNNoiseHost, ImportsStayInsideLinearMemory)
 {
     State state = create();
