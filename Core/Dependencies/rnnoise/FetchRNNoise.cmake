@@ -151,16 +151,17 @@ math(EXPR unpatched "${calls} - ${refreshed} - ${export_calls} - ${set_up_calls}
 # What may still use the instance's memory directly: allocating, freeing and
 # exporting it.
 if(NOT unpatched EQUAL 0 OR NOT left EQUAL 3 OR NOT indirect EQUAL -1 OR refreshed LESS 1)
-    message(WARNING "wasm2c output is not in the expected shape (${unpatched} calls left unpatched, "
-                    "${left} direct uses of the memory); building it without per-function memory copies")
+    message(WARNING "wasm2c output is not in the expected shape (${unpatched} call sites not refreshing the "
+                    "memory copy, ${left} direct uses of the memory); building it without per-function copies")
 else()
     set(module_source "${memory_view_source}")
 endif()
 
-# The bounds check, `address + size > memory size` on 64 bits, becomes
-# `address > memory size - size` on signed 64 bits: the same test for every
-# address (at most 2^33) and memory size (at most 2^32), and the right side
-# is loop-invariant, one instruction fewer per access.
+# The bounds check, `address + access size > memory size` on 64 bits, becomes
+# `address > memory size - access size` on signed 64 bits: the same test for
+# every address (at most 2^33) and memory size (at most 2^32, possibly below
+# the access size), and its right side is loop-invariant: one instruction
+# fewer per access.
 set(memcheck "#define MEMCHECK(mem, a, t) RANGE_CHECK(mem, a, sizeof(t))")
 string(FIND "${module_source}" "${memcheck}" at)
 if(at EQUAL -1)
