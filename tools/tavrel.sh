@@ -17,8 +17,9 @@ packages=(
     # engine
     libmp3lame-dev libavformat-dev libavcodec-dev libavutil-dev libswresample-dev
     libsoxr-dev libssl-dev libicu-dev nlohmann-json3-dev uuid-dev
-    # RNNoise comes from the npm registry as WebAssembly and is turned into C by wasm2c
-    wabt
+    # RNNoise comes from the npm registry as WebAssembly and is turned into C by
+    # wasm2c; clang compiles that C (faster code than gcc makes of it)
+    wabt clang
     # reference tools used by tests and benchmarks
     ffmpeg lame openssl
     # app

@@ -111,6 +111,66 @@ if(pin EQUAL -1)
 else()
     string(REPLACE "#define wasm_asm __asm__" "#define wasm_asm(X)" module_source "${module_source}")
 endif()
+
+# Counts the matches of `regex` in `text`; none of our patterns can match a
+# semicolon, so the list that MATCHALL returns has one entry per match.
+function(count_matches out regex text)
+    string(REGEX MATCHALL "${regex}" matches "${text}")
+    list(LENGTH matches n)
+    set(${out} ${n} PARENT_SCOPE)
+endfunction()
+
+# Loads and stores take the memory by pointer into the instance, and a store
+# writes through a byte pointer, which may alias anything: after every store
+# the compiler reloads the memory's base and size. Each function therefore
+# gets its own copy of the memory record, which no store can reach, and
+# refreshes it after every call (the only way the memory can grow: through
+# the heap-growing import). Every access is still checked, against the copy.
+#
+# All call sites must be single-statement lines; anything else (indirect
+# calls, inline memory.grow, bulk memory operations) leaves the module as
+# wasm2c wrote it.
+set(memory_view_source "${module_source}")
+set(refresh " w2c_mem = instance->w2c_c;")
+string(REGEX REPLACE
+    "\n( +)((w2c_[a-z0-9_]+ = )?(\\(\\*Z_aZ_[a-z]+\\)|w2c_[a-z0-9_]+)\\((instance|instance->Z_a_instance)(, [^();\n]*)?\\);)"
+    "\n\\1\\2${refresh}" memory_view_source "${memory_view_source}")
+string(REPLACE "FUNC_PROLOGUE;" "FUNC_PROLOGUE;\n  wasm_rt_memory_t w2c_mem = instance->w2c_c;"
+       memory_view_source "${memory_view_source}")
+string(REGEX REPLACE "(_load[0-9a-z_]*|_store[0-9a-z_]*)\\(&instance->w2c_c, " "\\1(&w2c_mem, "
+       memory_view_source "${memory_view_source}")
+count_matches(calls "\\((instance|instance->Z_a_instance)[,)]" "${module_source}")
+count_matches(refreshed " w2c_mem = instance->w2c_c" "${memory_view_source}")
+count_matches(functions "\n  FUNC_PROLOGUE" "${module_source}")
+math(EXPR refreshed "${refreshed} - ${functions}")
+count_matches(export_calls "\n  return w2c_[a-z0-9_]+\\(instance[,)]" "${module_source}")
+count_matches(set_up_calls "\n  init_[a-z_]+\\(instance[,)]" "${module_source}")
+count_matches(left "&instance->w2c_c" "${memory_view_source}")
+string(FIND "${memory_view_source}" "CALL_INDIRECT(instance" indirect)
+math(EXPR unpatched "${calls} - ${refreshed} - ${export_calls} - ${set_up_calls}")
+# What may still use the instance's memory directly: allocating, freeing and
+# exporting it.
+if(NOT unpatched EQUAL 0 OR NOT left EQUAL 3 OR NOT indirect EQUAL -1 OR refreshed LESS 1)
+    message(WARNING "wasm2c output is not in the expected shape (${unpatched} call sites not refreshing the "
+                    "memory copy, ${left} direct uses of the memory); building it without per-function copies")
+else()
+    set(module_source "${memory_view_source}")
+endif()
+
+# The bounds check, `address + access size > memory size` on 64 bits, becomes
+# `address > memory size - access size` on signed 64 bits: the same test for
+# every address (at most 2^33) and memory size (at most 2^32, possibly below
+# the access size), and its right side is loop-invariant: one instruction
+# fewer per access.
+set(memcheck "#define MEMCHECK(mem, a, t) RANGE_CHECK(mem, a, sizeof(t))")
+string(FIND "${module_source}" "${memcheck}" at)
+if(at EQUAL -1)
+    message(WARNING "wasm2c output has no MEMCHECK definition of the expected form; keeping its bounds checks")
+else()
+    string(REPLACE "${memcheck}"
+        "#define MEMCHECK(mem, a, t) \\\n  if (UNLIKELY((s64)(a) > (s64)(mem)->size - (s64)sizeof(t))) TRAP(OOB);"
+        module_source "${module_source}")
+endif()
 file(WRITE "${WORK}/wasm2c/rnnoise_wasm.c" "${module_source}")
 file(RENAME "${WORK}/wasm2c/rnnoise_wasm.h" "${WORK}/rnnoise_wasm.h")
 file(RENAME "${WORK}/wasm2c/rnnoise_wasm.c" "${WORK}/rnnoise_wasm.c")

@@ -136,6 +136,56 @@ TEST(RNNoiseHost, TrapsOnOneThreadLeaveOtherInstancesUntouched)
     EXPECT_EQ(healthy, expected);
 }
 
+// The module's own bounds checks, at the edge: the output frame is moved to
+// the very end of linear memory, or that far and a few bytes beyond it, so
+// that its last sample is stored exactly inside or partly outside.
+TEST(RNNoiseHost, StoresTrapExactlyWhenTheyReachPastTheEnd)
+{
+    const auto in = testFrame(3);
+    std::vector<float> expected(frame);
+    rnnoise_process_frame(create().get(), expected.data(), in.data());
+
+    for (const uint32_t overhang : {0u, 1u, 3u, 4u, 4096u}) {
+        SCOPED_TRACE(overhang);
+        State state = create();
+        state->output = memoryOf(state->module).size - frame * sizeof(float) + overhang;
+        std::vector<float> out(frame);
+        if (overhang == 0) {
+            rnnoise_process_frame(state.get(), out.data(), in.data());
+            EXPECT_EQ(out, expected);
+        } else {
+            EXPECT_THROW(rnnoise_process_frame(state.get(), out.data(), in.data()), tavrel::RNNoiseTrap);
+        }
+    }
+}
+
+// A large allocation makes the module's malloc grow the memory through the
+// heap import, in the middle of its own code, which must then go on with the
+// moved and larger memory.
+TEST(RNNoiseHost, ModuleKeepsWorkingAfterGrowingItsMemory)
+{
+    const auto in = testFrame(4);
+    std::vector<float> expected(frame);
+    rnnoise_process_frame(create().get(), expected.data(), in.data());
+
+    State state = create();
+    const uint32_t before = memoryOf(state->module).size;
+    constexpr uint32_t bytes = 64u << 20;
+    uint32_t block = 0;
+    const auto allocate = [&] {
+        block = RNNOISE_EXPORT_MALLOC(&state->module, bytes);
+        RNNOISE_EXPORT_FREE(&state->module, block);
+    };
+    ASSERT_EQ(guarded(allocate), WASM_RT_TRAP_NONE);
+    EXPECT_NE(block, 0u);
+    EXPECT_GT(memoryOf(state->module).size, before);
+    EXPECT_TRUE(fits(memoryOf(state->module), block, bytes));
+
+    std::vector<float> out(frame);
+    rnnoise_process_frame(state.get(), out.data(), in.data());
+    EXPECT_EQ(out, expected);
+}
+
 TEST(RNNoiseHost, ImportsStayInsideLinearMemory)
 {
     State state = create();
