@@ -267,15 +267,24 @@ int main(int argc, char** argv)
     const auto stereo = testSignal(frames, 2);
 
     // Warm-up, then the best of three (the least disturbed by other work).
+    // Node runs between our runs, so both see the machine in the same states.
     reduce(mono, 1);
-    Timing monoTiming, stereoTiming;
+    Timing monoTiming, stereoTiming, node;
+    bool nodeRuns = true;
     for (int run = 0; run < 3; ++run) {
         keepBest(monoTiming, [&] { reduce(mono, 1); });
+        if (nodeRuns) {
+            const Timing once = nodeSecondsPerFrame(mono, 1);
+            nodeRuns = once.wall > 0;
+            node.wall = std::min(node.wall, once.wall);
+            node.processor = std::min(node.processor, once.processor);
+        }
         keepBest(stereoTiming, [&] { reduce(stereo, 2); });
     }
+    if (!nodeRuns)
+        node = Timing{-1, -1};
     // The reducer feeds each channel's state one extra block at the end.
     const double perFrame = 1.0 / (rnnoiseFrames + 1);
-    const Timing node = nodeSecondsPerFrame(mono, 3);
 
     std::printf("RNNoise, one channel (noise reducer, 8192-frame blocks)\n");
     std::printf("  ours: %.2f us per frame (processor %.2f us), %.1fx real time\n", monoTiming.wall * perFrame * 1e6,
