@@ -279,7 +279,8 @@ void rewriteM4a(const std::filesystem::path& from, const std::filesystem::path& 
     const AVCodecParameters* codec = format->streams[0]->codecpar;
     const int rate = codec->sample_rate;
     const int channels = codec->ch_layout.nb_channels;
-    const std::string config(reinterpret_cast<const char*>(codec->extradata), static_cast<size_t>(codec->extradata_size));
+    const std::string config(reinterpret_cast<const char*>(codec->extradata),
+                             static_cast<size_t>(codec->extradata_size));
     std::vector<std::string> packets;
     std::vector<uint32_t> durations;
     AVPacket* packet = av_packet_alloc();
@@ -289,9 +290,9 @@ void rewriteM4a(const std::filesystem::path& from, const std::filesystem::path& 
         av_packet_unref(packet);
     }
     av_packet_free(&packet);
-    if (layout.stretchEvery > 0)
-        for (size_t i = static_cast<size_t>(layout.stretchEvery); i < durations.size(); i += static_cast<size_t>(layout.stretchEvery))
-            durations[i] *= 2;
+    const size_t stretch = static_cast<size_t>(std::max(layout.stretchEvery, 0));
+    for (size_t i = stretch; stretch > 0 && i < durations.size(); i += stretch)
+        durations[i] *= 2;
     if (packets.empty() || layout.chunkPackets.empty())
         throw std::runtime_error("nothing to rewrite");
     size_t largest = 0;
@@ -310,8 +311,8 @@ void rewriteM4a(const std::filesystem::path& from, const std::filesystem::path& 
     for (size_t next = 0, turn = 0; next < packets.size(); ++turn) {
         if (!chunkOffsets.empty())
             media.append(static_cast<size_t>(layout.gap), '\x5A');
-        const size_t count = std::min<size_t>(static_cast<size_t>(layout.chunkPackets[turn % layout.chunkPackets.size()]),
-                                              packets.size() - next);
+        const size_t wanted = static_cast<size_t>(layout.chunkPackets[turn % layout.chunkPackets.size()]);
+        const size_t count = std::min(wanted, packets.size() - next);
         chunkOffsets.push_back(mediaStart + media.size());
         chunkCounts.push_back(static_cast<int>(count));
         for (size_t i = 0; i < count; ++i)
@@ -364,13 +365,14 @@ void rewriteM4a(const std::filesystem::path& from, const std::filesystem::path& 
     const std::string minf =
         box("minf", fullBox("smhd", be(0, 4)) + box("dinf", fullBox("dref", be(1, 4) + box("url ", be(1, 4)))) + stbl);
     const std::string mdia =
-        box("mdia", fullBox("mdhd", be(0, 8) + be(static_cast<uint64_t>(rate), 4) + be(mediaDuration, 4) + be(0x55C4, 2) +
-                                        be(0, 2)) +
+        box("mdia", fullBox("mdhd", be(0, 8) + be(static_cast<uint64_t>(rate), 4) + be(mediaDuration, 4) +
+                                        be(0x55C4, 2) + be(0, 2)) +
                         fullBox("hdlr", be(0, 4) + "soun" + be(0, 12) + "Sound" + std::string(1, '\0')) + minf);
     const std::string matrix = be(0x00010000, 4) + be(0, 12) + be(0x00010000, 4) + be(0, 12) + be(0x40000000, 4);
     const std::string tkhd = box("tkhd", be(3, 4) + be(0, 8) + be(1, 4) + be(0, 4) + be(editDuration, 4) + be(0, 8) +
                                              be(0, 4) + be(0x0100, 2) + be(0, 2) + matrix + be(0, 8));
-    const std::string edts = box("edts", fullBox("elst", be(1, 4) + be(editDuration, 4) + be(priming, 4) + be(0x00010000, 4)));
+    const std::string edts =
+        box("edts", fullBox("elst", be(1, 4) + be(editDuration, 4) + be(priming, 4) + be(0x00010000, 4)));
     const std::string mvhd = fullBox("mvhd", be(0, 8) + be(movieScale, 4) + be(editDuration, 4) + be(0x00010000, 4) +
                                                  be(0x0100, 2) + be(0, 10) + matrix + be(0, 24) + be(2, 4));
     const std::string moov = box("moov", mvhd + box("trak", tkhd + edts + mdia));

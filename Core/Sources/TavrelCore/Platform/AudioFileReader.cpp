@@ -216,9 +216,10 @@ public:
             step_ = state.start - first_;
         else if (even_ && state.start != first_ + count_ * step_)
             even_ = false;
-        if (count_ % spacing_ == 0)
+        if (count_ == nextMark_) {
             marks_.push_back(state);
-        cursor_ = state;
+            nextMark_ += spacing_;
+        }
         ++count_;
         end_ = state.start + state.frames;
         most_ = std::max(most_, state.frames);
@@ -296,8 +297,9 @@ private:
     std::string name_;
     int spacing_ = 512;
     std::vector<WalkState> marks_; // the states of packets 0, spacing, 2 spacing...
-    WalkState cursor_;             // the packet asked for last
+    WalkState cursor_{-1};         // the packet asked for last; none yet
     int64_t count_ = 0;
+    int64_t nextMark_ = 0;
     int64_t first_ = 0;
     int64_t step_ = 0;
     bool even_ = true;
