@@ -181,8 +181,8 @@ public:
     // Moves `state` from its packet to the next one; on anything but
     // Step::packet the state is left meaningless.
     virtual Step next(WalkState& state) = 0;
-    // Every how many packets the index remembers a state to walk on from: a
-    // walk over frame headers reads the audio itself, so it gets more.
+    // How many packets lie between two states the index remembers to walk on
+    // from: fewer for a walk over frame headers, which reads the audio itself.
     virtual int spacing() const { return 512; }
     // Straight to packet `index`, where that costs nothing (a list in memory).
     virtual bool jump(WalkState&, int64_t) { return false; }
