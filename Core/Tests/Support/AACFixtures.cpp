@@ -10,6 +10,8 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -201,6 +203,188 @@ int64_t statedFrames(const std::filesystem::path& path)
         av_rescale_q(stream->duration, stream->time_base, AVRational{1, stream->codecpar->sample_rate});
     avformat_close_input(&format);
     return frames;
+}
+
+} // namespace tavrel::fixtures
+
+namespace tavrel::fixtures {
+
+namespace {
+
+// Big-endian box writing.
+std::string be(uint64_t value, int bytes)
+{
+    std::string out;
+    for (int i = bytes - 1; i >= 0; --i)
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+    return out;
+}
+
+std::string box(const char* type, const std::string& body)
+{
+    return be(8 + body.size(), 4) + type + body;
+}
+
+// A full box: version 0, no flags.
+std::string fullBox(const char* type, const std::string& body)
+{
+    return box(type, be(0, 4) + body);
+}
+
+uint32_t readBE32(const std::string& bytes, size_t at)
+{
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i)
+        value = (value << 8) | static_cast<uint8_t>(bytes.at(at + i));
+    return value;
+}
+
+std::string fileBytes(const std::filesystem::path& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        throw std::runtime_error("cannot read " + path.string());
+    std::string bytes;
+    char block[65536];
+    size_t n = 0;
+    while ((n = std::fread(block, 1, sizeof block, file)) > 0)
+        bytes.append(block, n);
+    std::fclose(file);
+    return bytes;
+}
+
+} // namespace
+
+void rewriteM4a(const std::filesystem::path& from, const std::filesystem::path& to, const M4aLayout& layout)
+{
+    // The movie's time scale and its one edit, as FFmpeg's muxer wrote them.
+    const std::string source = fileBytes(from);
+    const size_t mvhdAt = source.find("mvhd");
+    const size_t elstAt = source.find("elst");
+    if (mvhdAt == std::string::npos || elstAt == std::string::npos || readBE32(source, elstAt + 8) != 1)
+        throw std::runtime_error("no single edit in " + from.string());
+    const uint32_t movieScale = readBE32(source, mvhdAt + 4 + 12);
+    const uint32_t editDuration = readBE32(source, elstAt + 12);
+    const uint32_t priming = readBE32(source, elstAt + 16);
+
+    // The packets, in file order, as the sample table lists them.
+    AVFormatContext* format = nullptr;
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "advanced_editlist", "0", 0);
+    const int opened = avformat_open_input(&format, from.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    check(opened, "open");
+    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> owner(
+        format, [](AVFormatContext* f) { avformat_close_input(&f); });
+    const AVCodecParameters* codec = format->streams[0]->codecpar;
+    const int rate = codec->sample_rate;
+    const int channels = codec->ch_layout.nb_channels;
+    const std::string config(reinterpret_cast<const char*>(codec->extradata),
+                             static_cast<size_t>(codec->extradata_size));
+    std::vector<std::string> packets;
+    std::vector<uint32_t> durations;
+    AVPacket* packet = av_packet_alloc();
+    while (av_read_frame(format, packet) >= 0) {
+        packets.emplace_back(reinterpret_cast<const char*>(packet->data), static_cast<size_t>(packet->size));
+        durations.push_back(static_cast<uint32_t>(packet->duration));
+        av_packet_unref(packet);
+    }
+    av_packet_free(&packet);
+    const size_t stretch = static_cast<size_t>(std::max(layout.stretchEvery, 0));
+    for (size_t i = stretch; stretch > 0 && i < durations.size(); i += stretch)
+        durations[i] *= 2;
+    if (packets.empty() || layout.chunkPackets.empty())
+        throw std::runtime_error("nothing to rewrite");
+    size_t largest = 0;
+    for (const auto& p : packets)
+        largest = std::max(largest, p.size());
+    if (layout.fixedSize)
+        for (auto& p : packets)
+            p.resize(largest, '\0');
+
+    // The audio, chunk by chunk.
+    const std::string ftyp = box("ftyp", std::string("M4A ") + be(0, 4) + "M4A mp42isom");
+    std::string media;
+    std::vector<uint64_t> chunkOffsets;
+    std::vector<int> chunkCounts;
+    const uint64_t mediaStart = ftyp.size() + 8;
+    for (size_t next = 0, turn = 0; next < packets.size(); ++turn) {
+        if (!chunkOffsets.empty())
+            media.append(static_cast<size_t>(layout.gap), '\x5A');
+        const size_t wanted = static_cast<size_t>(layout.chunkPackets[turn % layout.chunkPackets.size()]);
+        const size_t count = std::min(wanted, packets.size() - next);
+        chunkOffsets.push_back(mediaStart + media.size());
+        chunkCounts.push_back(static_cast<int>(count));
+        for (size_t i = 0; i < count; ++i)
+            media += packets[next++];
+    }
+
+    // The sample table.
+    std::string stts;
+    uint32_t sttsEntries = 0;
+    uint64_t mediaDuration = 0;
+    for (size_t i = 0; i < durations.size();) {
+        size_t j = i;
+        while (j < durations.size() && durations[j] == durations[i])
+            ++j;
+        stts += be(j - i, 4) + be(durations[i], 4);
+        ++sttsEntries;
+        mediaDuration += uint64_t(durations[i]) * (j - i);
+        i = j;
+    }
+    std::string stsc;
+    uint32_t stscEntries = 0;
+    for (size_t c = 0; c < chunkCounts.size(); ++c)
+        if (c == 0 || chunkCounts[c] != chunkCounts[c - 1]) {
+            stsc += be(c + 1, 4) + be(static_cast<uint64_t>(chunkCounts[c]), 4) + be(1, 4);
+            ++stscEntries;
+        }
+    std::string stsz = layout.fixedSize ? be(largest, 4) + be(packets.size(), 4) : be(0, 4) + be(packets.size(), 4);
+    if (!layout.fixedSize)
+        for (const auto& p : packets)
+            stsz += be(p.size(), 4);
+    std::string offsets = be(chunkOffsets.size(), 4);
+    for (uint64_t offset : chunkOffsets)
+        offsets += be(offset, layout.wideOffsets ? 8 : 4);
+
+    auto descriptor = [](int tag, const std::string& body) {
+        return std::string(1, static_cast<char>(tag)) + std::string(1, static_cast<char>(body.size())) + body;
+    };
+    const std::string esds = fullBox(
+        "esds", descriptor(0x03, be(1, 2) + be(0, 1) +
+                                     descriptor(0x04, be(0x40, 1) + be(0x15, 1) + be(0, 3) + be(128000, 4) +
+                                                          be(128000, 4) + descriptor(0x05, config)) +
+                                     descriptor(0x06, be(2, 1))));
+    const std::string mp4a = box("mp4a", be(0, 6) + be(1, 2) + be(0, 8) + be(static_cast<uint64_t>(channels), 2) +
+                                             be(16, 2) + be(0, 4) + be(uint64_t(std::min(rate, 65535)) << 16, 4) +
+                                             esds);
+    const std::string stbl =
+        box("stbl", fullBox("stsd", be(1, 4) + mp4a) + fullBox("stts", be(sttsEntries, 4) + stts) +
+                        fullBox("stsc", be(stscEntries, 4) + stsc) + fullBox("stsz", stsz) +
+                        fullBox(layout.wideOffsets ? "co64" : "stco", offsets));
+    const std::string minf =
+        box("minf", fullBox("smhd", be(0, 4)) + box("dinf", fullBox("dref", be(1, 4) + box("url ", be(1, 4)))) + stbl);
+    const std::string mdia =
+        box("mdia", fullBox("mdhd", be(0, 8) + be(static_cast<uint64_t>(rate), 4) + be(mediaDuration, 4) +
+                                        be(0x55C4, 2) + be(0, 2)) +
+                        fullBox("hdlr", be(0, 4) + "soun" + be(0, 12) + "Sound" + std::string(1, '\0')) + minf);
+    const std::string matrix = be(0x00010000, 4) + be(0, 12) + be(0x00010000, 4) + be(0, 12) + be(0x40000000, 4);
+    const std::string tkhd = box("tkhd", be(3, 4) + be(0, 8) + be(1, 4) + be(0, 4) + be(editDuration, 4) + be(0, 8) +
+                                             be(0, 4) + be(0x0100, 2) + be(0, 2) + matrix + be(0, 8));
+    const std::string edts =
+        box("edts", fullBox("elst", be(1, 4) + be(editDuration, 4) + be(priming, 4) + be(0x00010000, 4)));
+    const std::string mvhd = fullBox("mvhd", be(0, 8) + be(movieScale, 4) + be(editDuration, 4) + be(0x00010000, 4) +
+                                                 be(0x0100, 2) + be(0, 10) + matrix + be(0, 24) + be(2, 4));
+    const std::string moov = box("moov", mvhd + box("trak", tkhd + edts + mdia));
+
+    std::FILE* out = std::fopen(to.c_str(), "wb");
+    if (!out)
+        throw std::runtime_error("cannot write " + to.string());
+    const std::string mdatHeader = be(8 + media.size(), 4) + "mdat";
+    for (const std::string* part : std::initializer_list<const std::string*>{&ftyp, &mdatHeader, &media, &moov})
+        std::fwrite(part->data(), 1, part->size(), out);
+    if (std::fclose(out) != 0)
+        throw std::runtime_error("cannot write " + to.string());
 }
 
 } // namespace tavrel::fixtures

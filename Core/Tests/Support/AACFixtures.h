@@ -50,3 +50,30 @@ DecodedAudio decodeWithFFmpeg(const std::filesystem::path& path);
 int64_t statedFrames(const std::filesystem::path& path);
 
 } // namespace tavrel::fixtures
+
+namespace tavrel::fixtures {
+
+// How `rewriteM4a` lays an m4a's packets out again.
+struct M4aLayout {
+    // Packets per chunk, taken in turn; each change is a chunk run of its own
+    // in the table.
+    std::vector<int> chunkPackets = {1};
+    // Filler bytes between chunks, so no chunk follows on from the last.
+    int gap = 0;
+    // Every packet padded with zeros to the largest one's size, so that the
+    // size table states one size for all (the AAC decoder ignores the zeros).
+    bool fixedSize = false;
+    // 64-bit chunk offsets (co64) instead of 32-bit ones (stco).
+    bool wideOffsets = false;
+    // Every n-th packet (0: none) stated to last twice as long as it does, so
+    // the packets' starts are not evenly spaced (the reader fills the rest of
+    // such a packet's time with silence).
+    int stretchEvery = 0;
+};
+
+// Writes the AAC packets, edit list and sample rate of the m4a `from` into a
+// new m4a at `to` whose sample table is laid out as `layout` says (the
+// movie's boxes after the audio). Throws std::runtime_error on failure.
+void rewriteM4a(const std::filesystem::path& from, const std::filesystem::path& to, const M4aLayout& layout);
+
+} // namespace tavrel::fixtures

@@ -40,7 +40,8 @@ extern "C" {
 //   read from its boxes here; anything unusual (several edits, QuickTime sound
 //   descriptions) goes through FFmpeg's demuxer.
 // - ADTS and MP3 state no index: the frame headers are scanned at open, which
-//   also gives MP3's LAME/Info tag (encoder delay and padding).
+//   also gives MP3's LAME/Info tag (encoder delay and padding), and walked
+//   again from the nearest remembered frame when a packet is asked for.
 // - Linear PCM (WAV, CAF): packets are cut from the data chunk on the fly;
 //   the length is the data the file really holds.
 //
@@ -62,15 +63,17 @@ std::string errorText(int error)
     return text;
 }
 
-// Buffered positional reads of one open file.
+// Buffered positional reads of one open file. Several windows can read the
+// same file (`share`): the packet data through a large one, the m4a's sample
+// tables through small ones of their own, so neither evicts the other.
 class FileBytes {
 public:
-    FileBytes() = default;
+    explicit FileBytes(size_t window = 256 * 1024) : buffer_(window) {}
     FileBytes(const FileBytes&) = delete;
     FileBytes& operator=(const FileBytes&) = delete;
     ~FileBytes()
     {
-        if (fd_ >= 0)
+        if (fd_ >= 0 && owner_)
             ::close(fd_);
     }
 
@@ -88,6 +91,15 @@ public:
         if (!S_ISREG(status.st_mode))
             throw AudioReaderError("not a regular file: " + path.string());
         size_ = status.st_size;
+    }
+
+    // Reads the file `other` has open, which must stay open while this reads.
+    void share(const FileBytes& other)
+    {
+        fd_ = other.fd_;
+        size_ = other.size_;
+        owner_ = false;
+        filled_ = 0;
     }
 
     int64_t size() const noexcept { return size_; }
@@ -119,8 +131,9 @@ public:
 
 private:
     int fd_ = -1;
+    bool owner_ = true;
     int64_t size_ = 0;
-    std::vector<uint8_t> buffer_ = std::vector<uint8_t>(256 * 1024);
+    std::vector<uint8_t> buffer_;
     int64_t start_ = 0;
     int64_t filled_ = 0;
 };
@@ -132,89 +145,168 @@ struct Packet {
     int32_t frames;
 };
 
+// One packet of a walk over a stream's packets in file order, with what the
+// walk needs to go on to the next one.
+struct WalkState {
+    int64_t index = 0;
+    int64_t offset = 0;
+    int64_t start = 0; // at the rate the stream states, before any scaling
+    int32_t size = 0;
+    int32_t frames = 0;
+    // m4a: where the packet stands in the sample table.
+    int64_t time = 0;          // its start in media time
+    uint32_t delta = 0;        // its duration in media time
+    uint32_t chunk = 0;        // its chunk, counted from 0
+    uint32_t inChunk = 0;      // its place in the chunk
+    uint32_t perChunk = 0;     // the chunk's packet count
+    uint32_t chunkRun = 0;     // the stsc entry of the chunk
+    uint32_t durationRun = 0;  // the stts entry of the packet
+    uint32_t durationLeft = 0; // packets of that entry after this one
+};
+
+enum class Step {
+    packet,    // moved to the next packet
+    end,       // no packet follows
+    cut,       // the next packet's bytes are not all in the file
+    oversized, // the next packet is implausibly large
+    broken,    // the index cannot be read, or contradicts itself
+};
+
+// Finds a stream's packets one after the other: from the frame headers
+// (ADTS, MP3), from the sample table in the file (m4a), or from a list kept
+// in memory (what FFmpeg's demuxer gave).
+class PacketWalk {
+public:
+    virtual ~PacketWalk() = default;
+    // Moves `state` from its packet to the next one; on anything but
+    // Step::packet the state is left meaningless.
+    virtual Step next(WalkState& state) = 0;
+    // How many packets lie between two states the index remembers to walk on
+    // from: fewer for a walk over frame headers, which reads the audio itself.
+    virtual int spacing() const { return 512; }
+    // Straight to packet `index`, where that costs nothing (a list in memory).
+    virtual bool jump(WalkState&, int64_t) { return false; }
+};
+
 // The packets of a compressed stream, in file order with ascending starts.
-// Four hours of AAC are some 600,000 packets, so a packet costs 12 bytes: the
-// starts of evenly spaced packets (the usual case) are computed, not stored.
+// Four hours of AAC are some 600,000 packets, and a conversion has its input
+// and its own MP3 open at once: no per-packet record is kept. The index
+// remembers the walk's state at every `spacing`-th packet and walks from the
+// nearest one before the packet asked for (or from where the last request
+// left it, which makes a sequential read one step per packet). The starts of
+// evenly spaced packets (the usual case) are computed.
 class PacketIndex {
 public:
-    void reserve(size_t count)
+    void walkWith(std::unique_ptr<PacketWalk> walk, std::string name)
     {
-        offsets_.reserve(count);
-        sizes_.reserve(count);
+        walk_ = std::move(walk);
+        spacing_ = walk_->spacing();
+        name_ = std::move(name);
     }
 
-    bool empty() const { return offsets_.empty(); }
-    int64_t size() const { return static_cast<int64_t>(offsets_.size()); }
+    bool empty() const { return count_ == 0; }
+    int64_t size() const { return count_; }
 
-    // Appends a packet whose first frame is at `start` (above the last one's)
-    // and that decodes to `frames` frames.
-    void add(int64_t offset, int32_t size, int64_t start, int32_t frames)
+    // Appends the packet at `state`, whose start is above the last one's.
+    void add(const WalkState& state)
     {
-        const size_t n = offsets_.size();
-        if (n == 0) {
-            first_ = start;
-        } else if (n == 1 && starts_.empty()) {
-            step_ = start - first_;
-        } else if (starts_.empty() && start != first_ + static_cast<int64_t>(n) * step_) {
-            starts_.reserve(offsets_.capacity());
-            for (size_t i = 0; i < n; ++i)
-                starts_.push_back(first_ + static_cast<int64_t>(i) * step_);
+        if (count_ == 0)
+            first_ = state.start;
+        else if (count_ == 1)
+            step_ = state.start - first_;
+        else if (even_ && state.start != first_ + count_ * step_)
+            even_ = false;
+        if (count_ == nextMark_) {
+            marks_.push_back(state);
+            nextMark_ += spacing_;
         }
-        if (!starts_.empty())
-            starts_.push_back(start);
-        offsets_.push_back(offset);
-        sizes_.push_back(size);
-        lastFrames_ = frames;
-        most_ = std::max(most_, frames);
+        ++count_;
+        end_ = state.start + state.frames;
+        most_ = std::max(most_, state.frames);
     }
 
-    int64_t start(int64_t k) const
+    // Where the last packet ends, before any scaling.
+    int64_t end() const { return end_; }
+
+    int64_t start(int64_t k)
     {
-        return starts_.empty() ? first_ + k * step_ : starts_[static_cast<size_t>(k)];
+        return even_ ? (first_ + k * step_) * ratio_ : seek(k).start * ratio_;
     }
 
-    Packet at(int64_t k) const
+    Packet at(int64_t k)
     {
-        const int64_t begin = start(k);
-        const int64_t frames = k + 1 < size() ? start(k + 1) - begin : lastFrames_;
-        return Packet{offsets_[static_cast<size_t>(k)], begin, sizes_[static_cast<size_t>(k)],
-                      static_cast<int32_t>(std::min<int64_t>(frames, 1 << 20))};
+        const WalkState& state = seek(k);
+        return Packet{state.offset, state.start * ratio_, state.size,
+                      static_cast<int32_t>(std::min<int64_t>(int64_t(state.frames) * ratio_, 1 << 20))};
     }
 
-    int32_t mostFrames() const { return most_; }
+    int32_t mostFrames() const { return most_ * ratio_; }
 
     // The number of packets that start at or before `frame`.
-    int64_t countStartingBy(int64_t frame) const
+    int64_t countStartingBy(int64_t frame)
     {
-        if (empty() || frame < first_)
+        if (empty() || frame < first_ * ratio_)
             return 0;
-        if (starts_.empty())
-            return step_ > 0 ? std::min(size(), (frame - first_) / step_ + 1) : size();
-        return std::upper_bound(starts_.begin(), starts_.end(), frame) - starts_.begin();
+        if (even_) {
+            const int64_t step = step_ * ratio_;
+            return step > 0 ? std::min(count_, (frame - first_ * ratio_) / step + 1) : count_;
+        }
+        // From the last remembered packet that starts by then, or from the
+        // cursor where it is nearer.
+        const auto after = std::upper_bound(marks_.begin(), marks_.end(), frame, [&](int64_t f, const WalkState& m) {
+            return f < m.start * ratio_;
+        });
+        const WalkState& mark = *(after - 1);
+        if (cursor_.index < mark.index || cursor_.start * ratio_ > frame)
+            cursor_ = mark;
+        while (cursor_.index + 1 < count_) {
+            WalkState next = cursor_;
+            step(next);
+            if (next.start * ratio_ > frame)
+                break;
+            cursor_ = next;
+        }
+        return cursor_.index + 1;
     }
 
     // Every start and length times `ratio` (a stream that decodes to a
     // multiple of the rate its header states).
-    void scale(int ratio)
-    {
-        first_ *= ratio;
-        step_ *= ratio;
-        for (auto& start : starts_)
-            start *= ratio;
-        lastFrames_ *= ratio;
-        most_ *= ratio;
-    }
+    void scale(int ratio) { ratio_ *= ratio; }
 
 private:
-    std::vector<int64_t> offsets_;
-    std::vector<int32_t> sizes_;
-    std::vector<int64_t> starts_; // empty while the packets are evenly spaced
+    const WalkState& seek(int64_t k)
+    {
+        if (cursor_.index == k || walk_->jump(cursor_, k))
+            return cursor_;
+        const WalkState& mark = marks_[static_cast<size_t>(k / spacing_)];
+        if (cursor_.index > k || cursor_.index < mark.index)
+            cursor_ = mark;
+        while (cursor_.index < k)
+            step(cursor_);
+        return cursor_;
+    }
+
+    void step(WalkState& state)
+    {
+        // The walk went this way when the file was opened.
+        if (walk_->next(state) != Step::packet)
+            throw AudioReaderError("the file changed while it was read: " + name_);
+    }
+
+    std::unique_ptr<PacketWalk> walk_;
+    std::string name_;
+    int spacing_ = 512;
+    std::vector<WalkState> marks_; // the states of packets 0, spacing, 2 spacing...
+    WalkState cursor_{-1};         // the packet asked for last; none yet
+    int64_t count_ = 0;
+    int64_t nextMark_ = 0;
     int64_t first_ = 0;
     int64_t step_ = 0;
-    int32_t lastFrames_ = 0;
+    bool even_ = true;
+    int64_t end_ = 0;
     int32_t most_ = 0;
+    int ratio_ = 1;
 };
-
 uint32_t bigEndian32(const uint8_t* p)
 {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
@@ -277,6 +369,316 @@ MP3Header mp3Frame(const uint8_t* p)
     return header;
 }
 
+// The next place within 1 MiB after `offset` where `frameAt` finds a frame
+// followed by another one (or by the end of the file); -1 when none.
+template <typename FrameAt>
+int64_t resync(const FileBytes& file, int64_t offset, FrameAt frameAt)
+{
+    const int64_t size = file.size();
+    for (int64_t at = offset + 1; at + 4 <= size && at < offset + (1 << 20); ++at) {
+        const int n = frameAt(at);
+        if (n > 0 && (at + n == size || (at + n + 4 <= size && frameAt(at + n) > 0)))
+            return at;
+    }
+    return -1;
+}
+
+// The packets FFmpeg's demuxer listed, kept in memory (12 bytes a packet):
+// only files with an unusual edit list or sound description come this way.
+class StoredPackets final : public PacketWalk {
+public:
+    // Appends a packet whose first frame is at `start` (above the last one's)
+    // and that decodes to `frames` frames.
+    void add(int64_t offset, int32_t size, int64_t start, int32_t frames)
+    {
+        const size_t n = offsets_.size();
+        if (n == 0) {
+            first_ = start;
+        } else if (n == 1 && starts_.empty()) {
+            step_ = start - first_;
+        } else if (starts_.empty() && start != first_ + static_cast<int64_t>(n) * step_) {
+            starts_.reserve(offsets_.capacity());
+            for (size_t i = 0; i < n; ++i)
+                starts_.push_back(first_ + static_cast<int64_t>(i) * step_);
+        }
+        if (!starts_.empty())
+            starts_.push_back(start);
+        offsets_.push_back(offset);
+        sizes_.push_back(size);
+        lastFrames_ = frames;
+    }
+
+    void reserve(size_t count)
+    {
+        offsets_.reserve(count);
+        sizes_.reserve(count);
+    }
+
+    Step next(WalkState& state) override { return jump(state, state.index + 1) ? Step::packet : Step::end; }
+
+    bool jump(WalkState& state, int64_t k) override
+    {
+        const int64_t count = static_cast<int64_t>(offsets_.size());
+        if (k < 0 || k >= count)
+            return false;
+        state.index = k;
+        state.offset = offsets_[static_cast<size_t>(k)];
+        state.size = sizes_[static_cast<size_t>(k)];
+        state.start = start(k);
+        state.frames = k + 1 < count ? static_cast<int32_t>(std::min<int64_t>(start(k + 1) - state.start, 1 << 20))
+                                     : lastFrames_;
+        return true;
+    }
+
+private:
+    int64_t start(int64_t k) const
+    {
+        return starts_.empty() ? first_ + k * step_ : starts_[static_cast<size_t>(k)];
+    }
+
+    std::vector<int64_t> offsets_;
+    std::vector<int32_t> sizes_;
+    std::vector<int64_t> starts_; // empty while the packets are evenly spaced
+    int64_t first_ = 0;
+    int64_t step_ = 0;
+    int32_t lastFrames_ = 0;
+};
+
+// ADTS: frame after frame from the 7-byte headers, over damaged stretches as
+// the scan at open went over them.
+class ADTSWalk final : public PacketWalk {
+public:
+    ADTSWalk(FileBytes& file, int rate) : file_(file), rate_(rate) {}
+
+    Step next(WalkState& state) override
+    {
+        const int64_t size = file_.size();
+        int64_t offset = state.offset + state.size;
+        while (offset + 7 <= size) {
+            const uint8_t* p = file_.at(offset, 7);
+            int frames = 0, frameRate = 0, channels = 0;
+            const int frameSize = p ? adtsFrame(p, frames, frameRate, channels) : 0;
+            if (frameSize == 0 || frameRate != rate_) {
+                // A damaged stretch: go on at the next two frames in a row.
+                offset = resync(file_, offset, [&](int64_t at) {
+                    const uint8_t* q = file_.at(at, 7);
+                    int f = 0, r = 0, c = 0;
+                    const int n = q ? adtsFrame(q, f, r, c) : 0;
+                    return n > 0 && r == rate_ ? n : 0;
+                });
+                if (offset < 0)
+                    return Step::end;
+                continue;
+            }
+            if (offset + frameSize > size)
+                return Step::end;
+            ++state.index;
+            state.start += state.frames;
+            state.offset = offset;
+            state.size = frameSize;
+            state.frames = frames;
+            return Step::packet;
+        }
+        return Step::end;
+    }
+
+private:
+    FileBytes& file_;
+    int rate_;
+};
+
+// MP3: frame after frame from the 4-byte headers, as for ADTS.
+class MP3Walk final : public PacketWalk {
+public:
+    MP3Walk(FileBytes& file, int rate) : file_(file), rate_(rate) {}
+
+    Step next(WalkState& state) override
+    {
+        const int64_t size = file_.size();
+        int64_t offset = state.offset + state.size;
+        while (offset + 4 <= size) {
+            const uint8_t* p = file_.at(offset, 4);
+            const MP3Header header = p ? mp3Frame(p) : MP3Header{};
+            if (header.size == 0 || header.sampleRate != rate_) {
+                offset = resync(file_, offset, [&](int64_t at) {
+                    const uint8_t* q = file_.at(at, 4);
+                    const MP3Header h = q ? mp3Frame(q) : MP3Header{};
+                    return h.sampleRate == rate_ ? h.size : 0;
+                });
+                if (offset < 0)
+                    return Step::end;
+                continue;
+            }
+            if (offset + header.size > size)
+                return Step::end;
+            ++state.index;
+            state.start += state.frames;
+            state.offset = offset;
+            state.size = header.size;
+            state.frames = header.frames;
+            return Step::packet;
+        }
+        return Step::end;
+    }
+
+private:
+    FileBytes& file_;
+    int rate_;
+};
+
+// Far above any AAC or Apple Lossless packet; a larger one is damage.
+constexpr int maximumPacketBytes = 4 << 20;
+
+// Where an m4a track's sample table lies in the file.
+struct SampleTable {
+    int64_t sizes = 0;   // the first stsz entry
+    uint32_t fixedSize = 0;
+    int64_t count = 0;   // packets
+    int64_t offsets = 0; // the first stco or co64 entry
+    bool wideOffsets = false;
+    int64_t chunks = 0;
+    int64_t chunkRuns = 0; // the first stsc entry
+    int64_t chunkRunCount = 0;
+    int64_t durations = 0; // the first stts entry
+    int64_t durationCount = 0;
+    int64_t firstTime = 0; // the first packet's media time: minus the priming the edit skips
+    int timescale = 0;     // the media's
+    int rate = 0;          // the frames'
+};
+
+// m4a: packet after packet from the sample table, read from the file when
+// needed: sizes (stsz), chunk offsets (stco, co64), chunk runs (stsc) and
+// durations (stts), each through a small window of its own.
+class MP4Walk final : public PacketWalk {
+public:
+    MP4Walk(const FileBytes& file, const SampleTable& table) : table_(table), fileSize_(file.size())
+    {
+        for (FileBytes* window : {&sizes_, &offsets_, &runs_, &durations_})
+            window->share(file);
+    }
+
+    // Table lookups are a few nanoseconds each: a long stretch between
+    // remembered states is cheap.
+    int spacing() const override { return 1024; }
+
+    Step first(WalkState& state)
+    {
+        state = WalkState{};
+        state.time = table_.firstTime;
+        if (table_.count == 0)
+            return Step::end;
+        if (table_.durationCount > 0) {
+            const uint8_t* p = durations_.at(table_.durations, 8);
+            if (!p)
+                return Step::broken;
+            state.durationLeft = bigEndian32(p);
+            state.delta = bigEndian32(p + 4);
+        }
+        const Step entered = enterChunk(state, 0);
+        return entered == Step::packet ? load(state) : entered;
+    }
+
+    Step next(WalkState& state) override
+    {
+        if (state.index + 1 >= table_.count)
+            return Step::end;
+        state.time += state.delta;
+        state.offset += state.size;
+        ++state.index;
+        if (++state.inChunk >= state.perChunk) {
+            const Step entered = enterChunk(state, state.chunk + 1);
+            if (entered != Step::packet)
+                return entered;
+        }
+        return load(state);
+    }
+
+private:
+    // The first chunk from `chunk` on that holds packets.
+    Step enterChunk(WalkState& state, int64_t chunk)
+    {
+        for (; chunk < table_.chunks; ++chunk) {
+            // The run of chunks this one belongs to (first chunks count from 1).
+            while (state.chunkRun + 1 < table_.chunkRunCount) {
+                const uint8_t* p = runs_.at(table_.chunkRuns + 12 * (int64_t(state.chunkRun) + 1), 4);
+                if (!p)
+                    return Step::broken;
+                if (bigEndian32(p) > chunk + 1)
+                    break;
+                ++state.chunkRun;
+            }
+            const uint8_t* p = runs_.at(table_.chunkRuns + 12 * int64_t(state.chunkRun) + 4, 4);
+            if (!p)
+                return Step::broken;
+            const uint32_t perChunk = bigEndian32(p);
+            if (perChunk == 0)
+                continue;
+            const int width = table_.wideOffsets ? 8 : 4;
+            p = offsets_.at(table_.offsets + width * chunk, width);
+            if (!p)
+                return Step::broken;
+            state.offset = table_.wideOffsets ? bigEndian64(p) : int64_t(bigEndian32(p));
+            state.chunk = static_cast<uint32_t>(chunk);
+            state.inChunk = 0;
+            state.perChunk = perChunk;
+            return Step::packet;
+        }
+        return Step::end;
+    }
+
+    // The size, duration and start of the packet at `state` (its offset set).
+    Step load(WalkState& state)
+    {
+        uint32_t size = table_.fixedSize;
+        if (size == 0) {
+            const uint8_t* p = sizes_.at(table_.sizes + 4 * state.index, 4);
+            if (!p)
+                return Step::broken;
+            size = bigEndian32(p);
+        }
+        while (state.durationLeft == 0 && state.durationRun + 1 < table_.durationCount) {
+            ++state.durationRun;
+            const uint8_t* p = durations_.at(table_.durations + 8 * int64_t(state.durationRun), 8);
+            if (!p)
+                return Step::broken;
+            state.durationLeft = bigEndian32(p);
+            state.delta = bigEndian32(p + 4);
+        }
+        if (state.durationLeft == 0)
+            return Step::broken;
+        --state.durationLeft;
+        if (size > static_cast<uint32_t>(maximumPacketBytes))
+            return Step::oversized;
+        if (state.offset + size > fileSize_)
+            return Step::cut;
+        // The media's time scale is the sample rate in nearly every file.
+        const AVRational mediaBase{1, table_.timescale};
+        const AVRational frameBase{1, table_.rate};
+        const bool sameScale = table_.timescale == table_.rate;
+        const int64_t start = sameScale ? state.time : av_rescale_q(state.time, mediaBase, frameBase);
+        const int64_t end =
+            sameScale ? state.time + state.delta : av_rescale_q(state.time + state.delta, mediaBase, frameBase);
+        if (end <= start)
+            return Step::broken;
+        state.size = static_cast<int32_t>(size);
+        state.start = start;
+        state.frames = static_cast<int32_t>(std::min<int64_t>(end - start, 1 << 20));
+        return Step::packet;
+    }
+
+    static int64_t bigEndian64(const uint8_t* p)
+    {
+        return int64_t((uint64_t(bigEndian32(p)) << 32) | bigEndian32(p + 4));
+    }
+
+    SampleTable table_;
+    int64_t fileSize_;
+    FileBytes sizes_{4 * 1024};
+    FileBytes offsets_{2 * 1024};
+    FileBytes runs_{1024};
+    FileBytes durations_{1024};
+};
+
 struct AVFormatDeleter {
     void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
 };
@@ -298,8 +700,6 @@ struct AudioFileReader::Impl {
     int64_t dataOffset = 0;
     int blockAlign = 0;
     static constexpr int pcmPacketFrames = 4096;
-    // Far above any AAC or Apple Lossless packet; a larger one is damage.
-    static constexpr int maximumPacketBytes = 4 << 20;
 
     // Everything else: the packet index, ascending `start`.
     PacketIndex packets;
@@ -355,7 +755,7 @@ struct AudioFileReader::Impl {
         return packets.size();
     }
 
-    Packet packetAt(int64_t index) const
+    Packet packetAt(int64_t index)
     {
         if (!pcm)
             return packets.at(index);
@@ -365,7 +765,7 @@ struct AudioFileReader::Impl {
     }
 
     // The last packet starting at or before `frame` (0 when none does).
-    int64_t packetFor(int64_t frame) const
+    int64_t packetFor(int64_t frame)
     {
         if (pcm)
             return frame / pcmPacketFrames;
@@ -381,8 +781,8 @@ struct AudioFileReader::Impl {
 
         // An ordinary m4a is read from its own sample table: FFmpeg's demuxer
         // keeps some 35 bytes per packet while it is open (tens of megabytes
-        // for hours of audio), the index here 12. Anything unusual is left to
-        // FFmpeg.
+        // for hours of audio); the index here reads the table from the file
+        // when it needs it. Anything unusual is left to FFmpeg.
         if (readMP4()) {
             preroll = parameters->codec_id == AV_CODEC_ID_AAC ? 4 : 0;
             codec = avcodec_find_decoder(parameters->codec_id);
@@ -641,69 +1041,42 @@ struct AudioFileReader::Impl {
             return false;
         }
 
-        // The small tables in memory; the sizes, one per packet, streamed.
-        std::vector<std::pair<uint32_t, uint32_t>> durations;
-        std::vector<std::array<uint32_t, 2>> chunkRuns;
-        std::vector<int64_t> chunkOffsets;
-        if (!readPairs(stts, durations) || !readChunkRuns(stsc, chunkRuns) ||
-            !readOffsets(stco, wideOffsets, chunkOffsets))
+        // The tables stay in the file: each is checked here and read when a
+        // packet is asked for.
+        SampleTable table;
+        table.timescale = static_cast<int>(std::min<int64_t>(timescale, INT32_MAX));
+        table.rate = rate;
+        table.firstTime = -edit.mediaTime;
+        if (!tableEntries(stts, 8, 1 << 24, table.durations, table.durationCount) ||
+            !tableEntries(stco, wideOffsets ? 8 : 4, 1 << 26, table.offsets, table.chunks) ||
+            !tableEntries(stsc, 12, 1 << 24, table.chunkRuns, table.chunkRunCount) || !checkChunkRuns(table))
             return false;
+        table.wideOffsets = wideOffsets;
         p = file.at(stsz.payload, 12);
         if (!p)
             return false;
-        const uint32_t fixedSize = bigEndian32(p + 4);
-        const int64_t count = bigEndian32(p + 8);
-        if (fixedSize == 0 && stsz.payload + 12 + 4 * count > stsz.end)
+        table.fixedSize = bigEndian32(p + 4);
+        table.count = bigEndian32(p + 8);
+        table.sizes = stsz.payload + 12;
+        if (table.fixedSize == 0 && stsz.payload + 12 + 4 * table.count > stsz.end)
             return false;
 
-        const AVRational mediaBase{1, static_cast<int>(std::min<int64_t>(timescale, INT32_MAX))};
+        const AVRational mediaBase{1, table.timescale};
         const AVRational frameBase{1, rate};
-        packets.reserve(static_cast<size_t>(count));
-        int64_t time = -edit.mediaTime;
-        size_t durationRun = 0;
-        uint32_t durationLeft = durations.empty() ? 0 : durations[0].first;
-        int64_t sample = 0;
-        bool complete = true;
-        size_t run = 0;
-        for (size_t chunk = 0; chunk < chunkOffsets.size() && sample < count && complete; ++chunk) {
-            // The run of chunks this one belongs to (first chunks count from 1).
-            while (run + 1 < chunkRuns.size() && chunkRuns[run + 1][0] <= chunk + 1)
-                ++run;
-            const uint32_t perChunk = chunkRuns[run][1];
-            int64_t offset = chunkOffsets[chunk];
-            for (uint32_t i = 0; i < perChunk && sample < count; ++i, ++sample) {
-                uint32_t size = fixedSize;
-                if (fixedSize == 0) {
-                    p = file.at(stsz.payload + 12 + 4 * sample, 4);
-                    if (!p)
-                        return false;
-                    size = bigEndian32(p);
-                }
-                while (durationLeft == 0 && durationRun + 1 < durations.size())
-                    durationLeft = durations[++durationRun].first;
-                if (durationLeft == 0)
-                    return false;
-                const int64_t delta = durations[durationRun].second;
-                --durationLeft;
-                if (size > static_cast<uint32_t>(maximumPacketBytes))
-                    fail("implausible packet size");
-                // A cut file keeps only the packets whose bytes are all there.
-                if (offset + size > file.size()) {
-                    complete = false;
-                    break;
-                }
-                // The media's time scale is the sample rate in nearly every file.
-                const bool sameScale = mediaBase.den == frameBase.den;
-                const int64_t start = sameScale ? time : av_rescale_q(time, mediaBase, frameBase);
-                const int64_t end = sameScale ? time + delta : av_rescale_q(time + delta, mediaBase, frameBase);
-                if (end <= start)
-                    return false;
-                packets.add(offset, static_cast<int32_t>(size), start, static_cast<int32_t>(std::min<int64_t>(end - start, 1 << 20)));
-                offset += size;
-                time += delta;
-            }
-        }
-        if (packets.empty() && count > 0 && complete)
+        auto walk = std::make_unique<MP4Walk>(file, table);
+        MP4Walk& walker = *walk;
+        packets.walkWith(std::move(walk), path.string());
+        WalkState state;
+        Step step = walker.first(state);
+        for (; step == Step::packet; step = walker.next(state))
+            packets.add(state);
+        if (step == Step::oversized)
+            fail("implausible packet size");
+        if (step == Step::broken)
+            return false;
+        // A cut file keeps only the packets whose bytes are all there.
+        const bool complete = step != Step::cut;
+        if (packets.empty() && table.count > 0 && complete)
             return false;
 
         parameters = avcodec_parameters_alloc();
@@ -721,8 +1094,7 @@ struct AudioFileReader::Impl {
 
         sampleRate = rate;
         channels = channelCount;
-        const Packet last = packets.empty() ? Packet{} : packets.at(packets.size() - 1);
-        const int64_t end = packets.empty() ? 0 : last.start + last.frames;
+        const int64_t end = packets.end();
         length = end;
         if (edit.present && edit.duration > 0)
             length = std::min(av_rescale(edit.duration, rate, edit.timescale), end);
@@ -818,59 +1190,31 @@ struct AudioFileReader::Impl {
         return true;
     }
 
-    bool readPairs(const Box& box, std::vector<std::pair<uint32_t, uint32_t>>& out)
+    // Where a full box's table of `width`-byte entries starts and how many it
+    // states, when they all lie inside the box.
+    bool tableEntries(const Box& box, int width, int64_t most, int64_t& first, int64_t& count)
     {
         const uint8_t* p = file.at(box.payload, 8);
         if (!p)
             return false;
-        const int64_t count = bigEndian32(p + 4);
-        if (box.payload + 8 + 8 * count > box.end || count > (1 << 24))
-            return false;
-        out.reserve(static_cast<size_t>(count));
-        for (int64_t i = 0; i < count; ++i) {
-            p = file.at(box.payload + 8 + 8 * i, 8);
-            if (!p)
-                return false;
-            out.emplace_back(bigEndian32(p), bigEndian32(p + 4));
-        }
-        return true;
+        count = bigEndian32(p + 4);
+        first = box.payload + 8;
+        return first + width * count <= box.end && count <= most;
     }
 
-    bool readChunkRuns(const Box& box, std::vector<std::array<uint32_t, 2>>& out)
+    // The chunk runs (stsc) start at the first chunk and ascend, all with the
+    // one sample description.
+    bool checkChunkRuns(const SampleTable& table)
     {
-        const uint8_t* p = file.at(box.payload, 8);
-        if (!p)
-            return false;
-        const int64_t count = bigEndian32(p + 4);
-        if (box.payload + 8 + 12 * count > box.end || count > (1 << 24))
-            return false;
-        for (int64_t i = 0; i < count; ++i) {
-            p = file.at(box.payload + 8 + 12 * i, 12);
-            // One sample description only; first chunks ascending.
-            if (!p || bigEndian32(p + 8) != 1 || (!out.empty() && bigEndian32(p) <= out.back()[0]))
+        uint32_t previous = 0;
+        for (int64_t i = 0; i < table.chunkRunCount; ++i) {
+            const uint8_t* p = file.at(table.chunkRuns + 12 * i, 12);
+            const uint32_t firstChunk = p ? bigEndian32(p) : 0;
+            if (!p || bigEndian32(p + 8) != 1 || (i == 0 ? firstChunk != 1 : firstChunk <= previous))
                 return false;
-            out.push_back({bigEndian32(p), bigEndian32(p + 4)});
+            previous = firstChunk;
         }
-        return !out.empty() && out[0][0] == 1;
-    }
-
-    bool readOffsets(const Box& box, bool wide, std::vector<int64_t>& out)
-    {
-        const uint8_t* p = file.at(box.payload, 8);
-        if (!p)
-            return false;
-        const int64_t count = bigEndian32(p + 4);
-        const int width = wide ? 8 : 4;
-        if (box.payload + 8 + width * count > box.end || count > (1 << 26))
-            return false;
-        out.reserve(static_cast<size_t>(count));
-        for (int64_t i = 0; i < count; ++i) {
-            p = file.at(box.payload + 8 + width * i, width);
-            if (!p)
-                return false;
-            out.push_back(wide ? bigEndian64(p) : int64_t(bigEndian32(p)));
-        }
-        return true;
+        return table.chunkRunCount > 0;
     }
 
     MovieEdit readMovieEdit()
@@ -965,7 +1309,8 @@ struct AudioFileReader::Impl {
         channels = stream->codecpar->ch_layout.nb_channels;
         const AVRational frameBase{1, rate};
         const int count = avformat_index_get_entries_count(stream);
-        packets.reserve(static_cast<size_t>(count));
+        auto stored = std::make_unique<StoredPackets>();
+        stored->reserve(static_cast<size_t>(count));
         const int nominal = stream->codecpar->frame_size > 0 ? stream->codecpar->frame_size : 1024;
         int64_t previous = INT64_MIN;
         // A cut file keeps only the packets whose bytes are all there.
@@ -981,11 +1326,16 @@ struct AudioFileReader::Impl {
             const AVIndexEntry* next = i + 1 < count ? avformat_index_get_entry(stream, i + 1) : nullptr;
             const int64_t frames =
                 next ? av_rescale_q(next->timestamp, stream->time_base, frameBase) - start : nominal;
-            packets.add(entry->pos, entry->size, start, static_cast<int32_t>(std::clamp<int64_t>(frames, 1, 1 << 20)));
+            stored->add(entry->pos, entry->size, start, static_cast<int32_t>(std::clamp<int64_t>(frames, 1, 1 << 20)));
             previous = start;
         }
-        const Packet last = packets.empty() ? Packet{} : packets.at(packets.size() - 1);
-        const int64_t end = packets.empty() ? 0 : last.start + last.frames;
+        StoredPackets& walker = *stored;
+        packets.walkWith(std::move(stored), path.string());
+        WalkState state;
+        state.index = -1;
+        while (walker.next(state) == Step::packet)
+            packets.add(state);
+        const int64_t end = packets.end();
         length = end;
         if (edit.simple && edit.present) {
             // An edit of duration 0 runs to the end of the media.
@@ -997,68 +1347,47 @@ struct AudioFileReader::Impl {
         length = std::max<int64_t>(length, 0);
     }
 
-    // The next place within 1 MiB after `offset` where `frameAt` finds a frame
-    // followed by another one (or by the end of the file); -1 when none.
-    template <typename FrameAt>
-    int64_t resync(int64_t offset, FrameAt frameAt)
-    {
-        const int64_t size = file.size();
-        for (int64_t at = offset + 1; at + 4 <= size && at < offset + (1 << 20); ++at) {
-            const int n = frameAt(at);
-            if (n > 0 && (at + n == size || (at + n + 4 <= size && frameAt(at + n) > 0)))
-                return at;
-        }
-        return -1;
-    }
-
     // ADTS: every frame it holds, counted from the 7-byte headers.
     void scanADTS()
     {
         int64_t offset = 0;
-        int64_t start = 0;
-        int rate = 0;
-        int channelCount = 0;
         const int64_t size = file.size();
         // ID3v2 in front of the stream.
         if (const uint8_t* p = file.at(0, 10); p && std::memcmp(p, "ID3", 3) == 0)
             offset = 10 + ((p[6] & 0x7F) << 21 | (p[7] & 0x7F) << 14 | (p[8] & 0x7F) << 7 | (p[9] & 0x7F)) +
                      ((p[5] & 0x10) ? 10 : 0);
-        while (offset + 7 <= size) {
+        // The first frame, within 64 KiB; from there the walk goes frame by
+        // frame, over damaged stretches too.
+        WalkState state;
+        int rate = 0;
+        int channelCount = 0;
+        for (; offset + 7 <= size; ++offset) {
             const uint8_t* p = file.at(offset, 7);
-            int frames = 0, frameRate = 0, frameChannels = 0;
-            const int frameSize = p ? adtsFrame(p, frames, frameRate, frameChannels) : 0;
-            if (frameSize == 0 || (rate != 0 && frameRate != rate)) {
-                if (packets.empty() && offset < 64 * 1024) {
-                    ++offset;
+            int frames = 0;
+            const int frameSize = p ? adtsFrame(p, frames, rate, channelCount) : 0;
+            if (frameSize == 0) {
+                if (offset < 64 * 1024)
                     continue;
-                }
-                // A damaged stretch: go on at the next two frames in a row.
-                offset = resync(offset, [&](int64_t at) {
-                    const uint8_t* q = file.at(at, 7);
-                    int f = 0, r = 0, c = 0;
-                    const int n = q ? adtsFrame(q, f, r, c) : 0;
-                    return n > 0 && r == rate ? n : 0;
-                });
-                if (offset < 0)
-                    break;
-                continue;
-            }
-            if (offset + frameSize > size)
                 break;
-            rate = frameRate;
-            if (packets.empty()) {
-                channelCount = frameChannels;
-                packets.reserve(static_cast<size_t>((size - offset) / frameSize * 5 / 4 + 16));
             }
-            packets.add(offset, frameSize, start, frames);
-            start += frames;
-            offset += frameSize;
+            if (offset + frameSize <= size) {
+                state.offset = offset;
+                state.size = frameSize;
+                state.frames = frames;
+            }
+            break;
         }
-        if (packets.empty())
+        if (state.size == 0)
             fail("no ADTS frames");
+        auto walk = std::make_unique<ADTSWalk>(file, rate);
+        ADTSWalk& walker = *walk;
+        packets.walkWith(std::move(walk), path.string());
+        do
+            packets.add(state);
+        while (walker.next(state) == Step::packet);
         sampleRate = rate;
         channels = channelCount;
-        length = start;
+        length = packets.end();
     }
 
     // MP3: the frames after the Info/Xing tag frame, with the encoder delay
@@ -1123,32 +1452,21 @@ struct AudioFileReader::Impl {
         // The decoder's own delay, which the LAME tag's figures leave out.
         constexpr int64_t decoderDelay = 528 + 1;
         const int64_t skip = tagged ? delay + decoderDelay : 0;
-        int64_t decoded = 0;
-        packets.reserve(static_cast<size_t>((size - offset) / first.size * 5 / 4 + 16));
-        while (offset + 4 <= size) {
-            const uint8_t* p = file.at(offset, 4);
-            const MP3Header header = p ? mp3Frame(p) : MP3Header{};
-            if (header.size == 0 || header.sampleRate != first.sampleRate) {
-                offset = resync(offset, [&](int64_t at) {
-                    const uint8_t* q = file.at(at, 4);
-                    const MP3Header h = q ? mp3Frame(q) : MP3Header{};
-                    return h.sampleRate == first.sampleRate ? h.size : 0;
-                });
-                if (offset < 0)
-                    break;
-                continue;
-            }
-            if (offset + header.size > size)
-                break;
-            packets.add(offset, header.size, decoded - skip, header.frames);
-            decoded += header.frames;
-            offset += header.size;
-        }
+        auto walk = std::make_unique<MP3Walk>(file, first.sampleRate);
+        MP3Walk& walker = *walk;
+        packets.walkWith(std::move(walk), path.string());
+        // The walk starts from an empty packet just before the audio.
+        WalkState state;
+        state.index = -1;
+        state.offset = offset;
+        state.start = -skip;
+        while (walker.next(state) == Step::packet)
+            packets.add(state);
         if (packets.empty())
             fail("no MP3 frames");
         sampleRate = first.sampleRate;
         channels = first.channels;
-        length = decoded - skip;
+        length = packets.end();
         if (tagged && statedFrames > 0)
             length = std::min(length, statedFrames * first.frames - delay - padding);
         length = std::max<int64_t>(length, 0);
@@ -1289,7 +1607,7 @@ struct AudioFileReader::Impl {
             fail("cannot convert the samples");
     }
 
-    int64_t nextStartAfter(int64_t frameIndex) const
+    int64_t nextStartAfter(int64_t frameIndex)
     {
         if (pcm)
             return length;
