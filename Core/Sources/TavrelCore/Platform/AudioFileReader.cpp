@@ -444,86 +444,76 @@ private:
     int32_t lastFrames_ = 0;
 };
 
-// ADTS: frame after frame from the 7-byte headers, over damaged stretches as
-// the scan at open went over them.
-class ADTSWalk final : public PacketWalk {
-public:
-    ADTSWalk(FileBytes& file, int rate) : file_(file), rate_(rate) {}
-
-    Step next(WalkState& state) override
-    {
-        const int64_t size = file_.size();
-        int64_t offset = state.offset + state.size;
-        while (offset + 7 <= size) {
-            const uint8_t* p = file_.at(offset, 7);
-            int frames = 0, frameRate = 0, channels = 0;
-            const int frameSize = p ? adtsFrame(p, frames, frameRate, channels) : 0;
-            if (frameSize == 0 || frameRate != rate_) {
-                // A damaged stretch: go on at the next two frames in a row.
-                offset = resync(file_, offset, [&](int64_t at) {
-                    const uint8_t* q = file_.at(at, 7);
-                    int f = 0, r = 0, c = 0;
-                    const int n = q ? adtsFrame(q, f, r, c) : 0;
-                    return n > 0 && r == rate_ ? n : 0;
-                });
-                if (offset < 0)
-                    return Step::end;
-                continue;
-            }
-            if (offset + frameSize > size)
-                return Step::end;
-            ++state.index;
-            state.start += state.frames;
-            state.offset = offset;
-            state.size = frameSize;
-            state.frames = frames;
-            return Step::packet;
-        }
-        return Step::end;
-    }
-
-private:
-    FileBytes& file_;
-    int rate_;
+// What an ADTS or MP3 frame header states; all zero for no valid header.
+struct FrameFacts {
+    int size = 0;
+    int frames = 0;
+    int sampleRate = 0;
 };
 
-// MP3: frame after frame from the 4-byte headers, as for ADTS.
-class MP3Walk final : public PacketWalk {
+FrameFacts adtsFacts(const uint8_t* p)
+{
+    int frames = 0, sampleRate = 0, channels = 0;
+    const int size = adtsFrame(p, frames, sampleRate, channels);
+    return size > 0 ? FrameFacts{size, frames, sampleRate} : FrameFacts{};
+}
+
+FrameFacts mp3Facts(const uint8_t* p)
+{
+    const MP3Header header = mp3Frame(p);
+    return FrameFacts{header.size, header.frames, header.sampleRate};
+}
+
+// ADTS and MP3: frame after frame from their headers (`headerBytes` long),
+// over damaged stretches as the scan at open went over them.
+class HeaderWalk final : public PacketWalk {
 public:
-    MP3Walk(FileBytes& file, int rate) : file_(file), rate_(rate) {}
+    using Parse = FrameFacts (*)(const uint8_t*);
+
+    HeaderWalk(FileBytes& file, int rate, int headerBytes, Parse parse)
+        : file_(file), rate_(rate), headerBytes_(headerBytes), parse_(parse)
+    {
+    }
 
     Step next(WalkState& state) override
     {
         const int64_t size = file_.size();
         int64_t offset = state.offset + state.size;
-        while (offset + 4 <= size) {
-            const uint8_t* p = file_.at(offset, 4);
-            const MP3Header header = p ? mp3Frame(p) : MP3Header{};
-            if (header.size == 0 || header.sampleRate != rate_) {
+        while (offset + headerBytes_ <= size) {
+            const FrameFacts frame = factsAt(offset);
+            if (frame.size == 0 || frame.sampleRate != rate_) {
+                // A damaged stretch: go on at the next two frames in a row.
                 offset = resync(file_, offset, [&](int64_t at) {
-                    const uint8_t* q = file_.at(at, 4);
-                    const MP3Header h = q ? mp3Frame(q) : MP3Header{};
-                    return h.sampleRate == rate_ ? h.size : 0;
+                    const FrameFacts candidate = factsAt(at);
+                    return candidate.sampleRate == rate_ ? candidate.size : 0;
                 });
                 if (offset < 0)
                     return Step::end;
                 continue;
             }
-            if (offset + header.size > size)
+            if (offset + frame.size > size)
                 return Step::end;
             ++state.index;
             state.start += state.frames;
             state.offset = offset;
-            state.size = header.size;
-            state.frames = header.frames;
+            state.size = frame.size;
+            state.frames = frame.frames;
             return Step::packet;
         }
         return Step::end;
     }
 
 private:
+    FrameFacts factsAt(int64_t offset)
+    {
+        const uint8_t* p = file_.at(offset, headerBytes_);
+        return p ? parse_(p) : FrameFacts{};
+    }
+
     FileBytes& file_;
     int rate_;
+    int headerBytes_;
+    Parse parse_;
 };
 
 // Far above any AAC or Apple Lossless packet; a larger one is damage.
@@ -1379,8 +1369,8 @@ struct AudioFileReader::Impl {
         }
         if (state.size == 0)
             fail("no ADTS frames");
-        auto walk = std::make_unique<ADTSWalk>(file, rate);
-        ADTSWalk& walker = *walk;
+        auto walk = std::make_unique<HeaderWalk>(file, rate, 7, adtsFacts);
+        HeaderWalk& walker = *walk;
         packets.walkWith(std::move(walk), path.string());
         do
             packets.add(state);
@@ -1452,8 +1442,8 @@ struct AudioFileReader::Impl {
         // The decoder's own delay, which the LAME tag's figures leave out.
         constexpr int64_t decoderDelay = 528 + 1;
         const int64_t skip = tagged ? delay + decoderDelay : 0;
-        auto walk = std::make_unique<MP3Walk>(file, first.sampleRate);
-        MP3Walk& walker = *walk;
+        auto walk = std::make_unique<HeaderWalk>(file, first.sampleRate, 4, mp3Facts);
+        HeaderWalk& walker = *walk;
         packets.walkWith(std::move(walk), path.string());
         // The walk starts from an empty packet just before the audio.
         WalkState state;
