@@ -1,5 +1,6 @@
 #include "SharedAudioInbox.h"
 
+#include "Support/ThrownError.h"
 #include "TavrelCore/Platform/FileError.h"
 
 #include <QJsonObject>
@@ -16,6 +17,7 @@
 
 namespace fs = std::filesystem;
 using tavrel::FileError;
+using tavrel::fixtures::fileFailure;
 
 namespace {
 
@@ -40,18 +42,6 @@ std::vector<fs::path> everythingUnder(const fs::path& folder)
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         found.push_back(entry.path());
     return found;
-}
-
-template <class Call>
-FileError::Code thrownCode(Call call)
-{
-    try {
-        call();
-    } catch (const FileError& error) {
-        return error.code();
-    }
-    ADD_FAILURE() << "no FileError thrown";
-    return FileError::fileReadUnknown;
 }
 
 class SharedAudioInboxTest : public ::testing::Test {
@@ -179,7 +169,7 @@ TEST_F(SharedAudioInboxTest, RefusesUnusableSourcesAndLeavesNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const fs::path file = c.make(sources);
-        EXPECT_EQ(thrownCode([&] { SharedAudioInbox::enqueue(file, root, std::nullopt, c.fileExtension); }), c.expected);
+        EXPECT_EQ(fileFailure([&] { SharedAudioInbox::enqueue(file, root, std::nullopt, c.fileExtension); }), c.expected);
         EXPECT_TRUE(everythingUnder(root).empty());
     }
     EXPECT_EQ(contents(sources / "real.m4a"), "audio");
@@ -219,7 +209,7 @@ TEST_P(EnqueueFailureTest, FailingStepLeavesNoEntry)
     });
     const fs::path original = source("take.wav", std::string(3'000'000, 'w'));
 
-    EXPECT_EQ(thrownCode([&] { SharedAudioInbox::enqueue(original, root); }), FileError::fileWriteOutOfSpace);
+    EXPECT_EQ(fileFailure([&] { SharedAudioInbox::enqueue(original, root); }), FileError::fileWriteOutOfSpace);
     EXPECT_TRUE(everythingUnder(root).empty());
     EXPECT_EQ(fs::file_size(original), 3'000'000u);
     EXPECT_TRUE(SharedAudioInbox::pending(root).empty());
@@ -271,7 +261,7 @@ TEST_F(SharedAudioInboxTest, RootNeedsAGroupIdentifier)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(thrownCode([&] { SharedAudioInbox::root(BundleInfo(c.info)); }), FileError::fileNoSuchFile);
+        EXPECT_EQ(fileFailure([&] { SharedAudioInbox::root(BundleInfo(c.info)); }), FileError::fileNoSuchFile);
     }
     const fs::path inbox = SharedAudioInbox::root(BundleInfo({{"TavrelAppGroup", "group.test"}}));
     EXPECT_EQ(inbox, base / "group.test" / "AudioInbox");
@@ -322,7 +312,7 @@ TEST_F(SharedAudioInboxTest, AcknowledgeRemovesOnlyEntryFolders)
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(thrownCode([&] { SharedAudioInbox::acknowledge(c.file, root); }), FileError::fileWriteNoPermission);
+        EXPECT_EQ(fileFailure([&] { SharedAudioInbox::acknowledge(c.file, root); }), FileError::fileWriteNoPermission);
     }
     EXPECT_TRUE(fs::exists(root / "loose.m4a"));
     EXPECT_TRUE(fs::exists(root / "notes" / "kept.m4a"));
