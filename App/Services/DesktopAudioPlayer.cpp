@@ -31,6 +31,12 @@ class PullDevice final : public QIODevice {
 public:
     PullDevice(Renderer& renderer, QObject* parent) : QIODevice(parent), renderer_(renderer) {}
     bool isSequential() const override { return true; }
+    // Never at its end while open. The PulseAudio sink drains its stream when
+    // it runs dry and its source says it is at the end, with a completion
+    // bound to the sink object; a sink let go before that completion arrives
+    // is then called after its deletion. The renderer tells the end of the
+    // file from the sink's clock instead (checkEnd).
+    bool atEnd() const override { return !isOpen(); }
 
 protected:
     qint64 readData(char* data, qint64 maxBytes) override;
