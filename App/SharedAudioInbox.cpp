@@ -1,6 +1,7 @@
 #include "SharedAudioInbox.h"
 
 #include "AppGroup.h"
+#include "TavrelCore/Platform/FileDescriptor.h"
 #include "TavrelCore/Platform/FileError.h"
 
 #include <QChar>
@@ -24,7 +25,10 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using tavrel::FileDescriptor;
 using tavrel::FileError;
+using tavrel::readSome;
+using tavrel::writeAll;
 
 namespace SharedAudioInbox {
 
@@ -127,35 +131,10 @@ std::string entryName(const std::optional<std::string>& suggestedName, const fs:
     return bytes.toStdString();
 }
 
-// Owns a file descriptor.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    // Closes now, so that a failing close is seen.
-    int close()
-    {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-private:
-    int fd_;
-};
-
 // Opens the source for reading after checking what it is. The descriptor is
 // checked against the first look so that a file swapped in between (for a
 // link or a pipe) is refused rather than read.
-Descriptor openSource(const fs::path& source)
+FileDescriptor openSource(const fs::path& source)
 {
     struct stat before {};
     if (::lstat(source.c_str(), &before) != 0)
@@ -164,7 +143,7 @@ Descriptor openSource(const fs::path& source)
         throw FileError(FileError::fileReadTooLarge);
 
     // Non-blocking so that a pipe swapped in after the look cannot hang the open.
-    Descriptor fd(::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    FileDescriptor fd(::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
         if (errno == ELOOP)
             throw FileError(FileError::fileReadTooLarge);
@@ -202,26 +181,13 @@ void copyContents(int from, const fs::path& source, int to, const fs::path& targ
     std::int64_t copied = 0;
     for (;;) {
         step(EnqueueStep::copyChunk);
-        const ssize_t got = ::read(from, buffer.data(), buffer.size());
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw FileError::fromErrno(errno, false, source);
-        }
+        const std::size_t got = readSome(from, buffer.data(), buffer.size(), source);
         if (got == 0)
             break;
-        copied += got;
+        copied += static_cast<std::int64_t>(got);
         if (copied > bytes)
             throw FileError(FileError::fileReadUnknown, 0, source);
-        for (ssize_t written = 0; written < got;) {
-            const ssize_t put = ::write(to, buffer.data() + written, std::size_t(got - written));
-            if (put < 0) {
-                if (errno == EINTR)
-                    continue;
-                throw FileError::fromErrno(errno, true, target);
-            }
-            written += put;
-        }
+        writeAll(to, buffer.data(), got, target);
     }
     struct stat after {};
     if (::fstat(from, &after) != 0)
@@ -293,7 +259,7 @@ fs::path enqueue(const fs::path& source, const fs::path& root, const std::option
         throw FileError(FileError::fileReadUnsupportedScheme);
     const std::string fileName = entryName(suggestedName, source) + "." + extension.toStdString();
 
-    Descriptor input = openSource(source);
+    FileDescriptor input = openSource(source);
     struct stat info {};
     if (::fstat(input.get(), &info) != 0)
         throw FileError::fromErrno(errno, false, source);
@@ -310,7 +276,7 @@ fs::path enqueue(const fs::path& source, const fs::path& root, const std::option
 
     const fs::path stagedFile = staging.path() / fileName;
     {
-        Descriptor output(::open(stagedFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        FileDescriptor output(::open(stagedFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (output.get() < 0)
             throw FileError::fromErrno(errno, true, stagedFile);
         copyContents(input.get(), source, output.get(), stagedFile, info.st_size);

@@ -1,5 +1,6 @@
 #include "TavrelCore/Platform/ExclusiveFile.h"
 
+#include "TavrelCore/Platform/FileDescriptor.h"
 #include "TavrelCore/Platform/FileError.h"
 #include "TavrelCore/Platform/LibraryFiles.h"
 
@@ -13,27 +14,6 @@
 #include <unistd.h>
 
 namespace tavrel {
-
-namespace {
-
-void writeFully(int descriptor, std::span<const uint8_t> bytes, const std::filesystem::path& path,
-                bool positioned, uint64_t offset)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t count = positioned
-            ? ::pwrite(descriptor, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done))
-            : ::write(descriptor, bytes.data() + done, bytes.size() - done);
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            throw FileError::fromErrno(errno, true, path);
-        }
-        done += static_cast<size_t>(count);
-    }
-}
-
-} // namespace
 
 ExclusiveFile::ExclusiveFile(std::filesystem::path path, int descriptor) noexcept
     : path_(std::move(path)), descriptor_(descriptor), owned_(true)
@@ -75,12 +55,12 @@ void ExclusiveFile::closeQuietly() noexcept
 
 void ExclusiveFile::append(std::span<const uint8_t> bytes)
 {
-    writeFully(descriptor_, bytes, path_, false, 0);
+    writeAll(descriptor_, bytes.data(), bytes.size(), path_);
 }
 
 void ExclusiveFile::writeAt(uint64_t offset, std::span<const uint8_t> bytes)
 {
-    writeFully(descriptor_, bytes, path_, true, offset);
+    writeAll(descriptor_, bytes.data(), bytes.size(), path_, offset);
 }
 
 void ExclusiveFile::syncAndClose()

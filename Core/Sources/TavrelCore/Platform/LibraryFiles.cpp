@@ -1,5 +1,6 @@
 #include "TavrelCore/Platform/LibraryFiles.h"
 
+#include "TavrelCore/Platform/FileDescriptor.h"
 #include "TavrelCore/Platform/FileError.h"
 
 #include <uuid/uuid.h>
@@ -18,29 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    // Closes now and reports the error, for files whose content must be safe.
-    int close()
-    {
-        int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-private:
-    int fd_;
-};
-
 // A time the clock cannot hold (some 292 years from 1970, in nanoseconds)
 // counts as unknown rather than overflowing.
 std::optional<std::chrono::system_clock::time_point> timePoint(const struct statx_timestamp& stamp)
@@ -51,20 +29,6 @@ std::optional<std::chrono::system_clock::time_point> timePoint(const struct stat
     return std::chrono::system_clock::time_point(
         std::chrono::duration_cast<std::chrono::system_clock::duration>(
             std::chrono::seconds(stamp.tv_sec) + std::chrono::nanoseconds(stamp.tv_nsec)));
-}
-
-void writeAll(int fd, const char* data, std::size_t size, const fs::path& path)
-{
-    while (size > 0) {
-        ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            throw FileError::fromErrno(errno, true, path);
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
 }
 
 // Opens a regular file for reading. Without O_NONBLOCK a FIFO would block the
@@ -119,7 +83,7 @@ FileFacts describe(const fs::path& path)
 
 std::vector<FolderItem> listFolder(const fs::path& folder)
 {
-    Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.get() < 0)
         throw FileError::fromErrno(errno, false, folder);
     std::vector<FolderItem> items;
@@ -161,7 +125,7 @@ std::vector<FolderItem> listFolder(const fs::path& folder)
 
 std::optional<std::string> readSmallFile(const fs::path& path, std::size_t byteLimit)
 {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     if (file.get() < 0)
         return std::nullopt;
     struct stat facts {};
@@ -205,7 +169,7 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes)
 {
     // Hidden, so the history never lists a half-written file.
     fs::path aside = path.parent_path() / ("." + path.filename().string() + "." + newUUIDString() + ".tmp");
-    Descriptor file(::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    FileDescriptor file(::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (file.get() < 0)
         throw FileError::fromErrno(errno, true, path);
     try {
@@ -219,7 +183,7 @@ void writeFileAtomically(const fs::path& path, std::string_view bytes)
         throw;
     }
     // Makes the rename itself durable; a failure here loses nothing already done.
-    Descriptor folder(::open(path.parent_path().empty() ? "." : path.parent_path().c_str(),
+    FileDescriptor folder(::open(path.parent_path().empty() ? "." : path.parent_path().c_str(),
                              O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0)
         ::fsync(folder.get());
@@ -246,8 +210,8 @@ bool itemExists(const fs::path& path)
 void copyToPrivateFile(const fs::path& source, const fs::path& destination)
 {
     const mode_t mode = S_IRUSR | S_IWUSR;
-    Descriptor input(openRegularFile(source));
-    Descriptor output(::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    FileDescriptor input(openRegularFile(source));
+    FileDescriptor output(::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (output.get() < 0)
         throw FileError::fromErrno(errno, true, destination);
     try {
@@ -269,15 +233,10 @@ void copyToPrivateFile(const fs::path& source, const fs::path& destination)
                 kernelCopy = false;
                 buffer.resize(1 << 20);
             }
-            ssize_t count = ::read(input.get(), buffer.data(), buffer.size());
-            if (count < 0) {
-                if (errno == EINTR)
-                    continue;
-                throw FileError::fromErrno(errno, false, source);
-            }
+            const std::size_t count = readSome(input.get(), buffer.data(), buffer.size(), source);
             if (count == 0)
                 break;
-            writeAll(output.get(), buffer.data(), static_cast<std::size_t>(count), destination);
+            writeAll(output.get(), buffer.data(), count, destination);
         }
         if (output.close() != 0)
             throw FileError::fromErrno(errno, true, destination);
@@ -326,15 +285,10 @@ std::size_t ReadHandle::read(void* buffer, std::size_t capacity)
     auto* bytes = static_cast<char*>(buffer);
     std::size_t filled = 0;
     while (filled < capacity) {
-        ssize_t count = ::read(fd_, bytes + filled, capacity - filled);
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            throw FileError::fromErrno(errno, false, path_);
-        }
+        const std::size_t count = readSome(fd_, bytes + filled, capacity - filled, path_);
         if (count == 0)
             break;
-        filled += static_cast<std::size_t>(count);
+        filled += count;
     }
     return filled;
 }
