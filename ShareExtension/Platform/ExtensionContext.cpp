@@ -72,12 +72,16 @@ private:
     QStringList types_;
 };
 
-// Text piped to the program.
-class TextItemProvider : public ItemProvider {
+// One value of one type and no file: text piped to the program, or a URL
+// that names no local file. The value is made when it is loaded.
+class ValueItemProvider : public ItemProvider {
 public:
-    explicit TextItemProvider(std::function<QByteArray()> read) : read_(std::move(read)) {}
+    ValueItemProvider(QString typeIdentifier, std::function<QVariant()> value)
+        : type_(std::move(typeIdentifier)), value_(std::move(value))
+    {
+    }
 
-    QStringList registeredTypeIdentifiers() const override { return {UniformType::plainText}; }
+    QStringList registeredTypeIdentifiers() const override { return {type_}; }
     std::optional<QString> suggestedName() const override { return std::nullopt; }
 
     void loadFileRepresentation(const QString&, FileCompletion completion) override
@@ -88,41 +92,18 @@ public:
 
     void loadItem(const QString& typeIdentifier, ItemCompletion completion) override
     {
-        QThreadPool::globalInstance()->start([typeIdentifier, read = read_, completion = std::move(completion)] {
-            if (typeIdentifier != UniformType::plainText)
-                completion(QVariant(), QStringLiteral("type not offered"));
-            else
-                completion(QString::fromUtf8(read()), QString());
-        });
-    }
-
-private:
-    std::function<QByteArray()> read_;
-};
-
-// A URL that names no local file.
-class URLItemProvider : public ItemProvider {
-public:
-    explicit URLItemProvider(QUrl url) : url_(std::move(url)) {}
-    QStringList registeredTypeIdentifiers() const override { return {UniformType::url}; }
-    std::optional<QString> suggestedName() const override { return std::nullopt; }
-    void loadFileRepresentation(const QString&, FileCompletion completion) override
-    {
         QThreadPool::globalInstance()->start(
-            [completion = std::move(completion)] { completion(std::nullopt, QStringLiteral("no file")); });
-    }
-    void loadItem(const QString& typeIdentifier, ItemCompletion completion) override
-    {
-        QThreadPool::globalInstance()->start([typeIdentifier, url = url_, completion = std::move(completion)] {
-            if (typeIdentifier != UniformType::url)
-                completion(QVariant(), QStringLiteral("type not offered"));
-            else
-                completion(url, QString());
-        });
+            [typeIdentifier, type = type_, value = value_, completion = std::move(completion)] {
+                if (typeIdentifier != type)
+                    completion(QVariant(), QStringLiteral("type not offered"));
+                else
+                    completion(value(), QString());
+            });
     }
 
 private:
-    QUrl url_;
+    QString type_;
+    std::function<QVariant()> value_;
 };
 
 } // namespace
@@ -142,14 +123,15 @@ std::unique_ptr<ExtensionContext> ExtensionContext::fromCommandLine(const QStrin
         if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive) && url.isLocalFile())
             provider = std::make_shared<FileItemProvider>(url.toLocalFile());
         else if (url.isValid() && url.scheme().size() > 1 && !url.isLocalFile())
-            provider = std::make_shared<URLItemProvider>(url);
+            provider = std::make_shared<ValueItemProvider>(UniformType::url, [url] { return QVariant(url); });
         else
             // Made absolute without resolving links: a link stays a link.
             provider = std::make_shared<FileItemProvider>(QDir::cleanPath(QDir::current().absoluteFilePath(argument)));
         items.push_back(ExtensionItem{{provider}});
     }
     if (arguments.isEmpty() && readInput)
-        items.push_back(ExtensionItem{{std::make_shared<TextItemProvider>(std::move(readInput))}});
+        items.push_back(ExtensionItem{{std::make_shared<ValueItemProvider>(
+            UniformType::plainText, [read = std::move(readInput)] { return QVariant(QString::fromUtf8(read())); })}});
     return std::make_unique<ExtensionContext>(std::move(items));
 }
 
