@@ -1,13 +1,12 @@
 #include "ModelTestSupport.h"
 
 #include "DetachedTask.h"
+#include "EventLoopWait.h"
 
 #include "Support/AACFixtures.h"
 #include "TavrelCore/Platform/FileError.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <cmath>
 #include <numbers>
@@ -16,15 +15,7 @@ namespace modeltest {
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
+    return processEventsUntil(condition, timeoutMs);
 }
 
 void settle()

@@ -1,4 +1,5 @@
 #include "AudioPlayer.h"
+#include "EventLoopWait.h"
 
 #include "Support/WavFixtures.h"
 #include "TavrelCore/Platform/AudioFileReader.h"
@@ -7,10 +8,8 @@
 
 #include <QAudioDevice>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QMediaDevices>
 #include <QProcess>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -32,19 +31,6 @@ std::filesystem::path writeTone(const TemporaryFolder& folder, const std::string
     tavrel::fixtures::writeWav(path, {sampleRate, channels, tavrel::fixtures::WavSampleFormat::pcm16},
                                tavrel::fixtures::sine(sampleRate, channels, frames, 440));
     return path;
-}
-
-template <typename Condition>
-bool processEventsUntil(Condition condition, int milliseconds)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(5);
-    }
-    return true;
 }
 
 bool hasAudioOutput()

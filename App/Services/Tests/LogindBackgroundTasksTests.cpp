@@ -1,9 +1,9 @@
 #include "LogindBackgroundTasks.h"
+#include "EventLoopWait.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -52,18 +52,6 @@ bool released(int readEnd)
         return false;
     char byte;
     return ::read(readEnd, &byte, 1) == 0;
-}
-
-template <typename Condition>
-bool processEventsUntil(Condition condition, int milliseconds = 5000)
-{
-    QDeadlineTimer deadline(milliseconds);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
 }
 
 TEST(LogindBackgroundTasks, WithoutABusGrantsPlainTimeThatNeverExpires)
