@@ -6,12 +6,10 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
-#include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -312,6 +310,11 @@ uint32_t bigEndian32(const uint8_t* p)
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
 }
 
+uint64_t bigEndian64(const uint8_t* p)
+{
+    return (uint64_t(bigEndian32(p)) << 32) | bigEndian32(p + 4);
+}
+
 // ADTS frame header: returns the frame's size in bytes (0 when `p` is no
 // valid header) and its frame count and sample rate.
 int adtsFrame(const uint8_t* p, int& frames, int& sampleRate, int& channels)
@@ -607,7 +610,7 @@ private:
             p = offsets_.at(table_.offsets + width * chunk, width);
             if (!p)
                 return Step::broken;
-            state.offset = table_.wideOffsets ? bigEndian64(p) : int64_t(bigEndian32(p));
+            state.offset = table_.wideOffsets ? int64_t(bigEndian64(p)) : int64_t(bigEndian32(p));
             state.chunk = static_cast<uint32_t>(chunk);
             state.inChunk = 0;
             state.perChunk = perChunk;
@@ -654,11 +657,6 @@ private:
         state.start = start;
         state.frames = static_cast<int32_t>(std::min<int64_t>(end - start, 1 << 20));
         return Step::packet;
-    }
-
-    static int64_t bigEndian64(const uint8_t* p)
-    {
-        return int64_t((uint64_t(bigEndian32(p)) << 32) | bigEndian32(p + 4));
     }
 
     SampleTable table_;
@@ -907,7 +905,7 @@ struct AudioFileReader::Impl {
             p = file.at(at + 8, 8);
             if (!p)
                 return false;
-            size = (uint64_t(bigEndian32(p)) << 32) | bigEndian32(p + 4);
+            size = bigEndian64(p);
             header = 16;
         } else if (size == 0) {
             size = static_cast<uint64_t>(limit - at);
@@ -928,7 +926,20 @@ struct AudioFileReader::Impl {
         return false;
     }
 
-    static int64_t bigEndian64(const uint8_t* p) { return int64_t((uint64_t(bigEndian32(p)) << 32) | bigEndian32(p + 4)); }
+    // The first track of the movie whose handler is sound, and its media box.
+    bool findSoundTrack(const Box& moov, Box& trak, Box& mdia)
+    {
+        for (int64_t at = moov.payload; readBox(at, moov.end, trak); at = trak.end) {
+            Box hdlr;
+            if (trak.type != fourcc("trak") || !findBox(trak, fourcc("mdia"), mdia) ||
+                !findBox(mdia, fourcc("hdlr"), hdlr))
+                continue;
+            const uint8_t* p = file.at(hdlr.payload, 12);
+            if (p && bigEndian32(p + 8) == fourcc("soun"))
+                return true;
+        }
+        return false;
+    }
 
     // The m4a's first sound track, AAC or Apple Lossless, read directly: the
     // packets from its sample table, the priming and length from its edit
@@ -943,25 +954,15 @@ struct AudioFileReader::Impl {
         const MovieEdit edit = readMovieEdit();
         if (!edit.simple)
             return false;
-        Box moov, trak;
-        if (!findBox(top, fourcc("moov"), moov))
+        Box moov, trak, mdia;
+        if (!findBox(top, fourcc("moov"), moov) || !findSoundTrack(moov, trak, mdia))
             return false;
-        for (int64_t at = moov.payload; readBox(at, moov.end, trak); at = trak.end) {
-            Box mdia, hdlr;
-            if (trak.type != fourcc("trak") || !findBox(trak, fourcc("mdia"), mdia) ||
-                !findBox(mdia, fourcc("hdlr"), hdlr))
-                continue;
-            const uint8_t* p = file.at(hdlr.payload, 12);
-            if (!p || bigEndian32(p + 8) != fourcc("soun"))
-                continue;
-            const bool ok = readSoundTrack(mdia, edit);
-            if (!ok) {
-                packets = PacketIndex();
-                avcodec_parameters_free(&parameters);
-            }
-            return ok;
+        const bool ok = readSoundTrack(mdia, edit);
+        if (!ok) {
+            packets = PacketIndex();
+            avcodec_parameters_free(&parameters);
         }
-        return false;
+        return ok;
     }
 
     bool readSoundTrack(const Box& mdia, const MovieEdit& edit)
@@ -982,7 +983,7 @@ struct AudioFileReader::Impl {
             return false;
         const bool v1 = p[0] == 1;
         const int64_t timescale = bigEndian32(p + (v1 ? 20 : 12));
-        const int64_t mediaDuration = v1 ? bigEndian64(p + 24) : bigEndian32(p + 16);
+        const int64_t mediaDuration = v1 ? int64_t(bigEndian64(p + 24)) : int64_t(bigEndian32(p + 16));
         if (timescale <= 0)
             return false;
 
@@ -1218,45 +1219,35 @@ struct AudioFileReader::Impl {
         if (!p)
             return edit;
         edit.timescale = bigEndian32(p + (p[0] == 1 ? 20 : 12));
-        Box trak;
-        for (int64_t at = moov.payload; readBox(at, moov.end, trak); at = trak.end) {
-            Box mdia, hdlr;
-            if (trak.type != fourcc("trak") || !findBox(trak, fourcc("mdia"), mdia) ||
-                !findBox(mdia, fourcc("hdlr"), hdlr))
-                continue;
-            p = file.at(hdlr.payload, 12);
-            if (!p || bigEndian32(p + 8) != fourcc("soun"))
-                continue;
-            Box edts, elst;
-            if (!findBox(trak, fourcc("edts"), edts) || !findBox(edts, fourcc("elst"), elst)) {
-                edit.simple = true;
-                return edit;
-            }
-            p = file.at(elst.payload, 8);
-            if (!p)
-                return edit;
-            const bool wide = p[0] == 1;
-            const uint32_t count = bigEndian32(p + 4);
-            if (count == 0) {
-                edit.simple = true;
-                return edit;
-            }
-            p = file.at(elst.payload + 8, wide ? 20 : 12);
-            if (count != 1 || !p || edit.timescale <= 0)
-                return edit;
-            const int64_t duration = wide ? int64_t((uint64_t(bigEndian32(p)) << 32) | bigEndian32(p + 4))
-                                          : int64_t(bigEndian32(p));
-            const int64_t mediaTime = wide ? int64_t((uint64_t(bigEndian32(p + 8)) << 32) | bigEndian32(p + 12))
-                                           : int64_t(int32_t(bigEndian32(p + 4)));
-            const uint32_t rate = bigEndian32(p + (wide ? 16 : 8));
-            if (mediaTime < 0 || rate != 0x00010000u || duration < 0)
-                return edit;
+        Box trak, mdia;
+        if (!findSoundTrack(moov, trak, mdia))
+            return edit;
+        Box edts, elst;
+        if (!findBox(trak, fourcc("edts"), edts) || !findBox(edts, fourcc("elst"), elst)) {
             edit.simple = true;
-            edit.present = true;
-            edit.duration = duration;
-            edit.mediaTime = mediaTime;
             return edit;
         }
+        p = file.at(elst.payload, 8);
+        if (!p)
+            return edit;
+        const bool wide = p[0] == 1;
+        const uint32_t count = bigEndian32(p + 4);
+        if (count == 0) {
+            edit.simple = true;
+            return edit;
+        }
+        p = file.at(elst.payload + 8, wide ? 20 : 12);
+        if (count != 1 || !p || edit.timescale <= 0)
+            return edit;
+        const int64_t duration = wide ? int64_t(bigEndian64(p)) : int64_t(bigEndian32(p));
+        const int64_t mediaTime = wide ? int64_t(bigEndian64(p + 8)) : int64_t(int32_t(bigEndian32(p + 4)));
+        const uint32_t rate = bigEndian32(p + (wide ? 16 : 8));
+        if (mediaTime < 0 || rate != 0x00010000u || duration < 0)
+            return edit;
+        edit.simple = true;
+        edit.present = true;
+        edit.duration = duration;
+        edit.mediaTime = mediaTime;
         return edit;
     }
 
@@ -1337,15 +1328,21 @@ struct AudioFileReader::Impl {
         length = std::max<int64_t>(length, 0);
     }
 
+    // Where the stream starts: after an ID3v2 tag in front of it, if any.
+    int64_t afterID3v2()
+    {
+        const uint8_t* p = file.at(0, 10);
+        if (!p || std::memcmp(p, "ID3", 3) != 0)
+            return 0;
+        return 10 + ((p[6] & 0x7F) << 21 | (p[7] & 0x7F) << 14 | (p[8] & 0x7F) << 7 | (p[9] & 0x7F)) +
+               ((p[5] & 0x10) ? 10 : 0);
+    }
+
     // ADTS: every frame it holds, counted from the 7-byte headers.
     void scanADTS()
     {
-        int64_t offset = 0;
+        int64_t offset = afterID3v2();
         const int64_t size = file.size();
-        // ID3v2 in front of the stream.
-        if (const uint8_t* p = file.at(0, 10); p && std::memcmp(p, "ID3", 3) == 0)
-            offset = 10 + ((p[6] & 0x7F) << 21 | (p[7] & 0x7F) << 14 | (p[8] & 0x7F) << 7 | (p[9] & 0x7F)) +
-                     ((p[5] & 0x10) ? 10 : 0);
         // The first frame, within 64 KiB; from there the walk goes frame by
         // frame, over damaged stretches too.
         WalkState state;
@@ -1385,10 +1382,7 @@ struct AudioFileReader::Impl {
     void scanMP3()
     {
         const int64_t size = file.size();
-        int64_t offset = 0;
-        if (const uint8_t* p = file.at(0, 10); p && std::memcmp(p, "ID3", 3) == 0)
-            offset = 10 + ((p[6] & 0x7F) << 21 | (p[7] & 0x7F) << 14 | (p[8] & 0x7F) << 7 | (p[9] & 0x7F)) +
-                     ((p[5] & 0x10) ? 10 : 0);
+        int64_t offset = afterID3v2();
 
         // Find the first frame: a header followed by another one.
         MP3Header first;
@@ -1400,8 +1394,11 @@ struct AudioFileReader::Impl {
             if (first.size == 0)
                 continue;
             const uint8_t* next = file.at(offset + first.size, 4);
-            if (next && mp3Frame(next).size > 0 && mp3Frame(next).sampleRate == first.sampleRate)
-                break;
+            if (next) {
+                const MP3Header second = mp3Frame(next);
+                if (second.size > 0 && second.sampleRate == first.sampleRate)
+                    break;
+            }
             if (!next && offset + first.size == size)
                 break;
             first.size = 0;
@@ -1480,13 +1477,9 @@ struct AudioFileReader::Impl {
     // HE-AAC stream decodes to twice the rate and frames its header states).
     void settleFormat()
     {
-        for (auto& slot : slots)
-            slot.frames = -1;
-        if (pcm || packets.empty()) {
-            allocateSlots();
-            return;
-        }
         allocateSlots();
+        if (pcm || packets.empty())
+            return;
         const int32_t stated = packets.at(0).frames;
         decodePacket(0, true);
         if (decodedFrames > 0 && decodedRate > 0) {
