@@ -7,6 +7,8 @@
 #include "TavrelCore/Platform/AudioFileReader.h"
 #include "TavrelCore/Platform/ExclusiveFile.h"
 #include "TavrelCore/Platform/FileError.h"
+#include "TavrelCore/Platform/LibraryFiles.h"
+#include "TavrelCore/Platform/UnicodeText.h"
 #include "TavrelCore/Platform/SampleRateConverter.h"
 #include "TavrelCore/SpeechNoiseReducer.h"
 #include "TavrelCore/VoiceEnhancer.h"
@@ -57,16 +59,6 @@ constexpr double progressCeiling = 0.98;
 // enough to ride out a stage being descheduled on a busy machine, while memory
 // stays independent of the file's length.
 constexpr size_t queuedBlocks = 16;
-
-std::string lowerCaseExtension(const std::filesystem::path& url)
-{
-    std::string extension = url.extension().string();
-    if (!extension.empty())
-        extension.erase(0, 1);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
-    return extension;
-}
 
 // Every output is at 32, 44.1 or 48 kHz, rates MPEG-1 layer III carries.
 double outputSampleRate(double source, bool noiseReduction)
@@ -323,9 +315,20 @@ const std::set<std::string>& supportedExtensions()
     return extensions;
 }
 
+bool hasSupportedExtension(const std::filesystem::path& url)
+{
+    const std::string extension = url.extension().string();
+    return extension.size() > 1 && supportedExtensions().contains(unicode::lowercased(extension.substr(1)));
+}
+
 AudioInfo inspect(const std::filesystem::path& url)
 {
-    if (!supportedExtensions().contains(lowerCaseExtension(url)))
+    return openInspected(url).info;
+}
+
+InspectedInput openInspected(const std::filesystem::path& url)
+{
+    if (!hasSupportedExtension(url))
         throw ConversionError(ConversionError::unsupportedFile);
 
     struct stat facts;
@@ -357,7 +360,7 @@ AudioInfo inspect(const std::filesystem::path& url)
     const double duration = static_cast<double>(length) / sampleRate;
     if (!std::isfinite(duration) || duration > maximumDuration)
         throw ConversionError(ConversionError::tooLong);
-    return AudioInfo{duration, channels, sampleRate, bytes};
+    return InspectedInput{AudioInfo{duration, channels, sampleRate, bytes}, std::move(*reader)};
 }
 
 ConversionResult convert(const std::filesystem::path& input, const std::filesystem::path& output,
@@ -376,25 +379,18 @@ ConversionResult convert(const std::filesystem::path& input, const std::filesyst
                          StageSchedule schedule)
 {
     checkCancellation(token);
-    const AudioInfo info = inspect(input);
+    InspectedInput inspected = openInspected(input);
+    const AudioInfo& info = inspected.info;
+    AudioFileReader& reader = inspected.reader;
 
-    if (clickRepair) {
-        if (!clickRepair->isComplete)
-            throw ConversionError(ConversionError::unreadableAudio);
-        if (FileLibrary::fingerprint(input, token) != clickRepair->fingerprint)
-            throw ConversionError(ConversionError::unreadableAudio);
-    }
+    if (clickRepair)
+        clickRepair->checkBelongsTo(input, token);
 
     if (itemExists(output))
         throw ConversionError(ConversionError::outputExists);
 
-    AudioFileReader reader(input);
     const double outputRate = outputSampleRate(reader.sampleRate(), noiseReduction);
     const int channels = reader.channels();
-    // The file was inspected a moment ago; if it changed since, its samples
-    // would no longer match the encoder's layout.
-    if (channels != info.channels)
-        throw ConversionError(ConversionError::unreadableAudio);
 
     std::optional<SampleRateConverter> converter;
     try {
@@ -460,12 +456,8 @@ ConversionResult convert(const std::filesystem::path& input, const std::filesyst
                 checkCancellation(token);
 
                 int64_t frames = 0;
-                SampleRateConverter::OutputStatus status;
-                try {
-                    status = converter->convert(outputBuffer.data(), outputBlockFrames, frames, pull);
-                } catch (const SampleRateConverterError&) {
-                    status = SampleRateConverter::OutputStatus::error;
-                }
+                const SampleRateConverter::OutputStatus status =
+                    converter->convert(outputBuffer.data(), outputBlockFrames, frames, pull);
                 if (inputError)
                     std::rethrow_exception(inputError);
                 if (status == SampleRateConverter::OutputStatus::error)
@@ -513,10 +505,7 @@ ConversionResult convert(const std::filesystem::path& input, const std::filesyst
     checkCancellation(token);
 
     partial.moveTo(output);
-    struct stat facts;
-    if (::stat(output.c_str(), &facts) != 0)
-        throw FileError::fromErrno(errno, false, output);
-    const int64_t bytes = facts.st_size > 0 ? facts.st_size : 0;
+    const int64_t bytes = std::max<int64_t>(libraryfiles::fileSize(output), 0);
 
     if (progress)
         progress(1.0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TavrelCore/Platform/AudioFileReader.h"
 #include "TavrelCore/Platform/Cancellation.h"
 
 #include <array>
@@ -78,10 +79,20 @@ inline constexpr int64_t maximumBytes = 524'288'000;
 inline constexpr double maximumDuration = 14'400;
 // {"m4a", "wav", "aac"}, lower case.
 const std::set<std::string>& supportedExtensions();
+// Whether the name ends in one of them, in any letter case.
+bool hasSupportedExtension(const std::filesystem::path& url);
 
 // Decides whether a file can be converted and reads its facts. Changes nothing
 // on disk. Throws ConversionError, or the FileError of the size query.
 AudioInfo inspect(const std::filesystem::path& url);
+
+// What inspect found, with the reader it opened to find it, positioned at the
+// start: for the engine's own steps that go on to read the file.
+struct InspectedInput {
+    AudioInfo info;
+    AudioFileReader reader;
+};
+InspectedInput openInspected(const std::filesystem::path& url);
 
 // Converts one input to a constant-bit-rate MP3 at `output`, which must not
 // exist (its folder may be missing and is created). Optional processors and

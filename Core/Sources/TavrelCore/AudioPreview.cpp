@@ -2,14 +2,11 @@
 
 #include "TavrelCore/AudioConversion.h"
 #include "TavrelCore/ClickRepair.h"
-#include "TavrelCore/FileLibrary.h"
 #include "TavrelCore/Platform/AudioFileReader.h"
 #include "TavrelCore/Platform/AudioFileWriter.h"
-#include "TavrelCore/Platform/FileError.h"
 
 #include <algorithm>
 #include <cmath>
-#include <system_error>
 
 namespace tavrel::AudioPreview {
 
@@ -76,12 +73,8 @@ void writeClip(const std::filesystem::path& input, const std::filesystem::path& 
     if (!(start < static_cast<double>(length) / sampleRate))
         throw ConversionError(ConversionError::unreadableAudio);
 
-    if (clickRepair) {
-        if (!clickRepair->isComplete)
-            throw ConversionError(ConversionError::unreadableAudio);
-        if (FileLibrary::fingerprint(input, token) != clickRepair->fingerprint)
-            throw ConversionError(ConversionError::unreadableAudio);
-    }
+    if (clickRepair)
+        clickRepair->checkBelongsTo(input, token);
 
     // Created owner-only and never over an existing file; removed again on
     // any failure below, so a failed clip leaves nothing behind.

@@ -22,6 +22,14 @@ std::vector<double> ClickRepairPlan::positions() const
     return seconds;
 }
 
+void ClickRepairPlan::checkBelongsTo(const std::filesystem::path& input, CancellationToken token) const
+{
+    if (!isComplete)
+        throw ConversionError(ConversionError::unreadableAudio);
+    if (FileLibrary::fingerprint(input, std::move(token)) != fingerprint)
+        throw ConversionError(ConversionError::unreadableAudio);
+}
+
 void ClickRepairPlan::apply(PCMBuffer& buffer, int64_t start) const
 {
     if (buffer.channels() < 1)
@@ -232,9 +240,10 @@ ScanResult scan(int channels, int64_t length, const BlockReader& read,
 ClickRepairPlan analyze(const std::filesystem::path& url, const std::function<void(double)>& progress,
                         CancellationToken token)
 {
-    const AudioInfo info = AudioConversion::inspect(url);
+    AudioConversion::InspectedInput inspected = AudioConversion::openInspected(url);
+    const AudioInfo& info = inspected.info;
+    AudioFileReader& reader = inspected.reader;
     std::string fingerprint = FileLibrary::fingerprint(url, token);
-    AudioFileReader reader(url);
     const int channels = reader.channels();
 
     // Each block re-reads the 36 frames it shares with the one before; the

@@ -37,6 +37,10 @@ struct ClickRepairPlan {
     // applied to any number of buffers in any order. Cannot fail.
     void apply(PCMBuffer& buffer, int64_t start) const;
 
+    // Refuses (ConversionError unreadableAudio) a plan whose analysis did not
+    // finish or that was made for other content than the file at `input`.
+    void checkBelongsTo(const std::filesystem::path& input, CancellationToken token) const;
+
     bool operator==(const ClickRepairPlan&) const = default;
 };
 

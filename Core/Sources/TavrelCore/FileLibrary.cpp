@@ -100,9 +100,7 @@ FileLibrary::FileLibrary(fs::path root) : root_(std::move(root))
 
 fs::path FileLibrary::importFile(const fs::path& source) const
 {
-    const auto& supported = AudioConversion::supportedExtensions();
-    std::string extension = source.extension().native();
-    if (extension.size() < 2 || !supported.contains(unicode::lowercased(extension.substr(1))))
+    if (!AudioConversion::hasSupportedExtension(source))
         throw ConversionError(ConversionError::unsupportedFile);
     // The C file calls would stop at a NUL and read some other file.
     if (containsNul(source))

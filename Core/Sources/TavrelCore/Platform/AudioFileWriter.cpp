@@ -1,13 +1,13 @@
 #include "TavrelCore/Platform/AudioFileWriter.h"
 
 #include "TavrelCore/Platform/FileError.h"
+#include "TavrelCore/Platform/UnicodeText.h"
 
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 }
 
-#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -20,18 +20,6 @@ extern "C" {
 namespace tavrel {
 
 static_assert(std::endian::native == std::endian::little, "the samples are written as little-endian floats");
-
-namespace {
-
-std::string lowerExtension(const std::filesystem::path& path)
-{
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    return extension;
-}
-
-} // namespace
 
 struct AudioFileWriter::Impl {
     std::filesystem::path path;
@@ -127,7 +115,7 @@ AudioFileWriter::AudioFileWriter(const std::filesystem::path& path, double sampl
 {
     Impl& s = *impl_;
     s.path = path;
-    const std::string extension = lowerExtension(path);
+    const std::string extension = unicode::lowercased(path.extension().string());
     const char* muxer = extension == ".caf" ? "caf" : extension == ".wav" ? "wav" : nullptr;
     if (!muxer)
         throw AudioWriterError("no audio format for the name " + path.string());
