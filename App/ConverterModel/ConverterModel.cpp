@@ -15,6 +15,7 @@
 #include "TavrelCore/AudioPreview.h"
 #include "TavrelCore/ConversionControl.h"
 #include "TavrelCore/Platform/FileError.h"
+#include "TavrelCore/Platform/LibraryFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -25,8 +26,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <fstream>
-#include <limits>
 
 namespace fs = std::filesystem;
 using tavrel::FileError;
@@ -47,23 +46,10 @@ void excludeFromBackup(const fs::path& root)
     std::error_code error;
     if (fs::exists(tag, error))
         return;
-    const fs::path staging = root / ".CACHEDIR.TAG.partial";
-    {
-        std::ofstream out(staging, std::ios::binary | std::ios::trunc);
-        out << "Signature: 8a477f597d28d172789f06886806bc55\n"
-               "# This file marks the Tavrel library as a folder that backups leave out.\n"
-               "# For information about cache directory tags see https://bford.info/cachedir/\n";
-        out.close();
-        if (!out) {
-            removeQuietly(staging);
-            throw FileError(FileError::fileWriteUnknown, 0, tag);
-        }
-    }
-    fs::rename(staging, tag, error);
-    if (error) {
-        removeQuietly(staging);
-        throw FileError::fromErrorCode(error, true, tag);
-    }
+    tavrel::libraryfiles::writeFileAtomically(
+        tag, "Signature: 8a477f597d28d172789f06886806bc55\n"
+             "# This file marks the Tavrel library as a folder that backups leave out.\n"
+             "# For information about cache directory tags see https://bford.info/cachedir/\n");
 }
 
 bool isCancellation(const std::exception_ptr& error)
@@ -155,12 +141,8 @@ ConverterModel::~ConverterModel()
     // Work still under way belongs to nobody now: stop it. Its late outcomes
     // find the model gone and are dropped; a conversion stopped after the
     // engine finished deletes its export itself.
-    if (conversion_)
-        conversion_->request_stop();
-    if (control_)
-        control_->resume();
-    if (analysis_)
-        analysis_->request_stop();
+    cancel();
+    cancelAnalysis();
     if (previewPreparation_)
         previewPreparation_->request_stop();
     if (progressTimer_)
@@ -367,7 +349,7 @@ QVariant ConverterModel::errorMessageValue() const { return errorMessage_ ? QVar
 
 void ConverterModel::setErrorMessageValue(const QVariant& value)
 {
-    if (value.isNull() || !value.isValid())
+    if (value.isNull())
         setErrorMessage(std::nullopt);
     else
         setErrorMessage(value.toString());
@@ -583,7 +565,7 @@ void ConverterModel::applyConversionProgress(double fraction)
     if (!std::isnan(fraction))
         setProgress(std::max(progress_, fraction));
     if (const auto& task = backgroundSession_->continued(); task && std::isfinite(fraction))
-        task->setCompletedUnitCount(static_cast<std::int64_t>(fraction * 1000));
+        task->setCompletedUnitCount(static_cast<std::int64_t>(fraction * ConversionBackgroundSession::progressTotalUnits));
 }
 
 void ConverterModel::conversionSucceeded(const tavrel::ConversionResult& converted, const ConversionJob& job,
@@ -635,7 +617,7 @@ void ConverterModel::resumeBackgroundWork()
 {
     if (const auto& control = backgroundSession_->control()) {
         control->resume();
-        if (!backgroundSession_->continued() && backgroundSession_->shortTask() == BackgroundTaskId::invalid)
+        if (!backgroundSession_->continued())
             backgroundSession_->beginShortTask();
     }
     if (isConverting_)
@@ -651,10 +633,7 @@ void ConverterModel::analyzeClicks()
     stopPlayback();
     setIsAnalyzing(true);
     setAnalysisProgress(0);
-    setRepairPlan(std::nullopt);
-    setUseClickRepair(false);
-    setRepairPreviewed(false);
-    setRepairIndex(0);
+    resetRepair();
     setErrorMessage(std::nullopt);
 
     std::stop_source stop;
@@ -697,6 +676,14 @@ void ConverterModel::cancelAnalysis()
 {
     if (analysis_)
         analysis_->request_stop();
+}
+
+void ConverterModel::resetRepair()
+{
+    setRepairPlan(std::nullopt);
+    setUseClickRepair(false);
+    setRepairPreviewed(false);
+    setRepairIndex(0);
 }
 
 void ConverterModel::nextRepairPosition()
@@ -755,7 +742,7 @@ void ConverterModel::play(const fs::path& url, bool unlocked, double previewStar
     if (unlocked) {
         postToMainThread([weak, token, preparation, url, repair] {
             if (weak)
-                weak->preparePlayback(token, preparation, url, true, std::nullopt, repair, nullptr);
+                weak->preparePlayback(token, preparation, url, std::nullopt, repair, nullptr);
         });
         return;
     }
@@ -772,7 +759,7 @@ void ConverterModel::play(const fs::path& url, bool unlocked, double previewStar
         }
         postToMainThread([weak, token, preparation, url, clip, repair, error] {
             if (weak)
-                weak->preparePlayback(token, preparation, url, false, clip, repair, error);
+                weak->preparePlayback(token, preparation, url, clip, repair, error);
             else
                 removeQuietly(clip);
         });
@@ -780,7 +767,7 @@ void ConverterModel::play(const fs::path& url, bool unlocked, double previewStar
 }
 
 void ConverterModel::preparePlayback(QUuid token, std::shared_ptr<std::stop_source> preparation, fs::path url,
-                                     bool unlocked, std::optional<fs::path> clip,
+                                     std::optional<fs::path> clip,
                                      std::optional<tavrel::ClickRepairPlan> repair, const std::exception_ptr& clipError)
 {
     if (clipError) {
@@ -794,7 +781,7 @@ void ConverterModel::preparePlayback(QUuid token, std::shared_ptr<std::stop_sour
         return;
     }
 
-    const fs::path source = unlocked ? url : *clip;
+    const fs::path source = clip.value_or(url);
     const std::uint64_t generation = ++playerGeneration_;
     std::unique_ptr<AudioPlayer> player;
     try {
@@ -961,9 +948,10 @@ void ConverterModel::importFile(const fs::path& url, Callback onSuccess, Callbac
                                               onFailure = std::move(onFailure)]() mutable {
         auto outcome = std::make_shared<ImportOutcome>();
         try {
-            outcome->copy = library.importFile(url);
+            auto imported = library.importInspected(url);
+            outcome->copy = std::move(imported.copy);
+            outcome->info = imported.info;
             try {
-                outcome->info = tavrel::AudioConversion::inspect(outcome->copy);
                 outcome->fingerprint = tavrel::FileLibrary::fingerprint(outcome->copy);
             } catch (...) {
                 removeQuietly(outcome->copy.parent_path());
@@ -1002,10 +990,7 @@ void ConverterModel::finishImport(const std::shared_ptr<ImportOutcome>& outcome,
     setInfo(outcome->info);
     setFingerprint(outcome->fingerprint);
     setWaveform(outcome->waveform);
-    setRepairPlan(std::nullopt);
-    setUseClickRepair(false);
-    setRepairIndex(0);
-    setRepairPreviewed(false);
+    resetRepair();
     setResult(std::nullopt);
     setProgress(0);
     setScreen(ConverterScreen::configure);
@@ -1120,10 +1105,7 @@ void ConverterModel::clearLocalAudio()
         setInfo(std::nullopt);
         setFingerprint(std::nullopt);
         setResult(std::nullopt);
-        setRepairPlan(std::nullopt);
-        setUseClickRepair(false);
-        setRepairPreviewed(false);
-        setRepairIndex(0);
+        resetRepair();
         setWaveform({});
         setScreen(ConverterScreen::home);
         setProgress(0);

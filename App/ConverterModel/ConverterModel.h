@@ -306,9 +306,11 @@ private:
     void conversionEnded(const std::exception_ptr& error);
     void finishConversion();
     void finishAnalysis(std::optional<tavrel::ClickRepairPlan> plan, const std::exception_ptr& error);
+    // No plan, repair off, nothing auditioned, back at the first click.
+    void resetRepair();
 
     void preparePlayback(QUuid token, std::shared_ptr<std::stop_source> preparation, std::filesystem::path url,
-                         bool unlocked, std::optional<std::filesystem::path> clip, std::optional<tavrel::ClickRepairPlan> repair,
+                         std::optional<std::filesystem::path> clip, std::optional<tavrel::ClickRepairPlan> repair,
                          const std::exception_ptr& clipError);
     void playbackPreparationFailed(const QUuid& token, const std::optional<std::filesystem::path>& clip);
     void resumePlayback();

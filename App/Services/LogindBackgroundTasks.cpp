@@ -4,7 +4,9 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QPointer>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -66,17 +68,16 @@ void LogindBackgroundTasks::prepareForSleep(bool starting)
         emit resumedFromSleep();
         return;
     }
-    // Handlers may end grants (and so change the map) while they run.
+    // Handlers may end grants (and so change the map) while they run. A
+    // grant's handler is taken when it runs: it expires once.
     std::vector<std::uint64_t> ids;
-    for (auto& [id, grant] : grants_)
-        if (!grant.expired)
-            ids.push_back(id);
+    for (const auto& [id, grant] : grants_)
+        ids.push_back(id);
     for (const std::uint64_t id : ids) {
         const auto grant = grants_.find(id);
-        if (grant == grants_.end() || grant->second.expired)
+        if (grant == grants_.end())
             continue;
-        grant->second.expired = true;
-        if (auto handler = grant->second.onExpiry)
+        if (auto handler = std::exchange(grant->second.onExpiry, nullptr))
             handler();
     }
 }

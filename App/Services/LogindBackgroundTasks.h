@@ -37,10 +37,9 @@ private slots:
 
 private:
     struct Grant {
-        std::function<void()> onExpiry;
+        std::function<void()> onExpiry; // empty once it has run
         // Closing the descriptor releases the inhibitor.
         QDBusUnixFileDescriptor inhibitor;
-        bool expired = false;
     };
 
     QDBusConnection bus_;

@@ -100,6 +100,11 @@ FileLibrary::FileLibrary(fs::path root) : root_(std::move(root))
 
 fs::path FileLibrary::importFile(const fs::path& source) const
 {
+    return importInspected(source).copy;
+}
+
+FileLibrary::ImportedFile FileLibrary::importInspected(const fs::path& source) const
+{
     if (!AudioConversion::hasSupportedExtension(source))
         throw ConversionError(ConversionError::unsupportedFile);
     // The C file calls would stop at a NUL and read some other file.
@@ -114,13 +119,13 @@ fs::path FileLibrary::importFile(const fs::path& source) const
             throw ConversionError(ConversionError::tooLarge);
         libraryfiles::copyToPrivateFile(source, destination);
         libraryfiles::setOwnerOnlyAccess(destination);
-        AudioConversion::inspect(destination);
+        AudioInfo info = AudioConversion::inspect(destination);
+        return ImportedFile{destination, info};
     } catch (...) {
         std::error_code ignored;
         fs::remove_all(folder, ignored);
         throw;
     }
-    return destination;
 }
 
 std::string FileLibrary::fingerprint(const fs::path& url, CancellationToken token)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TavrelCore/AudioConversion.h"
 #include "TavrelCore/Platform/Cancellation.h"
 
 #include <chrono>
@@ -74,6 +75,13 @@ public:
     // copied), inspect's ConversionError, or the FileError of a failed step.
     // After a failure past the folder's creation the folder is removed again.
     std::filesystem::path importFile(const std::filesystem::path& source) const;
+
+    // importFile, also handing back what inspect found of the copy.
+    struct ImportedFile {
+        std::filesystem::path copy;
+        AudioInfo info;
+    };
+    ImportedFile importInspected(const std::filesystem::path& source) const;
 
     // The lower-case hexadecimal SHA-256 of the file's content (64 digits).
     // Checks `token` before each 262,144-byte chunk it hashes (an empty file is
