@@ -3,16 +3,15 @@
 #include "AppGroup.h"
 #include "TavrelCore/Platform/FileDescriptor.h"
 #include "TavrelCore/Platform/FileError.h"
+#include "TavrelCore/Platform/LibraryFiles.h"
 
 #include <QChar>
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
 #include <QTextBoundaryFinder>
-#include <QUuid>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
@@ -34,7 +33,6 @@ namespace SharedAudioInbox {
 
 namespace {
 
-constexpr std::array acceptedExtensions{"m4a", "aac", "wav"};
 constexpr int maximumNameCharacters = 70;
 constexpr int maximumNameBytes = 200;
 constexpr std::size_t copyChunkBytes = 1 << 20;
@@ -51,12 +49,6 @@ void step(EnqueueStep which)
     }
     if (hook)
         hook(which);
-}
-
-bool isAccepted(const QString& lowerCaseExtension)
-{
-    return std::any_of(acceptedExtensions.begin(), acceptedExtensions.end(),
-                       [&](const char* accepted) { return lowerCaseExtension == QLatin1String(accepted); });
 }
 
 // The text after the last dot, when there is one that neither starts the name
@@ -105,7 +97,7 @@ std::string entryName(const std::optional<std::string>& suggestedName, const fs:
                                                             : QFile::decodeName(source.filename().c_str());
     name = name.mid(name.lastIndexOf(u'/') + 1);
     const QString extension = pathExtension(name);
-    if (!extension.isEmpty() && isAccepted(extension.toLower()))
+    if (!extension.isEmpty() && isAcceptedExtension(extension.toLower()))
         name.chop(extension.size() + 1);
     name = removingControlCharacters(name);
 
@@ -131,10 +123,15 @@ std::string entryName(const std::optional<std::string>& suggestedName, const fs:
     return bytes.toStdString();
 }
 
+struct OpenedSource {
+    FileDescriptor fd;
+    std::int64_t bytes = 0;
+};
+
 // Opens the source for reading after checking what it is. The descriptor is
 // checked against the first look so that a file swapped in between (for a
 // link or a pipe) is refused rather than read.
-FileDescriptor openSource(const fs::path& source)
+OpenedSource openSource(const fs::path& source)
 {
     struct stat before {};
     if (::lstat(source.c_str(), &before) != 0)
@@ -155,7 +152,7 @@ FileDescriptor openSource(const fs::path& source)
     if (!S_ISREG(opened.st_mode) || opened.st_dev != before.st_dev || opened.st_ino != before.st_ino
         || opened.st_size != before.st_size)
         throw FileError(FileError::fileReadTooLarge);
-    return fd;
+    return OpenedSource{std::move(fd), static_cast<std::int64_t>(opened.st_size)};
 }
 
 void createRoot(const fs::path& root)
@@ -241,6 +238,11 @@ fs::path standardized(const fs::path& path)
 
 } // namespace
 
+bool isAcceptedExtension(const QString& lowerCaseExtension)
+{
+    return tavrel::AudioConversion::supportedExtensions().contains(lowerCaseExtension.toStdString());
+}
+
 fs::path root(const BundleInfo& info)
 {
     const auto container = AppGroup::containerPath(info);
@@ -253,33 +255,31 @@ fs::path enqueue(const fs::path& source, const fs::path& root, const std::option
                  const std::optional<std::string>& fileExtension)
 {
     QString extension = pathExtension(QFile::decodeName(source.filename().c_str())).toLower();
-    if (!isAccepted(extension))
+    if (!isAcceptedExtension(extension))
         extension = QString::fromStdString(fileExtension.value_or("")).toLower();
-    if (!isAccepted(extension))
+    if (!isAcceptedExtension(extension))
         throw FileError(FileError::fileReadUnsupportedScheme);
     const std::string fileName = entryName(suggestedName, source) + "." + extension.toStdString();
 
-    FileDescriptor input = openSource(source);
-    struct stat info {};
-    if (::fstat(input.get(), &info) != 0)
-        throw FileError::fromErrno(errno, false, source);
+    const OpenedSource input = openSource(source);
 
     step(EnqueueStep::createRoot);
     createRoot(root);
 
-    const std::string uuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toStdString();
+    const std::string uuid = tavrel::libraryfiles::newUUIDString();
     const fs::path entry = root / uuid;
+    const fs::path stagingPath = root / ("." + uuid);
     step(EnqueueStep::createStaging);
-    if (::mkdir((root / ("." + uuid)).c_str(), 0700) != 0)
-        throw FileError::fromErrno(errno, true, root / ("." + uuid));
-    const StagingFolder staging(root / ("." + uuid));
+    if (::mkdir(stagingPath.c_str(), 0700) != 0)
+        throw FileError::fromErrno(errno, true, stagingPath);
+    const StagingFolder staging(stagingPath);
 
     const fs::path stagedFile = staging.path() / fileName;
     {
         FileDescriptor output(::open(stagedFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (output.get() < 0)
             throw FileError::fromErrno(errno, true, stagedFile);
-        copyContents(input.get(), source, output.get(), stagedFile, info.st_size);
+        copyContents(input.fd.get(), source, output.get(), stagedFile, input.bytes);
         step(EnqueueStep::protectFile);
         // The umask cannot widen 0600, but an explicit mode states the intent.
         if (::fchmod(output.get(), 0600) != 0 || ::fsync(output.get()) != 0)
@@ -302,8 +302,9 @@ std::vector<fs::path> pending(const fs::path& root)
     std::vector<fs::path> items;
     fs::directory_iterator listing(root, error);
     for (; !error && listing != fs::directory_iterator(); listing.increment(error)) {
-        const std::string name = listing->path().filename().string();
-        if (!name.starts_with('.'))
+        // Entries are named by UUID; staging folders (".UUID") and anything
+        // else are not entries.
+        if (readsAsUUID(listing->path().filename().string()))
             items.push_back(listing->path());
     }
     if (error)
@@ -313,8 +314,6 @@ std::vector<fs::path> pending(const fs::path& root)
 
     std::vector<fs::path> files;
     for (const fs::path& item : items) {
-        if (!readsAsUUID(item.filename().string()))
-            continue;
         std::vector<fs::path> contents;
         std::error_code contentError;
         fs::directory_iterator inner(item, contentError);
@@ -326,7 +325,7 @@ std::vector<fs::path> pending(const fs::path& root)
         // the choice the same on every machine.
         std::sort(contents.begin(), contents.end());
         const auto audio = std::find_if(contents.begin(), contents.end(), [](const fs::path& file) {
-            return isAccepted(pathExtension(QFile::decodeName(file.filename().c_str())).toLower());
+            return isAcceptedExtension(pathExtension(QFile::decodeName(file.filename().c_str())).toLower());
         });
         if (audio != contents.end())
             files.push_back(*audio);

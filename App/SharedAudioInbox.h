@@ -1,6 +1,9 @@
 #pragma once
 
 #include "BundleInfo.h"
+#include "TavrelCore/AudioConversion.h"
+
+#include <QString>
 
 #include <cstdint>
 #include <filesystem>
@@ -24,8 +27,12 @@
 // failures of the file system carry its errno and path.
 namespace SharedAudioInbox {
 
-// The largest file accepted (500 MiB).
-inline constexpr std::int64_t maximumBytes = 524'288'000;
+// The largest file accepted (500 MiB): what the library imports.
+inline constexpr std::int64_t maximumBytes = tavrel::AudioConversion::maximumBytes;
+
+// Whether a lower-case file extension (without its dot) is one the library
+// imports.
+bool isAcceptedExtension(const QString& lowerCaseExtension);
 
 // The inbox folder of the group named by the bundle information's
 // "TavrelAppGroup". Creates nothing inside the container.

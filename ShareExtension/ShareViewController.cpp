@@ -21,8 +21,6 @@ ShareViewController::~ShareViewController() = default;
 
 std::optional<QString> ShareViewController::storedLanguage()
 {
-    if (!AppGroup::identifier())
-        return std::nullopt;
     const auto defaults = AppGroup::sharedDefaults();
     if (!defaults)
         return std::nullopt;
@@ -49,8 +47,8 @@ void ShareViewController::viewDidLoad()
     const auto language = storedLanguage();
     if (language && *language != QLatin1String("system"))
         layoutDirection_ = ShareStrings::isRightToLeft(language) ? Qt::RightToLeft : Qt::LeftToRight;
-    statusText_ = localizedText(QStringLiteral("share.receiving"));
-    doneTitle_ = localizedText(QStringLiteral("done"));
+    statusText_ = ShareStrings::text(QStringLiteral("share.receiving"), language);
+    doneTitle_ = ShareStrings::text(QStringLiteral("done"), language);
 
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->setInitialProperties({{QStringLiteral("controller"), QVariant::fromValue<QObject*>(this)}});
@@ -99,7 +97,7 @@ void ShareViewController::startImport()
         QString chosen = audioTypes.constFirst();
         for (const QString& identifier : audioTypes) {
             const QString extension = UniformType::fromIdentifier(identifier)->preferredFilenameExtension();
-            if (extension == QLatin1String("m4a") || extension == QLatin1String("aac") || extension == QLatin1String("wav")) {
+            if (SharedAudioInbox::isAcceptedExtension(extension)) {
                 chosen = identifier;
                 break;
             }

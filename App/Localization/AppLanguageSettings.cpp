@@ -104,15 +104,16 @@ QStringList AppLanguageSettings::preferredLanguages() const
 
 QString AppLanguageSettings::resolve(const QStringList& preferred)
 {
-    static const QStringList codes = [] {
+    // Parsed once: this runs for every text shown while the choice is "system".
+    static const LanguageMatcher::Candidates codes = [] {
         QStringList all;
         for (const AppLanguage language : AppLanguage::allCases()) {
             if (language != AppLanguage::system)
                 all.append(language.rawValue());
         }
-        return all;
+        return LanguageMatcher::Candidates(all);
     }();
-    const QStringList best = LanguageMatcher::preferredLocalizations(codes, preferred);
+    const QStringList best = codes.preferredLocalizations(preferred);
     return best.isEmpty() ? QStringLiteral("en") : best.first();
 }
 

@@ -1,28 +1,16 @@
 #include "LanguageMatcher.h"
 
-#include <QLocale>
+namespace LanguageMatcher {
 
-#include <optional>
-
-namespace {
-
-struct Tag {
-    QLocale::Language language;
-    QLocale::Script script;
-    QLocale::Territory territory;
-    bool namesRegion;
-};
-
-QString normalized(const QString& identifier)
+QString Candidates::normalized(const QString& identifier)
 {
     QString text = identifier.trimmed();
     text.replace(u'_', u'-');
     return text.toLower();
 }
 
-// The identifier's parts completed with their likely subtags; nothing for an
-// identifier whose language Qt does not know.
-std::optional<Tag> tag(const QString& identifier)
+// Nothing for an identifier whose language Qt does not know.
+std::optional<Candidates::Tag> Candidates::tag(const QString& identifier)
 {
     QString text = identifier.trimmed();
     text.replace(u'_', u'-');
@@ -45,58 +33,63 @@ std::optional<Tag> tag(const QString& identifier)
     return Tag{locale.language(), locale.script(), locale.territory(), namesRegion};
 }
 
-bool sameLanguageAndScript(const Tag& a, const Tag& b)
+Candidates::Candidates(QStringList available) : available_(std::move(available))
 {
-    return a.language == b.language && a.script == b.script;
+    normalized_.reserve(available_.size());
+    tags_.reserve(available_.size());
+    for (const QString& candidate : available_) {
+        normalized_.append(normalized(candidate));
+        tags_.append(tag(candidate));
+    }
 }
 
-} // namespace
-
-namespace LanguageMatcher {
-
-QStringList preferredLocalizations(const QStringList& available, const QStringList& preferences)
+QStringList Candidates::preferredLocalizations(const QStringList& preferences) const
 {
-    QList<std::optional<Tag>> candidateTags;
-    candidateTags.reserve(available.size());
-    for (const QString& candidate : available)
-        candidateTags.append(tag(candidate));
+    const auto sameLanguageAndScript = [](const Tag& a, const Tag& b) {
+        return a.language == b.language && a.script == b.script;
+    };
 
     for (const QString& preference : preferences) {
         const QString wanted = normalized(preference);
         if (wanted.isEmpty())
             continue;
-        for (const QString& candidate : available) {
-            if (normalized(candidate) == wanted)
-                return {candidate};
+        for (qsizetype i = 0; i < available_.size(); ++i) {
+            if (normalized_[i] == wanted)
+                return {available_[i]};
         }
 
         const std::optional<Tag> want = tag(preference);
         if (!want)
             continue;
-        for (qsizetype i = 0; i < available.size(); ++i) {
-            const auto& have = candidateTags[i];
+        for (qsizetype i = 0; i < available_.size(); ++i) {
+            const auto& have = tags_[i];
             if (have && sameLanguageAndScript(*have, *want) && have->territory == want->territory)
-                return {available[i]};
+                return {available_[i]};
         }
-        for (qsizetype i = 0; i < available.size(); ++i) {
-            const auto& have = candidateTags[i];
+        for (qsizetype i = 0; i < available_.size(); ++i) {
+            const auto& have = tags_[i];
             if (have && sameLanguageAndScript(*have, *want) && !have->namesRegion)
-                return {available[i]};
+                return {available_[i]};
         }
         if (want->language == QLocale::Portuguese) {
-            for (qsizetype i = 0; i < available.size(); ++i) {
-                const auto& have = candidateTags[i];
+            for (qsizetype i = 0; i < available_.size(); ++i) {
+                const auto& have = tags_[i];
                 if (have && sameLanguageAndScript(*have, *want) && have->territory == QLocale::Portugal)
-                    return {available[i]};
+                    return {available_[i]};
             }
         }
-        for (qsizetype i = 0; i < available.size(); ++i) {
-            const auto& have = candidateTags[i];
+        for (qsizetype i = 0; i < available_.size(); ++i) {
+            const auto& have = tags_[i];
             if (have && sameLanguageAndScript(*have, *want))
-                return {available[i]};
+                return {available_[i]};
         }
     }
     return {};
+}
+
+QStringList preferredLocalizations(const QStringList& available, const QStringList& preferences)
+{
+    return Candidates(available).preferredLocalizations(preferences);
 }
 
 } // namespace LanguageMatcher

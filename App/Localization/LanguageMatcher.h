@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QLocale>
 #include <QStringList>
+
+#include <optional>
 
 // Picks the localizations to use from those available, given the user's
 // preferred languages (most preferred first), the way the platforms' bundle
@@ -24,5 +27,28 @@
 namespace LanguageMatcher {
 
 QStringList preferredLocalizations(const QStringList& available, const QStringList& preferences);
+
+// The same matcher over a fixed list of candidates, whose parsed identifiers
+// are kept for every later match.
+class Candidates {
+public:
+    explicit Candidates(QStringList available);
+    QStringList preferredLocalizations(const QStringList& preferences) const;
+
+private:
+    // An identifier's parts completed with their likely subtags.
+    struct Tag {
+        QLocale::Language language;
+        QLocale::Script script;
+        QLocale::Territory territory;
+        bool namesRegion;
+    };
+    static QString normalized(const QString& identifier);
+    static std::optional<Tag> tag(const QString& identifier);
+
+    QStringList available_;
+    QStringList normalized_;
+    QList<std::optional<Tag>> tags_;
+};
 
 } // namespace LanguageMatcher

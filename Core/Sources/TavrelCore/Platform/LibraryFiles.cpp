@@ -33,23 +33,18 @@ std::optional<std::chrono::system_clock::time_point> timePoint(const struct stat
 
 // Opens a regular file for reading. Without O_NONBLOCK a FIFO would block the
 // open, and a device could be read without end; both are refused.
-int openRegularFile(const fs::path& path)
+FileDescriptor openRegularFile(const fs::path& path)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0)
         throw FileError::fromErrno(errno, false, path);
     struct stat facts {};
-    int error = 0;
-    if (::fstat(fd, &facts) != 0)
-        error = errno;
-    else if (S_ISDIR(facts.st_mode))
-        error = EISDIR;
-    else if (!S_ISREG(facts.st_mode))
-        error = EINVAL;
-    if (error != 0) {
-        ::close(fd);
-        throw FileError::fromErrno(error, false, path);
-    }
+    if (::fstat(fd.get(), &facts) != 0)
+        throw FileError::fromErrno(errno, false, path);
+    if (S_ISDIR(facts.st_mode))
+        throw FileError::fromErrno(EISDIR, false, path);
+    if (!S_ISREG(facts.st_mode))
+        throw FileError::fromErrno(EINVAL, false, path);
     return fd;
 }
 
@@ -135,19 +130,18 @@ std::optional<std::string> readSmallFile(const fs::path& path, std::size_t byteL
     // One byte more than its size, to notice a file that grew since fstat.
     std::string content(static_cast<std::size_t>(facts.st_size) + 1, '\0');
     std::size_t filled = 0;
-    while (filled < content.size()) {
-        ssize_t count = ::read(file.get(), content.data() + filled, content.size() - filled);
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            return std::nullopt;
+    try {
+        while (filled < content.size()) {
+            const std::size_t count = readSome(file.get(), content.data() + filled, content.size() - filled, path);
+            if (count == 0)
+                break;
+            filled += count;
+            // A regular file usually arrives in one read; its size says when to stop.
+            if (filled == static_cast<std::size_t>(facts.st_size))
+                break;
         }
-        if (count == 0)
-            break;
-        filled += static_cast<std::size_t>(count);
-        // A regular file usually arrives in one read; its size says when to stop.
-        if (filled == static_cast<std::size_t>(facts.st_size))
-            break;
+    } catch (const FileError&) {
+        return std::nullopt;
     }
     if (filled > static_cast<std::size_t>(facts.st_size))
         return std::nullopt;
@@ -210,7 +204,7 @@ bool itemExists(const fs::path& path)
 void copyToPrivateFile(const fs::path& source, const fs::path& destination)
 {
     const mode_t mode = S_IRUSR | S_IWUSR;
-    FileDescriptor input(openRegularFile(source));
+    const FileDescriptor input = openRegularFile(source);
     FileDescriptor output(::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
     if (output.get() < 0)
         throw FileError::fromErrno(errno, true, destination);
@@ -269,23 +263,14 @@ void moveWithoutReplacing(const fs::path& from, const fs::path& to)
     }
 }
 
-ReadHandle::ReadHandle(const fs::path& path) : path_(path)
-{
-    fd_ = openRegularFile(path);
-}
-
-ReadHandle::~ReadHandle()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
-}
+ReadHandle::ReadHandle(const fs::path& path) : fd_(openRegularFile(path)), path_(path) {}
 
 std::size_t ReadHandle::read(void* buffer, std::size_t capacity)
 {
     auto* bytes = static_cast<char*>(buffer);
     std::size_t filled = 0;
     while (filled < capacity) {
-        const std::size_t count = readSome(fd_, bytes + filled, capacity - filled, path_);
+        const std::size_t count = readSome(fd_.get(), bytes + filled, capacity - filled, path_);
         if (count == 0)
             break;
         filled += count;

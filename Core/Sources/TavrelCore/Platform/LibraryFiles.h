@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TavrelCore/Platform/FileDescriptor.h"
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -73,7 +75,6 @@ void moveWithoutReplacing(const std::filesystem::path& from, const std::filesyst
 class ReadHandle {
 public:
     explicit ReadHandle(const std::filesystem::path& path);
-    ~ReadHandle();
     ReadHandle(const ReadHandle&) = delete;
     ReadHandle& operator=(const ReadHandle&) = delete;
 
@@ -81,7 +82,7 @@ public:
     std::size_t read(void* buffer, std::size_t capacity);
 
 private:
-    int fd_ = -1;
+    FileDescriptor fd_;
     std::filesystem::path path_;
 };
 

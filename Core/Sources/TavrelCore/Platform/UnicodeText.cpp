@@ -75,12 +75,10 @@ std::string removingControlCharacters(std::string_view text)
     std::string result;
     result.reserve(text.size());
     forEachCodePoint(text, [&](UChar32 codePoint, int32_t begin, int32_t end) {
-        if (!isControl(codePoint)) {
-            if (codePoint == 0xFFFD && !isValidUTF8(text.substr(begin, end - begin)))
-                result += "\xEF\xBF\xBD";
-            else
-                result.append(text.substr(begin, end - begin));
-        }
+        // An ill-formed sequence arrives as U+FFFD and is written as one;
+        // a real U+FFFD has no other encoding, so both write the same bytes.
+        if (!isControl(codePoint))
+            result.append(codePoint == 0xFFFD ? std::string_view("\xEF\xBF\xBD") : text.substr(begin, end - begin));
         return true;
     });
     return result;
