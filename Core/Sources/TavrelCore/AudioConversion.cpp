@@ -8,8 +8,8 @@
 #include "TavrelCore/Platform/ExclusiveFile.h"
 #include "TavrelCore/Platform/FileError.h"
 #include "TavrelCore/Platform/LibraryFiles.h"
-#include "TavrelCore/Platform/UnicodeText.h"
 #include "TavrelCore/Platform/SampleRateConverter.h"
+#include "TavrelCore/Platform/UnicodeText.h"
 #include "TavrelCore/SpeechNoiseReducer.h"
 #include "TavrelCore/VoiceEnhancer.h"
 
