@@ -1043,10 +1043,24 @@ void ConverterModel::openResult(const tavrel::StoredMP3& entry)
     });
 }
 
-void ConverterModel::openResult(int historyIndex)
+const tavrel::StoredMP3* ConverterModel::historyEntry(const QUrl& url) const
 {
-    if (historyIndex >= 0 && static_cast<size_t>(historyIndex) < history_.size())
-        openResult(tavrel::StoredMP3(history_[static_cast<size_t>(historyIndex)]));
+    if (!url.isLocalFile())
+        return nullptr;
+    const std::filesystem::path path = localPath(url);
+    const auto found = std::find_if(history_.begin(), history_.end(),
+                                    [&](const tavrel::StoredMP3& entry) { return entry.url == path; });
+    return found == history_.end() ? nullptr : &*found;
+}
+
+void ConverterModel::openResult(const QUrl& url)
+{
+    if (isBusy())
+        return;
+    if (const tavrel::StoredMP3* entry = historyEntry(url))
+        openResult(tavrel::StoredMP3(*entry));
+    else
+        setErrorMessage(message(std::make_exception_ptr(FileError(FileError::fileNoSuchFile))));
 }
 
 void ConverterModel::renameResult(const QString& name)
@@ -1087,10 +1101,12 @@ void ConverterModel::deleteExport(const tavrel::StoredMP3& entry)
     refreshHistory();
 }
 
-void ConverterModel::deleteExport(int historyIndex)
+void ConverterModel::deleteExport(const QUrl& url)
 {
-    if (historyIndex >= 0 && static_cast<size_t>(historyIndex) < history_.size())
-        deleteExport(tavrel::StoredMP3(history_[static_cast<size_t>(historyIndex)]));
+    if (const tavrel::StoredMP3* entry = historyEntry(url))
+        deleteExport(tavrel::StoredMP3(*entry));
+    else
+        setErrorMessage(L::text(QStringLiteral("error.storage")));
 }
 
 void ConverterModel::clearLocalAudio()

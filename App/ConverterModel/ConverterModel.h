@@ -200,13 +200,18 @@ public:
     void importFile(const std::filesystem::path& url, Callback onSuccess = {}, Callback onFailure = {});
     Q_INVOKABLE void importFile(const QUrl& url) { importFile(localPath(url)); }
     void openResult(const tavrel::StoredMP3& entry);
-    Q_INVOKABLE void openResult(int historyIndex);
+    // The views name an export by its URL, which stays true while the history
+    // changes under an open menu or confirmation. An export no longer in the
+    // history is refused with the not-found error.
+    Q_INVOKABLE void openResult(const QUrl& url);
     Q_INVOKABLE void renameResult(const QString& name);
     // Deletes an export of the history; allowed while busy. Deleting the
     // shown result returns home, except that a running conversion keeps its
     // page. A failed deletion shows the storage error and changes nothing.
     void deleteExport(const tavrel::StoredMP3& entry);
-    Q_INVOKABLE void deleteExport(int historyIndex);
+    // By URL, as openResult; an export no longer in the history shows the
+    // storage error and changes nothing.
+    Q_INVOKABLE void deleteExport(const QUrl& url);
     // Removes every import, export and pending inbox entry and resets the
     // model to home. Throws FileError(fileWriteNoPermission), changing nothing,
     // while busy or without a library; a failure of the library or the inbox
@@ -255,6 +260,7 @@ private:
     struct ConversionJob;
 
     static std::filesystem::path localPath(const QUrl& url);
+    const tavrel::StoredMP3* historyEntry(const QUrl& url) const;
 
     // Field setters that notify only on a change.
     void setScreen(ConverterScreen screen);

@@ -228,6 +228,50 @@ TEST_F(ConverterModelHistoryEntries, DeletingTheShownExportReturnsHome)
     EXPECT_FALSE(fs::exists(shown.url.parent_path()));
 }
 
+// The views name exports by URL: a history that changes between the menu and
+// the confirmation (a conversion finishing) still deletes the confirmed one.
+TEST_F(ConverterModelHistoryEntries, ViewsOpenAndDeleteByURL)
+{
+    const auto confirmed = entryNamed("talk(1).mp3");
+    const QUrl confirmedURL = QUrl::fromLocalFile(QString::fromStdString(confirmed.url.string()));
+    harness.convertAndWait(*model);
+    ASSERT_EQ(model->history().size(), 3u);
+
+    model->deleteExport(confirmedURL);
+    EXPECT_FALSE(fs::exists(confirmed.url));
+    EXPECT_EQ(model->history().size(), 2u);
+    for (const auto& entry : model->history())
+        EXPECT_NE(entry.url, confirmed.url);
+
+    struct Refused {
+        const char* what;
+        QUrl url;
+    } refused[] = {
+        {"already deleted", confirmedURL},
+        {"not a local file", QUrl("https://example.com/talk(2).mp3")},
+        {"outside the library", QUrl::fromLocalFile(QString::fromStdString((harness.sources() / "x.mp3").string()))},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        model->setErrorMessage(std::nullopt);
+        model->deleteExport(c.url);
+        EXPECT_EQ(model->errorMessage(), L::text("error.storage"));
+        EXPECT_EQ(model->history().size(), 2u);
+        model->setErrorMessage(std::nullopt);
+        model->openResult(c.url);
+        EXPECT_FALSE(model->isImporting());
+        EXPECT_TRUE(model->errorMessage().has_value());
+    }
+
+    model->goHome();
+    model->setErrorMessage(std::nullopt);
+    const auto second = entryNamed("talk(2).mp3");
+    model->openResult(QUrl::fromLocalFile(QString::fromStdString(second.url.string())));
+    ASSERT_TRUE(waitUntil([&] { return !model->isImporting(); }));
+    EXPECT_EQ(model->screen(), ConverterScreen::result);
+    EXPECT_EQ(model->result()->url, second.url);
+}
+
 TEST_F(ConverterModelHistoryEntries, FailedDeletionChangesNothing)
 {
     tavrel::StoredMP3 outside;
