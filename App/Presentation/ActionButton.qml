@@ -9,14 +9,14 @@ import Tavrel.Presentation
 T.Button {
     id: control
 
-    required property PresentationAction action
+    required property PresentationAction choice
     readonly property appTheme theme: ThemeEnvironment.theme
-    readonly property bool destructive: action.role === PresentationAction.Destructive
+    readonly property bool destructive: choice.role === PresentationAction.Destructive
     property int horizontalAlignment: Text.AlignHCenter
 
-    objectName: action.identifier
-    text: action.text
-    enabled: action.enabled
+    objectName: choice.identifier
+    text: choice.text
+    enabled: choice.enabled
     implicitWidth: Math.max(88, contentItem.implicitWidth + leftPadding + rightPadding)
     implicitHeight: 44
     leftPadding: 14
@@ -29,7 +29,7 @@ T.Button {
     contentItem: Text {
         text: control.text
         font: Typography.adjusted(Typography.body,
-                                  control.action.role === PresentationAction.Cancel || control.action.isDefault
+                                  control.choice.role === PresentationAction.Cancel || control.choice.isDefault
                                       ? Font.DemiBold : Font.Normal)
         color: control.destructive ? PresentationColors.destructive(control.theme) : control.theme.accent
         opacity: control.enabled ? 1 : 0.45

@@ -147,7 +147,7 @@ T.Popup {
 
                     ActionButton {
                         required property PresentationAction modelData
-                        action: modelData
+                        choice: modelData
                         width: buttons.stacked ? buttons.width
                                                : (buttons.width - buttons.spacing * (alert.shownActions.length - 1))
                                                  / alert.shownActions.length
