@@ -9,6 +9,7 @@
 #include "SceneActivation.h"
 #include "SharedAudioInbox.h"
 #include "StandardDefaults.h"
+#include "Typography.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -204,6 +205,35 @@ TEST_F(Scene, OpensWindowAtAPhonesSize)
     EXPECT_EQ(window.minimumWidth(), 360);
     EXPECT_EQ(window.title(), "Tavrel");
     EXPECT_EQ(contentView(window)->property("converter").value<ConverterModel*>(), &model());
+}
+
+// What other views read from QML: returns to the app and the user's text size.
+TEST_F(Scene, ViewsSeeReturnsAndTheTextSize)
+{
+    QQuickWindow& window = start();
+    QQuickItem* view = place(window, "import QtQuick; import Tavrel.Platform; import Tavrel.DesignSystem\n"
+                                     "Text { property int returns: 0; text: 'x'; font: Typography.upTo(Typography.body, "
+                                     "Typography.XXXLarge); property bool large: Typography.isAccessibilitySize\n"
+                                     "Connections { target: SceneActivation; function onActivated() { returns += 1 } } }");
+    ASSERT_TRUE(view);
+    SceneActivation& activation = SceneActivation::shared();
+    for (auto state : {Qt::ApplicationActive, Qt::ApplicationInactive, Qt::ApplicationActive})
+        activation.applicationStateChanged(state);
+    EXPECT_EQ(view->property("returns").toInt(), 1);
+
+    Typography& typography = Typography::shared();
+    struct {
+        Typography::SizeCategory category;
+        int pixels;
+        bool large;
+    } cases[] = {{Typography::XLarge, 19, false}, {Typography::Accessibility2, 23, true}, {Typography::Large, 17, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pixels);
+        typography.setSizeCategory(c.category);
+        EXPECT_EQ(view->property("font").value<QFont>().pixelSize(), c.pixels);
+        EXPECT_EQ(view->property("large").toBool(), c.large);
+        EXPECT_EQ(QGuiApplication::font().pixelSize(), Typography::font(Typography::Style::body).pixelSize());
+    }
 }
 
 // What the launch imports: the files the app was opened with first, then one
