@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tavrel.ContentView
 import Tavrel.ConverterModel
 import Tavrel.DesignSystem
 import Tavrel.Localization
@@ -16,7 +17,7 @@ Rectangle {
     readonly property int screen: converter.screen
 
     color: theme.background
-    visible: screen !== ConverterScreen.home && (screen !== ConverterScreen.result || converter.result !== null)
+    visible: screen !== Screens.home && (screen !== Screens.result || converter.result !== null)
     implicitHeight: visible ? column.implicitHeight + 28 : 0
 
     ColumnLayout {
@@ -28,7 +29,7 @@ Rectangle {
         spacing: 12
 
         RowLayout {
-            visible: bar.screen === ConverterScreen.configure
+            visible: bar.screen === Screens.configure
             Layout.fillWidth: true
 
             Text {
@@ -53,7 +54,7 @@ Rectangle {
             id: convert
 
             objectName: "convert"
-            visible: bar.screen === ConverterScreen.configure
+            visible: bar.screen === Screens.configure
             text: L.text("convert.button")
             enabled: !bar.converter.isBusy
             onClicked: bar.converter.convert()
@@ -76,7 +77,7 @@ Rectangle {
 
         SecondaryButton {
             objectName: "cancel-conversion"
-            visible: bar.screen === ConverterScreen.converting
+            visible: bar.screen === Screens.converting
             text: L.text("cancel")
             onClicked: bar.converter.cancel()
         }
@@ -84,7 +85,7 @@ Rectangle {
         // Stands where the share-sheet export button goes.
         PrimaryButton {
             objectName: "export"
-            visible: bar.screen === ConverterScreen.result && bar.converter.result !== null
+            visible: bar.screen === Screens.result && bar.converter.result !== null
             text: L.text("export")
         }
     }

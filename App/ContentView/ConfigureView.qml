@@ -28,12 +28,14 @@ Column {
         font: Typography.adjusted(Typography.headline, Font.DemiBold)
         color: page.theme.ink
         elide: Text.ElideMiddle
+        horizontalAlignment: Text.AlignLeft
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
 
     Text {
         objectName: "input-facts"
+        horizontalAlignment: Text.AlignLeft
         width: page.width
         text: page.info ? page.converter.time(page.info.duration) + " · " + page.converter.size(page.info.bytes) : ""
         font: Typography.subheadline
