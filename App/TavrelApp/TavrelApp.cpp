@@ -38,10 +38,11 @@ int TavrelApp::run(QGuiApplication& app)
     QQmlEngine engine;
     AppStart::prepareEngine(engine);
     TavrelApp scene;
+    // Later starts are read on the event loop, so none is missed before this.
+    connect(&instance, &SingleInstance::opened, &scene, &TavrelApp::open);
     if (!scene.show(engine))
         return 1;
     SceneActivation::shared().follow(app);
-    connect(&instance, &SingleInstance::opened, &scene, &TavrelApp::open);
     scene.launch(opened);
     return QGuiApplication::exec();
 }
