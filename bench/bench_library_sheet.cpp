@@ -9,10 +9,9 @@
 // The platform is offscreen unless QT_QPA_PLATFORM says otherwise.
 
 #include "AppStart.h"
-#include "ConverterModel.h"
-#include "FakeAudioPlayer.h"
-#include "FakeAudioSession.h"
-#include "FakeBackgroundExecution.h"
+#include "ModelTestSupport.h"
+
+#include "Support/LibraryFixtures.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -21,14 +20,12 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,24 +45,9 @@ namespace {
 void writeExports(const fs::path& exports, int count)
 {
     for (int i = 1; i <= count; ++i) {
-        const fs::path folder = exports / ("export-" + std::to_string(i));
-        fs::create_directories(folder);
-        std::ofstream(folder / ("Take " + std::to_string(i) + ".mp3")) << std::string(9000, 'x');
-        std::ofstream(folder / "fingerprint.txt") << std::string(64, 'a');
+        tavrel::fixtures::makeExport(exports, "export-" + std::to_string(i), "Take " + std::to_string(i) + ".mp3",
+                                     tavrel::fixtures::fakeFingerprint('a'));
     }
-}
-
-ConverterServices fakeServices(const fs::path& folder)
-{
-    ConverterServices services;
-    services.players = std::make_shared<FakeAudioPlayerFactory>();
-    services.audioSession = std::make_shared<FakeAudioSession>();
-    services.backgroundTasks = std::make_shared<FakeBackgroundTasks>();
-    services.scheduler = std::make_shared<FakeContinuedProcessingScheduler>();
-    services.applicationSupport = [folder] { return folder; };
-    services.temporaryFolder = folder / "tmp";
-    services.inboxRoot = [folder] { return folder / "Inbox"; };
-    return services;
 }
 
 // Runs the event loop until the window has drawn a frame after `condition`
@@ -116,11 +98,11 @@ struct Openings {
 // Opens and closes the library sheet of a screen over `exports` exports.
 Openings measure(QQmlEngine& engine, int exports, int runs)
 {
-    QTemporaryDir folder;
-    const fs::path root = folder.path().toStdString();
-    writeExports(root / "Library" / "Exports", exports);
-    ConverterModel model(root / "Library", fakeServices(root));
-    if (static_cast<int>(model.history().size()) != exports)
+    // A model on folders of its own with the fake player and background time.
+    modeltest::ModelHarness folders;
+    writeExports(folders.libraryRoot() / "Exports", exports);
+    const auto model = folders.makeModel();
+    if (static_cast<int>(model->history().size()) != exports)
         return {};
 
     QQmlComponent component(&engine);
@@ -139,7 +121,7 @@ Openings measure(QQmlEngine& engine, int exports, int runs)
         return {};
     }
     std::unique_ptr<QObject> object(
-        component.createWithInitialProperties({{QStringLiteral("converter"), QVariant::fromValue(&model)}}));
+        component.createWithInitialProperties({{QStringLiteral("converter"), QVariant::fromValue(model.get())}}));
     auto* window = qobject_cast<QQuickWindow*>(object.get());
     if (!window) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));

@@ -23,6 +23,7 @@ Item {
 
         function cleanup() {
             AppLanguageSettings.selection = "system"
+            root.width = 430
         }
 
         function toConfigure() {
@@ -187,6 +188,23 @@ Item {
                 compare(model.errorMessage, data.cancelled ? null : L.text("rename.error"))
                 compare(shown("alert-message") !== null, !data.cancelled)
             }
+        }
+
+        function test_pageColumnKeepsAReadableWidthCentred_data() {
+            return [
+                { tag: "narrowest", width: 360, column: 312 },
+                { tag: "phone", width: 430, column: 382 },
+                { tag: "wide", width: 900, column: 512 },
+            ]
+        }
+
+        function test_pageColumnKeepsAReadableWidthCentred(data) {
+            root.width = data.width
+            openScreen(1)
+            const page = findChild(view, "page")
+            compare(page.width, data.column)
+            const left = page.mapToItem(root, 0, 0).x
+            compare(left, (data.width - data.column) / 2)
         }
 
         function test_accessibleNamesAndRoles() {
