@@ -233,6 +233,16 @@ Item {
                 keyClick(Qt.Key_Tab)
                 verify(shownItem(order[i]).activeFocus, order[i])
             }
+            // An open sheet keeps the focus among its own controls.
+            view.showLibrary = true
+            const sheet = findChild(view, "library-sheet").contentItem
+            for (let i = 0; i < 5; ++i) {
+                keyClick(Qt.Key_Tab)
+                let node = root.Window.activeFocusItem
+                while (node && node !== sheet)
+                    node = node.parent
+                verify(node === sheet, root.Window.activeFocusItem.objectName)
+            }
         }
 
         function test_grabs_data() {
