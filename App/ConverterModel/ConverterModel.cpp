@@ -105,22 +105,6 @@ struct ConverterModel::ImportOutcome {
     std::exception_ptr error;
 };
 
-// The values a conversion fixes when it is accepted; nothing the screen
-// changes later reaches a running conversion.
-struct ConverterModel::ConversionJob {
-    fs::path input;
-    fs::path output;
-    std::string fingerprint;
-    tavrel::AudioInfo info;
-    tavrel::ConversionQuality quality = tavrel::ConversionQuality::standard;
-    bool noiseReduction = false;
-    bool voiceEnhancement = false;
-    std::optional<tavrel::ClickRepairPlan> plan;
-    std::vector<double> waveform;
-
-    bool appliesEffect() const { return noiseReduction || voiceEnhancement || plan.has_value(); }
-};
-
 const std::vector<float>& ConverterModel::playbackRates()
 {
     static const std::vector<float> rates{0.5f, 0.75f, 1.0f, 1.25f, 1.5f, 2.0f};
@@ -133,6 +117,13 @@ ConverterModel::ConverterModel(std::optional<fs::path> storageRoot, ConverterSer
     backgroundSession_ = std::make_unique<ConversionBackgroundSession>(
         *services_.backgroundTasks, *services_.scheduler, [](const QString& key) { return L::text(key); },
         services_.bundleIdentifier);
+    // After a sleep the desktop does not activate the window again, so the
+    // wake is what resumes a conversion the sleep paused.
+    QPointer<ConverterModel> weak(this);
+    services_.backgroundTasks->setWakeHandler([weak] {
+        if (weak)
+            weak->resumeBackgroundWork();
+    });
     openLibrary(storageRoot);
 }
 
@@ -501,7 +492,8 @@ void ConverterModel::convert()
 
     std::stop_source stop;
     conversion_ = stop;
-    runDetached(TaskPriority::userInitiated, [job, weak, control = control_, token = stop.get_token(),
+    const ConversionEngine engine = services_.convert ? services_.convert : runConversionEngine;
+    runDetached(TaskPriority::userInitiated, [job, weak, engine, control = control_, token = stop.get_token(),
                                               library = *library_] {
         tavrel::ConversionResult converted;
         std::exception_ptr error;
@@ -512,9 +504,7 @@ void ConverterModel::convert()
                         weak->applyConversionProgress(fraction);
                 });
             };
-            converted = tavrel::AudioConversion::convert(job->input, job->output, job->quality, control,
-                                                         job->noiseReduction, job->voiceEnhancement,
-                                                         job->plan ? &*job->plan : nullptr, progress, token);
+            converted = engine(*job, control, progress, token);
             try {
                 // A cancel that came after the engine finished still wins:
                 // the export is taken back.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CompletedAudio.h"
+#include "ConversionJob.h"
 #include "ConverterScreen.h"
 
 #include "AudioPlayer.h"
@@ -51,6 +52,8 @@ struct ConverterServices {
     std::filesystem::path temporaryFolder;
     // The shared-audio inbox folder. Throws when no app group is configured.
     std::function<std::filesystem::path()> inboxRoot;
+    // The engine's conversion; empty: runConversionEngine.
+    ConversionEngine convert;
 
     // The desktop: <XDG data home> as application support, QDir::tempPath(),
     // the app group's inbox, the desktop player, session and background time.
@@ -257,7 +260,6 @@ signals:
 
 private:
     struct ImportOutcome;
-    struct ConversionJob;
 
     static std::filesystem::path localPath(const QUrl& url);
     const tavrel::StoredMP3* historyEntry(const QUrl& url) const;
