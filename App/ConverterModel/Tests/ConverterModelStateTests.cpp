@@ -1,5 +1,6 @@
 #include "ModelTestSupport.h"
 
+#include "AppLanguageSettings.h"
 #include "ConverterErrors.h"
 #include "L.h"
 #include "SizeEstimate.h"
@@ -111,6 +112,56 @@ TEST(ConverterModelErrors, MapsEachFailureToItsKey)
         EXPECT_EQ(converterErrorKey(c.error), c.key);
         EXPECT_EQ(ConverterModel::message(c.error), L::text(c.key));
     }
+}
+
+// A shown message keeps its key, so it is looked up again, and notified, when
+// the language changes; a text a view wrote stays as it was written.
+class ConverterModelMessages : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        L::setTableFolder(QStringLiteral(":/model-test-i18n"));
+        AppLanguageSettings::resetShared();
+        choose(AppLanguage::english);
+    }
+    void TearDown() override
+    {
+        L::setTableFolder(QStringLiteral(":/i18n"));
+        AppLanguageSettings::resetShared();
+    }
+    static void choose(AppLanguage language) { AppLanguageSettings::shared().setSelection(language); }
+};
+
+TEST_F(ConverterModelMessages, FollowTheLanguageWhileShown)
+{
+    ModelHarness harness;
+    harness.gate = std::make_shared<ConversionGate>();
+    harness.applicationSupportWorks = false;
+    auto withoutLibrary = harness.makeModel();
+    ASSERT_EQ(withoutLibrary->errorMessage(), QStringLiteral("Storage is not available."));
+
+    harness.applicationSupportWorks = true;
+    auto model = harness.makeModel();
+    ASSERT_TRUE(harness.importAndWait(*model, writeRecording(harness.sources() / "take.wav", 0.5)));
+    model->convert();
+    model->cancel();
+    ASSERT_TRUE(waitUntil([&] { return !model->isConverting(); }));
+    ASSERT_EQ(model->notice(), QStringLiteral("Conversion cancelled."));
+
+    QSignalSpy errors(withoutLibrary.get(), &ConverterModel::errorMessageChanged);
+    QSignalSpy notices(model.get(), &ConverterModel::noticeChanged);
+    choose(AppLanguage::german);
+    EXPECT_EQ(errors.count(), 1);
+    EXPECT_EQ(withoutLibrary->errorMessage(), QStringLiteral("Der Speicher ist nicht verfügbar."));
+    EXPECT_EQ(notices.count(), 1);
+    EXPECT_EQ(model->notice(), QStringLiteral("Umwandlung abgebrochen."));
+
+    withoutLibrary->setErrorMessage(QStringLiteral("as a view wrote it"));
+    errors.clear();
+    choose(AppLanguage::english);
+    EXPECT_EQ(errors.count(), 0);
+    EXPECT_EQ(withoutLibrary->errorMessage(), QStringLiteral("as a view wrote it"));
+    EXPECT_EQ(model->notice(), QStringLiteral("Conversion cancelled."));
 }
 
 TEST(ConverterModelFormatters, TimeIsMinutesAndSeconds)
