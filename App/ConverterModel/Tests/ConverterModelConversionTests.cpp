@@ -5,6 +5,7 @@
 
 #include "Support/LibraryFixtures.h"
 #include "Support/Mp3Probe.h"
+#include "TavrelCore/Platform/FileError.h"
 
 #include <QSignalSpy>
 #include <QCoreApplication>
@@ -136,6 +137,36 @@ TEST(ConverterModelConversion, EngineFailureReturnsToConfigureWithItsMessage)
     EXPECT_TRUE(harness.tasks->held().empty());
 }
 
+TEST(ConverterModelConversion, EngineFailuresShowTheirOwnText)
+{
+    using tavrel::ConversionError;
+    ModelHarness harness;
+    harness.gate = std::make_shared<ConversionGate>();
+    auto model = harness.makeModel();
+    ASSERT_TRUE(harness.importAndWait(*model, writeRecording(harness.sources() / "take.wav", 0.5)));
+    const struct {
+        const char* name;
+        std::exception_ptr error;
+        const char* key;
+    } cases[] = {
+        {"unreadable input", std::make_exception_ptr(ConversionError(ConversionError::unreadableAudio)), "error.read"},
+        {"encoder", std::make_exception_ptr(ConversionError(ConversionError::encoderFailed)), "error.encode"},
+        {"output exists", std::make_exception_ptr(ConversionError(ConversionError::outputExists)), "error.exists"},
+        {"file error", std::make_exception_ptr(tavrel::FileError(tavrel::FileError::fileWriteNoPermission)),
+         "error.general"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness.gate->failWith(c.error);
+        harness.gate->open();
+        harness.convertAndWait(*model);
+        EXPECT_EQ(model->screen(), ConverterScreen::configure);
+        EXPECT_EQ(model->errorMessage(), L::text(c.key));
+        EXPECT_FALSE(model->notice().has_value());
+        EXPECT_TRUE(model->history().empty());
+    }
+}
+
 // A conversion that the gate holds at its start, so each test decides when
 // it runs and where it waits.
 class ConverterModelRunningConversion : public testing::Test {
@@ -166,7 +197,7 @@ protected:
     {
         harness.gate->noteRelease();
         release();
-        ASSERT_TRUE(waitUntil([&] { return !model->isConverting(); }, 120'000));
+        ASSERT_TRUE(waitUntil([&] { return !model->isConverting(); }));
         EXPECT_TRUE(harness.gate->passedSwitchAfterRelease()) << "the conversion waited at its pause switch";
     }
 
@@ -238,7 +269,7 @@ TEST_F(ConverterModelRunningConversion, ContinuedProcessingTakesOverAndShowsThou
     EXPECT_EQ(task->totalUnits, 1000);
 
     harness.gate->open();
-    ASSERT_TRUE(waitUntil([&] { return !model->isConverting(); }, 120'000));
+    ASSERT_TRUE(waitUntil([&] { return !model->isConverting(); }));
     EXPECT_EQ(model->screen(), ConverterScreen::result);
     EXPECT_EQ(task->completedUnits, 1000);
     EXPECT_EQ(task->completions, std::vector<bool>{true});

@@ -222,6 +222,30 @@ TEST(ConverterModelEstimate, ComparesWithTheImportedFile)
     EXPECT_FALSE(model->estimateIsLarger());
 }
 
+TEST(ConverterModelEstimate, IsLargerOnlyWhenTheMP3WouldOutgrowTheSource)
+{
+    ModelHarness harness;
+    auto model = harness.makeModel();
+    // 2 s of 8 kHz mono float: 64,000 bytes of samples (256 kbit/s), so only
+    // 320 kbit/s makes the MP3 the larger file (84,096 bytes).
+    ASSERT_TRUE(harness.importAndWait(*model, writeRecording(harness.sources() / "low.wav", 2, {}, 8'000)));
+    const struct {
+        tavrel::ConversionQuality quality;
+        bool larger;
+    } cases[] = {
+        {tavrel::ConversionQuality::compact, false},
+        {tavrel::ConversionQuality::standard, false},
+        {tavrel::ConversionQuality::high, false},
+        {tavrel::ConversionQuality::maximum, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(tavrel::rawValue(c.quality));
+        model->setQuality(c.quality);
+        EXPECT_EQ(model->estimateIsLarger(), c.larger)
+            << model->estimatedBytes() << " estimated for " << model->info()->bytes << " bytes";
+    }
+}
+
 TEST(ConverterModelPages, MoveHomeAndBackToConfigure)
 {
     ModelHarness harness;
