@@ -5,7 +5,6 @@
 #include "L.h"
 
 #include "Support/LibraryFixtures.h"
-#include "TavrelCore/Platform/FileError.h"
 
 #include <QSignalSpy>
 
@@ -14,7 +13,6 @@
 namespace {
 
 using namespace modeltest;
-using tavrel::ConversionError;
 
 // The controller with an engine of the test's own, which writes a small file
 // where the MP3 would go, reporting what the test asks for, or throws.
@@ -116,22 +114,12 @@ TEST_F(ConversionControllerTest, ProgressNeverGoesDownAndLateReportsAreDropped)
 
 TEST_F(ConversionControllerTest, EachFailureEndsTheRunWithItsOwnText)
 {
-    const struct {
-        const char* name;
-        std::exception_ptr error;
-        const char* outcome;
-    } cases[] = {
-        {"unreadable", std::make_exception_ptr(ConversionError(ConversionError::unreadableAudio)), "error.read"},
-        {"encoder", std::make_exception_ptr(ConversionError(ConversionError::encoderFailed)), "error.encode"},
-        {"output exists", std::make_exception_ptr(ConversionError(ConversionError::outputExists)), "error.exists"},
-        {"file error", std::make_exception_ptr(tavrel::FileError(tavrel::FileError::fileWriteNoPermission)),
-         "error.general"},
-        {"cancelled", std::make_exception_ptr(tavrel::CancellationError()), "cancelled"},
-    };
+    std::vector<EngineFailure> cases = engineFailures();
+    cases.push_back({"cancelled", std::make_exception_ptr(tavrel::CancellationError()), "cancelled"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         failure = c.error;
-        EXPECT_EQ(run(), std::vector<std::string>{c.outcome});
+        EXPECT_EQ(run(), std::vector<std::string>{c.key});
         EXPECT_TRUE(tasks.held().empty()) << "background time is given back";
         EXPECT_FALSE(conversion.backgroundSession().control());
     }

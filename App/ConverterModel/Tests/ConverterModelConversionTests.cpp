@@ -5,7 +5,6 @@
 
 #include "Support/LibraryFixtures.h"
 #include "Support/Mp3Probe.h"
-#include "TavrelCore/Platform/FileError.h"
 
 #include <QSignalSpy>
 #include <QCoreApplication>
@@ -139,23 +138,11 @@ TEST(ConverterModelConversion, EngineFailureReturnsToConfigureWithItsMessage)
 
 TEST(ConverterModelConversion, EngineFailuresShowTheirOwnText)
 {
-    using tavrel::ConversionError;
     ModelHarness harness;
     harness.gate = std::make_shared<ConversionGate>();
     auto model = harness.makeModel();
     ASSERT_TRUE(harness.importAndWait(*model, writeRecording(harness.sources() / "take.wav", 0.5)));
-    const struct {
-        const char* name;
-        std::exception_ptr error;
-        const char* key;
-    } cases[] = {
-        {"unreadable input", std::make_exception_ptr(ConversionError(ConversionError::unreadableAudio)), "error.read"},
-        {"encoder", std::make_exception_ptr(ConversionError(ConversionError::encoderFailed)), "error.encode"},
-        {"output exists", std::make_exception_ptr(ConversionError(ConversionError::outputExists)), "error.exists"},
-        {"file error", std::make_exception_ptr(tavrel::FileError(tavrel::FileError::fileWriteNoPermission)),
-         "error.general"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : engineFailures()) {
         SCOPED_TRACE(c.name);
         harness.gate->failWith(c.error);
         harness.gate->open();

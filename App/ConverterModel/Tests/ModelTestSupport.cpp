@@ -59,6 +59,19 @@ fs::path writeM4A(const fs::path& path, double seconds)
     return path;
 }
 
+const std::vector<EngineFailure>& engineFailures()
+{
+    using tavrel::ConversionError;
+    static const std::vector<EngineFailure> failures{
+        {"unreadable input", std::make_exception_ptr(ConversionError(ConversionError::unreadableAudio)), "error.read"},
+        {"encoder", std::make_exception_ptr(ConversionError(ConversionError::encoderFailed)), "error.encode"},
+        {"output exists", std::make_exception_ptr(ConversionError(ConversionError::outputExists)), "error.exists"},
+        {"file error", std::make_exception_ptr(tavrel::FileError(tavrel::FileError::fileWriteNoPermission)),
+         "error.general"},
+    };
+    return failures;
+}
+
 struct ConversionGate::State {
     mutable std::mutex mutex;
     std::condition_variable_any changed;

@@ -30,6 +30,15 @@ fs::path writeRecording(const fs::path& path, double seconds, std::vector<double
 // A short m4a tone.
 fs::path writeM4A(const fs::path& path, double seconds);
 
+// Failures a conversion's engine may end with, each with the key of the text
+// it must show.
+struct EngineFailure {
+    const char* name;
+    std::exception_ptr error;
+    const char* key;
+};
+const std::vector<EngineFailure>& engineFailures();
+
 // Stands between the model and the engine: each conversion waits at the gate,
 // before the engine runs, until the test opens it (an open() before the
 // conversion arrives lets it through at once), then meets its pause switch,
