@@ -69,11 +69,14 @@ struct ConverterServices {
 // (busy), the page, the error slot and the notice, and forwards the rest.
 //
 // Published fields are Q_PROPERTYs in declaration order; each notifies when it
-// changes. Optional values appear to QML as null when absent.
+// changes. Optional values appear to QML as null when absent. The error and
+// the notice keep their localization keys, so a shown text follows a change
+// of language (and notifies).
 class ConverterModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The app creates the one converter model.")
+    // The audition kinds in QML: ConverterModel.RepairPreviewKind.repaired.
     QML_EXTENDED_NAMESPACE(RepairPreviewKinds)
     Q_PROPERTY(ConverterScreens::ConverterScreen screen READ screen NOTIFY screenChanged)
     Q_PROPERTY(QUrl input READ inputURL NOTIFY inputChanged)
