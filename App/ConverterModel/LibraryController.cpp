@@ -8,8 +8,8 @@
 #include "SharedAudioInbox.h"
 
 #include "TavrelCore/AudioPreview.h"
+#include "TavrelCore/FileIO.h"
 #include "TavrelCore/Platform/FileError.h"
-#include "TavrelCore/Platform/LibraryFiles.h"
 
 #include <QPointer>
 
@@ -28,7 +28,7 @@ void excludeFromBackup(const fs::path& root)
     std::error_code error;
     if (fs::exists(tag, error))
         return;
-    tavrel::libraryfiles::writeFileAtomically(
+    tavrel::writeFileAtomically(
         tag, "Signature: 8a477f597d28d172789f06886806bc55\n"
              "# This file marks the Tavrel library as a folder that backups leave out.\n"
              "# For information about cache directory tags see https://bford.info/cachedir/\n");
