@@ -84,6 +84,37 @@ TEST_F(LTest, FormatsWithTheChosenLanguagesNumbers)
     EXPECT_EQ(L::format("price", {0.25}), "0,25 per unit");
 }
 
+TEST_F(LTest, CountsWithThePluralFormsOfTheTableInEffect)
+{
+    struct {
+        AppLanguage::Case language;
+        QVariant count;
+        const char* expected;
+    } cases[] = {
+        {AppLanguage::english, qint64(1), "1 click found"},
+        {AppLanguage::english, qint64(0), "0 clicks found"},
+        {AppLanguage::english, qint64(21), "21 clicks found"},
+        {AppLanguage::polish, qint64(1), "Znaleziono 1 kliknięcie"},
+        {AppLanguage::polish, qint64(3), "Znaleziono 3 kliknięcia"},
+        {AppLanguage::polish, qint64(12), "Znaleziono 12 kliknięć"},
+        {AppLanguage::polish, qint64(22), "Znaleziono 22 kliknięcia"},
+        {AppLanguage::polish, qint64(1000022), "Znaleziono 1000022 kliknięcia"},
+        // Numbers as QML hands them over.
+        {AppLanguage::polish, int(5), "Znaleziono 5 kliknięć"},
+        {AppLanguage::polish, 2.0, "Znaleziono 2 kliknięcia"},
+        // No table for the language: the English forms.
+        {AppLanguage::french, qint64(1), "1 click found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count.toString().toStdString());
+        choose(c.language);
+        EXPECT_EQ(L::format("found", {c.count}), QString::fromUtf8(c.expected));
+    }
+    // A text without plural forms keeps its one form for every count.
+    choose(AppLanguage::german);
+    EXPECT_EQ(L::format("count", {qint64(1), QStringLiteral("0.50")}), "1 Klicks bei 0.50 s");
+}
+
 TEST(LFormatted, FillsPrintfStyleSpecifiers)
 {
     struct {

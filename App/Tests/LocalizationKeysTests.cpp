@@ -32,7 +32,7 @@ Table englishTable()
             table.keys.insert(id);
         } else if (xml.name() == u"translation") {
             const bool unfinished = xml.attributes().value(QStringLiteral("type")) == u"unfinished";
-            if (xml.readElementText().isEmpty() || unfinished)
+            if (xml.readElementText(QXmlStreamReader::IncludeChildElements).isEmpty() || unfinished)
                 table.untranslated.append(id);
         }
     }
