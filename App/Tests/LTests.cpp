@@ -154,11 +154,60 @@ TEST_F(LTest, InstalledTranslatorsAgreeWithTheLookup)
     EXPECT_EQ(qtTrId("greeting"), QStringLiteral("Hello"));
 }
 
-TEST(LAppTable, HoldsTheAppsEnglishTexts)
+// The app's own tables, as compiled into the program.
+class LAppTables : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto defaults = StandardDefaults::open();
+        defaults->clear();
+        defaults->sync();
+        L::setTableFolder(QStringLiteral(":/i18n"));
+        AppLanguageSettings::resetShared([] { return QStringList{"de-DE"}; });
+    }
+};
+
+TEST_F(LAppTables, KeepTheWordsOfEachRegion)
 {
-    L::setTableFolder(QStringLiteral(":/i18n"));
-    AppLanguageSettings::resetShared([] { return QStringList{"de-DE"}; });
-    EXPECT_EQ(L::tableCodes(), QStringList{"en"});
-    EXPECT_EQ(L::text("app.name"), "Tavrel");
-    EXPECT_EQ(L::text("theme.studio"), "Studio");
+    struct {
+        AppLanguage::Case language;
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {AppLanguage::english, "legal.eula", "License agreement"},
+        {AppLanguage::britishEnglish, "legal.eula", "Licence agreement"},
+        {AppLanguage::australianEnglish, "conversion.cancelled", "The conversion was cancelled."},
+        {AppLanguage::canadianEnglish, "legal.eula", "Licence agreement"},
+        {AppLanguage::french, "legal.email", "E-mail"},
+        {AppLanguage::canadianFrench, "legal.email", "Courriel"},
+        {AppLanguage::spanish, "settings.title", "Ajustes"},
+        {AppLanguage::mexicanSpanish, "settings.title", "Configuración"},
+        {AppLanguage::brazilianPortuguese, "error.import", "Não foi possível abrir o arquivo."},
+        {AppLanguage::portuguese, "error.import", "Não foi possível abrir o ficheiro."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        AppLanguageSettings::shared().setSelection(c.language);
+        EXPECT_EQ(L::text(QString::fromLatin1(c.key)), QString::fromUtf8(c.text));
+    }
+}
+
+TEST_F(LAppTables, CountClicksInTheFormsOfEachLanguage)
+{
+    struct {
+        AppLanguage::Case language;
+        qint64 count;
+        const char* text;
+    } cases[] = {
+        {AppLanguage::english, 1, "1 click found"},
+        {AppLanguage::english, 2, "2 clicks found"},
+        {AppLanguage::french, 0, "0 clic trouvé"},
+        {AppLanguage::polish, 22, "Znaleziono 22 trzaski"},
+        {AppLanguage::polish, 25, "Znaleziono 25 trzasków"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        AppLanguageSettings::shared().setSelection(c.language);
+        EXPECT_EQ(L::format(QStringLiteral("repair.found"), {c.count}), QString::fromUtf8(c.text));
+    }
 }
