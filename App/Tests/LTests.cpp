@@ -184,6 +184,8 @@ TEST_F(LAppTables, KeepTheWordsOfEachRegion)
         {AppLanguage::mexicanSpanish, "settings.title", "Configuración"},
         {AppLanguage::brazilianPortuguese, "error.import", "Não foi possível abrir o arquivo."},
         {AppLanguage::portuguese, "error.import", "Não foi possível abrir o ficheiro."},
+        {AppLanguage::simplifiedChinese, "settings.title", "设置"},
+        {AppLanguage::traditionalChinese, "settings.title", "設定"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -204,6 +206,12 @@ TEST_F(LAppTables, CountClicksInTheFormsOfEachLanguage)
         {AppLanguage::french, 0, "0 clic trouvé"},
         {AppLanguage::polish, 22, "Znaleziono 22 trzaski"},
         {AppLanguage::polish, 25, "Znaleziono 25 trzasków"},
+        {AppLanguage::russian, 21, "Найден 21 щелчок"},
+        {AppLanguage::russian, 3, "Найдено 3 щелчка"},
+        {AppLanguage::russian, 11, "Найдено 11 щелчков"},
+        {AppLanguage::japanese, 2, "2 個のクリックノイズが見つかりました"},
+        {AppLanguage::arabic, 2, "عُثر على 2 نقرتين"},
+        {AppLanguage::arabic, 12, "عُثر على 12 نقرة"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
