@@ -1,4 +1,5 @@
 #include "AppLanguageSettings.h"
+#include "InterfaceLanguages.h"
 #include "L.h"
 
 #include "StandardDefaults.h"
@@ -166,6 +167,18 @@ protected:
         AppLanguageSettings::resetShared([] { return QStringList{"de-DE"}; });
     }
 };
+
+TEST_F(LAppTables, HoldOneTableForEveryInterfaceLanguage)
+{
+    QStringList codes = L::tableCodes();
+    QStringList expected = InterfaceLanguages::codes();
+    codes.sort();
+    expected.sort();
+    EXPECT_EQ(codes, expected);
+    // The system choice on a German device.
+    EXPECT_EQ(L::text("settings.title"), "Einstellungen");
+    EXPECT_EQ(L::text("app.name"), "Tavrel");
+}
 
 TEST_F(LAppTables, KeepTheWordsOfEachRegion)
 {
