@@ -20,7 +20,7 @@ public:
             // Qt keeps an interface per item and type, so an item first asked
             // while its QML type was still being built has two; only the one
             // Qt now hands out speaks.
-            if (QAccessible::queryAccessibleInterface(item) != this)
+            if (!QAccessible::isActive() || QAccessible::queryAccessibleInterface(item) != this)
                 return;
             QAccessible::State changed;
             changed.disabled = true;
