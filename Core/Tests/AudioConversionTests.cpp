@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -425,6 +426,93 @@ TEST(AudioConversion, FailedWriteRemovesThePartialFile)
     }
     std::signal(SIGXFSZ, previous);
 }
+
+// --- Samples no audio should hold ---------------------------------------------
+
+// The MP3 decodes to finite samples, as many frames as the input at `rate` has.
+void expectFiniteMp3(const fs::path& output, double seconds)
+{
+    const Mp3Facts facts = probeMp3(output, true);
+    EXPECT_NEAR(double(facts.decodedFrames), seconds * facts.decodedSampleRate,
+                double(facts.firstFrame.samplesPerFrame + facts.encoderDelay));
+    EXPECT_TRUE(std::all_of(facts.samples.begin(), facts.samples.end(), [](float v) { return std::isfinite(v); }));
+}
+
+const char* positionName(SamplePosition where)
+{
+    return where == SamplePosition::first ? "first" : where == SamplePosition::middle ? "middle" : "last";
+}
+
+class ConversionHostileSample : public ::testing::TestWithParam<HostileSample> {};
+
+// Not-a-number, infinite and enormous float samples never reach the encoder
+// as they are, wherever they sit: in the first block, in the middle, or in
+// the last frame that only the encoder's final flush sees.
+TEST_P(ConversionHostileSample, ConvertsToFiniteAudioAnywhereInTheFile)
+{
+    TemporaryFolder folder;
+    const WavSpec spec{44'100, 1, WavSampleFormat::float32, false};
+    int n = 0;
+    for (int64_t frames : {int64_t(1'152), int64_t(3 * 44'100)})
+        for (auto where : {SamplePosition::first, SamplePosition::middle, SamplePosition::last}) {
+            SCOPED_TRACE(std::to_string(frames) + " frames, " + positionName(where));
+            const fs::path input = writeHostileWav(folder / "in.wav", spec, frames, GetParam().value, where);
+            const fs::path output = exportPath(folder, std::to_string(++n) + ".mp3");
+            run(input, output);
+            expectFiniteMp3(output, double(frames) / spec.sampleRate);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ConversionHostileSample, ::testing::ValuesIn(hostileSamples),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct HostilePathCase {
+    const char* name;
+    ConversionQuality quality;
+    int sampleRate;
+    int channels;
+    bool noiseReduction;
+    bool voiceEnhancement;
+    bool clickRepair;
+};
+
+class ConversionHostilePath : public ::testing::TestWithParam<HostilePathCase> {};
+
+// Every path a block can take to the encoder (resampled, repaired, denoised,
+// enhanced) hands it finite samples within full scale, at every bit rate.
+TEST_P(ConversionHostilePath, ConvertsAFileHoldingEveryHostileValue)
+{
+    const HostilePathCase& c = GetParam();
+    if (c.noiseReduction && !noiseReducerAvailable())
+        GTEST_SKIP() << "no noise reducer in this build";
+    TemporaryFolder folder;
+    const double seconds = 1.5;
+    const fs::path input = writeHostileWav(folder / "in.wav", {c.sampleRate, c.channels},
+                                           static_cast<int64_t>(seconds * c.sampleRate));
+    std::optional<ClickRepairPlan> plan;
+    if (c.clickRepair) {
+        plan = ClickRepair::analyze(input, nullptr);
+        ASSERT_TRUE(plan->isComplete);
+    }
+    Options options;
+    options.quality = c.quality;
+    options.noiseReduction = c.noiseReduction;
+    options.voiceEnhancement = c.voiceEnhancement;
+    options.plan = plan ? &*plan : nullptr;
+    const fs::path output = exportPath(folder);
+    run(input, output, options);
+    expectFiniteMp3(output, seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ConversionHostilePath,
+    ::testing::Values(HostilePathCase{"CompactResampled", ConversionQuality::compact, 22'050, 2, false, false, false},
+                      HostilePathCase{"StandardRepaired", ConversionQuality::standard, 44'100, 2, false, false, true},
+                      HostilePathCase{"HighDenoised", ConversionQuality::high, 44'100, 1, true, false, false},
+                      HostilePathCase{"MaximumEnhanced", ConversionQuality::maximum, 48'000, 2, false, true, false},
+                      HostilePathCase{"StandardDenoisedAndEnhanced", ConversionQuality::standard, 16'000, 1, true,
+                                      true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- Bad input ----------------------------------------------------------------
 

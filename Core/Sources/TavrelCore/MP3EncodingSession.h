@@ -15,7 +15,9 @@ namespace tavrel {
 // and no ID3 tag.
 //
 // A frame is one sample per channel; samples are 32-bit floats, nominal range
-// -1..1, interleaved left/right for two channels.
+// -1..1, interleaved left/right for two channels. Samples beyond full scale
+// are limited to it and not-a-number counts as 0 (the library's
+// psychoacoustic model would stop the process on them).
 //
 // Calling order: construct, encode() any number of times, flush() once,
 // header() once, destroy. The object is move-only and belongs to one thread.
@@ -49,6 +51,8 @@ public:
 private:
     ::lame_global_struct* context_ = nullptr;
     int channels_ = 0;
+    // The block as encoded when it held samples beyond full scale.
+    std::vector<float> limited_;
 };
 
 } // namespace tavrel

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <stdexcept>
 
@@ -142,6 +143,51 @@ std::vector<float> noise(int channels, int64_t frames, float amplitude, uint32_t
     for (auto& v : out)
         v = distribution(generator);
     return out;
+}
+
+const HostileSample hostileSamples[5] = {
+    {"NotANumber", std::numeric_limits<float>::quiet_NaN()},
+    {"PlusInfinity", std::numeric_limits<float>::infinity()},
+    {"MinusInfinity", -std::numeric_limits<float>::infinity()},
+    {"Billion", 1e9f},
+    {"TenToThe25", 1e25f},
+};
+
+namespace {
+
+std::vector<float> quietTone(const WavSpec& params, int64_t frames)
+{
+    return sine(params.sampleRate, params.channels, frames, 440.0, 0.25f);
+}
+
+void setFrame(std::vector<float>& samples, int channels, int64_t frame, float value)
+{
+    for (int c = 0; c < channels; ++c)
+        samples[static_cast<size_t>(frame * channels + c)] = value;
+}
+
+} // namespace
+
+std::filesystem::path writeHostileWav(const std::filesystem::path& path, const WavSpec& params, int64_t frames,
+                                      float value, SamplePosition where)
+{
+    auto samples = quietTone(params, frames);
+    const int64_t frame = where == SamplePosition::first ? 0 : where == SamplePosition::middle ? frames / 2 : frames - 1;
+    setFrame(samples, params.channels, frame, value);
+    writeWav(path, {params.sampleRate, params.channels, WavSampleFormat::float32, false}, samples);
+    return path;
+}
+
+std::filesystem::path writeHostileWav(const std::filesystem::path& path, const WavSpec& params, int64_t frames)
+{
+    auto samples = quietTone(params, frames);
+    const size_t count = std::size(hostileSamples);
+    for (size_t i = 0; i < count; ++i) {
+        const int64_t frame = i + 1 == count ? frames - 1 : static_cast<int64_t>(i) * frames / int64_t(count);
+        setFrame(samples, params.channels, frame, hostileSamples[i].value);
+    }
+    writeWav(path, {params.sampleRate, params.channels, WavSampleFormat::float32, false}, samples);
+    return path;
 }
 
 TemporaryFolder::TemporaryFolder()

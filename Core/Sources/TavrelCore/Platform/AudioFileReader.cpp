@@ -1551,6 +1551,12 @@ struct AudioFileReader::Impl {
             } else {
                 convert(slot, take);
             }
+            // Integer samples are within full scale by construction; float
+            // ones (float files, lossy decoders) may hold anything.
+            const AVSampleFormat packed = av_get_packed_sample_fmt(static_cast<AVSampleFormat>(frame->format));
+            if (packed == AV_SAMPLE_FMT_FLT || packed == AV_SAMPLE_FMT_DBL)
+                for (auto& plane : slot.samples)
+                    limitToFullScale(std::span(plane.data(), static_cast<size_t>(take)));
         }
         const int32_t filled = frameChannels == channels ? std::max(take, 0) : 0;
         if (filled < p.frames)

@@ -2,9 +2,34 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tavrel {
+
+// Full scale is -1 to 1. A float file can hold anything a float can (not a
+// number, infinities, 1e25), and the encoder's psychoacoustic model stops the
+// process on such values: samples are brought within full scale where they
+// enter the engine and where they enter the encoder, not by each processor.
+
+// True when every sample is a number within full scale.
+inline bool isWithinFullScale(std::span<const float> samples) noexcept
+{
+    bool within = true;
+    // No early exit: the loop vectorises, and blocks are a few thousand samples.
+    for (float v : samples)
+        within &= v >= -1.0f && v <= 1.0f;
+    return within;
+}
+
+// Not a number becomes 0, everything else is limited to full scale.
+inline void limitToFullScale(std::span<float> samples) noexcept
+{
+    for (float& v : samples) {
+        const float number = v == v ? v : 0.0f;
+        v = number > 1.0f ? 1.0f : number < -1.0f ? -1.0f : number;
+    }
+}
 
 // A block of non-interleaved 32-bit float audio. A frame is one sample per
 // channel; `frameLength` frames of each channel are valid, up to `capacity`.
