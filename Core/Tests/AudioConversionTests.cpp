@@ -1,4 +1,5 @@
 #include "TavrelCore/AudioConversion.h"
+#include "TavrelCore/AudioPreview.h"
 #include "TavrelCore/ClickRepair.h"
 #include "TavrelCore/ConversionControl.h"
 #include "TavrelCore/FileLibrary.h"
@@ -513,6 +514,53 @@ INSTANTIATE_TEST_SUITE_P(
                       HostilePathCase{"StandardDenoisedAndEnhanced", ConversionQuality::standard, 16'000, 1, true,
                                       true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- WAV files that are not linear PCM ----------------------------------------
+
+struct WavCodecCase {
+    const char* name;
+    EncodedContainer container;
+};
+
+class ConversionWavCodec : public ::testing::TestWithParam<WavCodecCase> {};
+
+// ADPCM, A-law, µ-law and MP3 in WAV go the whole way: inspection finds their
+// length, the MP3 holds exactly that many frames, and the click analysis, the
+// bars and the clips read them, the clips cut at the exact frame.
+TEST_P(ConversionWavCodec, InspectsConvertsAnalysesAndCuts)
+{
+    const WavCodecCase& c = GetParam();
+    if (c.container == EncodedContainer::wavMp3 && !canWriteMP3())
+        GTEST_SKIP() << "no MP3 encoder in libavcodec";
+    TemporaryFolder folder;
+    const int rate = 44'100;
+    const fs::path input = folder / "take.wav";
+    writeEncoded(input, {rate, 2, 128'000, c.container}, sine(rate, 2, 2 * rate, 440.0, 0.5f, 110.0));
+    const DecodedAudio decoded = decodeWithFFmpeg(input);
+
+    const AudioInfo info = AudioConversion::inspect(input);
+    EXPECT_EQ(info.duration, double(decoded.frames()) / rate);
+    EXPECT_EQ(info.channels, 2);
+    const fs::path output = exportPath(folder);
+    run(input, output);
+    EXPECT_EQ(probeMp3(output).decodedFrames, decoded.frames());
+
+    EXPECT_TRUE(ClickRepair::analyze(input, nullptr).isComplete);
+    EXPECT_EQ(AudioPreview::waveform(input, 56).size(), 56u);
+    const fs::path clip = folder / "clip.caf";
+    AudioPreview::writeClip(input, clip, 0.5, 1.0, nullptr);
+    const std::vector<float> expected(decoded.interleaved.begin() + 2 * rate,
+                                      decoded.interleaved.begin() + 2 * (rate + rate / 2));
+    EXPECT_TRUE(decodeWithFFmpeg(clip).interleaved == expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codecs, ConversionWavCodec,
+                         ::testing::Values(WavCodecCase{"ImaAdpcm", EncodedContainer::wavImaAdpcm},
+                                           WavCodecCase{"MsAdpcm", EncodedContainer::wavMsAdpcm},
+                                           WavCodecCase{"ALaw", EncodedContainer::wavALaw},
+                                           WavCodecCase{"MuLaw", EncodedContainer::wavMuLaw},
+                                           WavCodecCase{"Mp3", EncodedContainer::wavMp3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Bad input ----------------------------------------------------------------
 

@@ -181,6 +181,47 @@ INSTANTIATE_TEST_SUITE_P(Formats, EncodedReading,
                                          EncodedCase{"mp3Mono", EncodedContainer::mp3, 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct WavCodecCase {
+    const char* name;
+    EncodedContainer container;
+    int channels;
+};
+
+class WavCodecReading : public testing::TestWithParam<WavCodecCase> {};
+
+// A WAV file whose data is not linear PCM is read through its decoder: the
+// length is every frame a full decode gives, and a read gives those samples.
+TEST_P(WavCodecReading, ReadsWhatAFullDecodeGives)
+{
+    const WavCodecCase& c = GetParam();
+    if (c.container == EncodedContainer::wavMp3 && !canWriteMP3())
+        GTEST_SKIP() << "no MP3 encoder in libavcodec";
+    TemporaryFolder folder;
+    const auto path = folder / "take.wav";
+    writeEncoded(path, EncodedSpec{rate, c.channels, 128'000, c.container},
+                 sine(rate, c.channels, sourceFrames, 440.0, 0.5f, 110.0));
+    const DecodedAudio reference = decodeWithFFmpeg(path);
+
+    AudioFileReader reader(path);
+    EXPECT_EQ(reader.sampleRate(), rate);
+    ASSERT_EQ(reader.channels(), c.channels);
+    EXPECT_EQ(reader.length(), reference.frames());
+    EXPECT_GE(reader.length(), sourceFrames);
+    const auto read = readAll(reader, 1'000);
+    ASSERT_EQ(read.size(), reference.interleaved.size());
+    for (size_t i = 0; i < read.size(); ++i)
+        ASSERT_EQ(read[i], reference.interleaved[i]) << "sample " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Codecs, WavCodecReading,
+                         testing::Values(WavCodecCase{"imaAdpcmStereo", EncodedContainer::wavImaAdpcm, 2},
+                                         WavCodecCase{"imaAdpcmMono", EncodedContainer::wavImaAdpcm, 1},
+                                         WavCodecCase{"msAdpcmStereo", EncodedContainer::wavMsAdpcm, 2},
+                                         WavCodecCase{"aLawMono", EncodedContainer::wavALaw, 1},
+                                         WavCodecCase{"muLawStereo", EncodedContainer::wavMuLaw, 2},
+                                         WavCodecCase{"mp3Stereo", EncodedContainer::wavMp3, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Apple's encoder primes 2,112 frames, which is not a whole packet: the first
 // kept packet is cut inside. Our reading of the edit list must agree with
 // FFmpeg's, frame for frame.
@@ -272,7 +313,8 @@ protected:
     void SetUp() override
     {
         const SeekCase& c = GetParam();
-        if (!c.wav && c.container == EncodedContainer::mp3 && !canWriteMP3())
+        if (!c.wav && (c.container == EncodedContainer::mp3 || c.container == EncodedContainer::wavMp3) &&
+            !canWriteMP3())
             GTEST_SKIP() << "no MP3 encoder in libavcodec";
         // Tones and a little noise, different on each channel.
         auto samples = sine(rate, 2, c.seconds * rate, 330.0, 0.4f, 220.0);
@@ -350,7 +392,12 @@ INSTANTIATE_TEST_SUITE_P(Formats, Positioning,
                                          SeekCase{"adtsLong", EncodedContainer::adts, false, 30},
                                          SeekCase{"mp3Long", EncodedContainer::mp3, false, 30},
                                          SeekCase{"adtsSpliced", EncodedContainer::adts, false, 3, true},
-                                         SeekCase{"mp3Spliced", EncodedContainer::mp3, false, 3, true}),
+                                         SeekCase{"mp3Spliced", EncodedContainer::mp3, false, 3, true},
+                                         SeekCase{"imaAdpcmWav", EncodedContainer::wavImaAdpcm, false},
+                                         SeekCase{"msAdpcmWav", EncodedContainer::wavMsAdpcm, false},
+                                         SeekCase{"aLawWav", EncodedContainer::wavALaw, false},
+                                         SeekCase{"muLawWav", EncodedContainer::wavMuLaw, false},
+                                         SeekCase{"mp3Wav", EncodedContainer::wavMp3, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The same AAC packets under other sample-table layouts read as the file
@@ -490,6 +537,34 @@ TEST(AudioFileReader, ContentThatIsNotAudioGivesReaderErrors)
         SCOPED_TRACE(name);
         EXPECT_THROW(AudioFileReader reader(folder / name), AudioReaderError);
     }
+}
+
+// Damaged files make FFmpeg complain; none of it reaches standard error.
+TEST(AudioFileReader, DamagedFilesPrintNothing)
+{
+    TemporaryFolder folder;
+    const auto source = sine(rate, 2, sourceFrames, 440);
+    const auto lostIndex = folder / "lost-index.m4a";
+    writeEncoded(lostIndex, EncodedSpec{rate, 2, 128'000, EncodedContainer::m4a}, source);
+    std::filesystem::resize_file(lostIndex, std::filesystem::file_size(lostIndex) / 2);
+    const auto damaged = folder / "damaged.aac";
+    writeEncoded(damaged, EncodedSpec{rate, 2, 128'000, EncodedContainer::adts}, source);
+    {
+        std::fstream file(damaged, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(std::filesystem::file_size(damaged) / 2));
+        const std::string junk = randomBytes(2'000);
+        file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+    }
+
+    testing::internal::CaptureStderr();
+    for (const auto& path : {lostIndex, damaged}) {
+        try {
+            AudioFileReader reader(path);
+            readAll(reader, 4'096);
+        } catch (const AudioReaderError&) {
+        }
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(AudioFileReader, HeaderWithoutFramesHasNoLength)

@@ -43,6 +43,14 @@ std::filesystem::path writeHostileWav(const std::filesystem::path& path, const W
 // frame, the others spread over the file, the last one in the last frame.
 std::filesystem::path writeHostileWav(const std::filesystem::path& path, const WavSpec& params, int64_t frames);
 
+// A 132-byte WAV of 32 frames (mono, 16-bit, 8 kHz) followed by a LIST
+// chunk, and a tag in it, that state 1.8 GB each.
+std::filesystem::path writeWavStatingAHugeList(const std::filesystem::path& path);
+
+// 20,000 bytes of noise with one accidental ADTS frame header in them that
+// states five channels.
+std::filesystem::path writeNoiseWithAnADTSHeader(const std::filesystem::path& path);
+
 // Interleaved sine at `hz`, same on every channel unless `channelOffsetHz`.
 std::vector<float> sine(int sampleRate, int channels, int64_t frames, double hz, float amplitude = 0.5f,
                         double channelOffsetHz = 0);

@@ -1,5 +1,6 @@
 #include "TavrelCore/Platform/AudioFileReader.h"
 
+#include "TavrelCore/Platform/FFmpegSetup.h"
 #include "TavrelCore/Platform/FileError.h"
 
 extern "C" {
@@ -14,6 +15,7 @@ extern "C" {
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -101,6 +103,24 @@ public:
     }
 
     int64_t size() const noexcept { return size_; }
+
+    // Copies up to `count` bytes at `offset` into `into`, past the window;
+    // returns how many the file holds there, or -1 on a read error.
+    int64_t readAt(int64_t offset, uint8_t* into, int64_t count) const
+    {
+        int64_t got = 0;
+        while (got < count) {
+            const ssize_t n = ::pread(fd_, into + got, static_cast<size_t>(count - got), offset + got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return got > 0 ? got : -1;
+            if (n == 0)
+                break;
+            got += n;
+        }
+        return got;
+    }
 
     // A pointer to `count` bytes at `offset`, valid until the next call;
     // nullptr when the file does not hold them all.
@@ -373,11 +393,10 @@ MP3Header mp3Frame(const uint8_t* p)
 }
 
 // The next place within 1 MiB after `offset` where `frameAt` finds a frame
-// followed by another one (or by the end of the file); -1 when none.
+// followed by another one (or by the stream's end at `size`); -1 when none.
 template <typename FrameAt>
-int64_t resync(const FileBytes& file, int64_t offset, FrameAt frameAt)
+int64_t resync(int64_t size, int64_t offset, FrameAt frameAt)
 {
-    const int64_t size = file.size();
     for (int64_t at = offset + 1; at + 4 <= size && at < offset + (1 << 20); ++at) {
         const int n = frameAt(at);
         if (n > 0 && (at + n == size || (at + n + 4 <= size && frameAt(at + n) > 0)))
@@ -473,20 +492,22 @@ class HeaderWalk final : public PacketWalk {
 public:
     using Parse = FrameFacts (*)(const uint8_t*);
 
-    HeaderWalk(FileBytes& file, int rate, int headerBytes, Parse parse)
-        : file_(file), rate_(rate), headerBytes_(headerBytes), parse_(parse)
+    // The stream ends at `end`, the file's size or the end of the chunk
+    // that holds it.
+    HeaderWalk(FileBytes& file, int64_t end, int rate, int headerBytes, Parse parse)
+        : file_(file), end_(end), rate_(rate), headerBytes_(headerBytes), parse_(parse)
     {
     }
 
     Step next(WalkState& state) override
     {
-        const int64_t size = file_.size();
+        const int64_t size = end_;
         int64_t offset = state.offset + state.size;
         while (offset + headerBytes_ <= size) {
             const FrameFacts frame = factsAt(offset);
             if (frame.size == 0 || frame.sampleRate != rate_) {
                 // A damaged stretch: go on at the next two frames in a row.
-                offset = resync(file_, offset, [&](int64_t at) {
+                offset = resync(end_, offset, [&](int64_t at) {
                     const FrameFacts candidate = factsAt(at);
                     return candidate.sampleRate == rate_ ? candidate.size : 0;
                 });
@@ -514,6 +535,7 @@ private:
     }
 
     FileBytes& file_;
+    int64_t end_;
     int rate_;
     int headerBytes_;
     Parse parse_;
@@ -667,8 +689,169 @@ private:
     FileBytes durations_{1024};
 };
 
-struct AVFormatDeleter {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+uint32_t littleEndian32(const uint8_t* p)
+{
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+}
+
+// A 4-byte little-endian field that FFmpeg's demuxer is shown with another
+// value than the file holds.
+struct Patch {
+    int64_t offset;
+    uint32_t value;
+};
+
+// What the reader takes from a RIFF/WAVE file's chunks before FFmpeg's
+// demuxer sees it. A chunk may state any size up to 4 GiB: a 132-byte file
+// stating a 1.8 GB LIST chunk made the demuxer allocate and zero 1.8 GB for
+// its tags. Every size that runs beyond the file (or beyond the list that
+// holds it) is shown to the demuxer as running to that end, so what it reads
+// and allocates is bounded by the file's real size.
+struct RiffLayout {
+    bool wave = false;
+    // The first data chunk's payload, never beyond the file's end; -1 when
+    // there is none.
+    int64_t dataOffset = -1;
+    int64_t dataBytes = 0;
+    // The format chunk states a sample rate of 0, which the demuxer refuses
+    // outright; it is shown 1 Hz, and the reader reports 0, which inspection
+    // turns into empty audio.
+    bool noSampleRate = false;
+    std::vector<Patch> patches;
+};
+
+RiffLayout readRiffLayout(FileBytes& file)
+{
+    RiffLayout layout;
+    const uint8_t* p = file.at(0, 12);
+    if (!p || std::memcmp(p, "RIFF", 4) != 0 || std::memcmp(p + 8, "WAVE", 4) != 0)
+        return layout;
+    layout.wave = true;
+    const int64_t size = file.size();
+    // The stated size of the field at `field`, no more than runs to `end`.
+    auto bounded = [&](int64_t field, uint32_t stated, int64_t end) {
+        const int64_t room = std::max<int64_t>(end - (field + 4), 0);
+        if (stated <= room)
+            return int64_t(stated);
+        layout.patches.push_back({field, static_cast<uint32_t>(room)});
+        return room;
+    };
+    bounded(4, littleEndian32(p + 4), size);
+
+    // Enough for any file a program writes; beyond it the size cap of
+    // prepareFFmpeg still bounds what the demuxer allocates.
+    constexpr int mostChunks = 4'096;
+    auto walk = [&](auto& self, int64_t from, int64_t end, bool top) -> void {
+        int64_t at = from;
+        for (int n = 0; n < mostChunks && at + 8 <= end; ++n) {
+            const uint8_t* chunk = file.at(at, 8);
+            if (!chunk)
+                return;
+            const bool data = std::memcmp(chunk, "data", 4) == 0;
+            const bool list = std::memcmp(chunk, "LIST", 4) == 0;
+            const bool format = std::memcmp(chunk, "fmt ", 4) == 0;
+            const uint32_t stated = littleEndian32(chunk + 4);
+            const int64_t bytes = bounded(at + 4, stated, end);
+            if (top && format && bytes >= 16) {
+                const uint8_t* fields = file.at(at + 8, 16);
+                if (fields && littleEndian32(fields + 4) == 0) {
+                    layout.noSampleRate = true;
+                    layout.patches.push_back({at + 8 + 4, 1});
+                }
+            }
+            if (top && data && layout.dataOffset < 0) {
+                layout.dataOffset = at + 8;
+                // A data size of 0 is a stream that was never finished: its
+                // data runs to the end, and no chunk follows that FFmpeg reads.
+                layout.dataBytes = stated == 0 ? end - layout.dataOffset : bytes;
+                if (stated == 0)
+                    return;
+            }
+            if (top && list && bytes >= 4)
+                self(self, at + 12, at + 8 + bytes, false);
+            at += 8 + bytes + (bytes & 1);
+        }
+    };
+    walk(walk, 12, size, true);
+    return layout;
+}
+
+// FFmpeg's demuxer reads the file through this: our own reads, with the
+// patched fields as the patches state them.
+class DemuxerInput {
+public:
+    DemuxerInput(const FileBytes& file, std::vector<Patch> patches) : file_(file), patches_(std::move(patches))
+    {
+        constexpr int bufferBytes = 32 * 1024;
+        auto* buffer = static_cast<unsigned char*>(av_malloc(bufferBytes));
+        if (buffer)
+            io_ = avio_alloc_context(buffer, bufferBytes, 0, this, &DemuxerInput::read, nullptr, &DemuxerInput::seek);
+        if (!io_) {
+            av_free(buffer);
+            throw std::bad_alloc();
+        }
+    }
+
+    ~DemuxerInput()
+    {
+        av_freep(&io_->buffer);
+        avio_context_free(&io_);
+    }
+
+    DemuxerInput(const DemuxerInput&) = delete;
+    DemuxerInput& operator=(const DemuxerInput&) = delete;
+
+    AVIOContext* context() const noexcept { return io_; }
+
+private:
+    static int read(void* opaque, uint8_t* buffer, int size)
+    {
+        auto& self = *static_cast<DemuxerInput*>(opaque);
+        const int64_t got = self.file_.readAt(self.position_, buffer, size);
+        if (got < 0)
+            return AVERROR(EIO);
+        if (got == 0)
+            return AVERROR_EOF;
+        for (const Patch& patch : self.patches_)
+            for (int b = 0; b < 4; ++b) {
+                const int64_t at = patch.offset + b - self.position_;
+                if (at >= 0 && at < got)
+                    buffer[at] = static_cast<uint8_t>(patch.value >> (8 * b));
+            }
+        self.position_ += got;
+        return static_cast<int>(got);
+    }
+
+    static int64_t seek(void* opaque, int64_t offset, int whence)
+    {
+        auto& self = *static_cast<DemuxerInput*>(opaque);
+        const int64_t size = self.file_.size();
+        int64_t to = 0;
+        switch (whence & ~AVSEEK_FORCE) {
+        case AVSEEK_SIZE: return size;
+        case SEEK_SET: to = offset; break;
+        case SEEK_CUR: to = self.position_ + offset; break;
+        case SEEK_END: to = size + offset; break;
+        default: return AVERROR(EINVAL);
+        }
+        if (to < 0)
+            return AVERROR(EINVAL);
+        self.position_ = to;
+        return to;
+    }
+
+    const FileBytes& file_;
+    std::vector<Patch> patches_;
+    int64_t position_ = 0;
+    AVIOContext* io_ = nullptr;
+};
+
+// One opening of FFmpeg's demuxer on its input; the input outlives it.
+struct Demuxer {
+    std::unique_ptr<DemuxerInput> input;
+    AVFormatContext* format = nullptr;
+
+    ~Demuxer() { avformat_close_input(&format); }
 };
 
 } // namespace
@@ -683,10 +866,17 @@ struct AudioFileReader::Impl {
     int64_t length = 0;
     int64_t position = 0;
 
-    // Linear PCM: packets cut from the data on the fly.
-    bool pcm = false;
+    // Linear PCM and codecs of fixed-size blocks (ADPCM): packets cut from
+    // the data on the fly, all `packetFrames` frames and `packetBytes` bytes
+    // long but the last, which is `lastPacketBytes` long and ends the length.
+    bool blocks = false;
     int64_t dataOffset = 0;
     int blockAlign = 0;
+    int32_t packetFrames = 0;
+    int32_t packetBytes = 0;
+    int32_t lastPacketBytes = 0;
+    // A block codec's data, until its frames are counted; -1 then.
+    int64_t blockDataBytes = -1;
     static constexpr int pcmPacketFrames = 4096;
 
     // Everything else: the packet index, ascending `start`.
@@ -738,25 +928,26 @@ struct AudioFileReader::Impl {
 
     int64_t packetCount() const
     {
-        if (pcm)
-            return (length + pcmPacketFrames - 1) / pcmPacketFrames;
+        if (blocks)
+            return (length + packetFrames - 1) / packetFrames;
         return packets.size();
     }
 
     Packet packetAt(int64_t index)
     {
-        if (!pcm)
+        if (!blocks)
             return packets.at(index);
-        const int64_t start = index * pcmPacketFrames;
-        const int32_t frames = static_cast<int32_t>(std::min<int64_t>(pcmPacketFrames, length - start));
-        return Packet{dataOffset + start * blockAlign, start, frames * blockAlign, frames};
+        const int64_t start = index * packetFrames;
+        const int32_t frames = static_cast<int32_t>(std::min<int64_t>(packetFrames, length - start));
+        const bool last = start + packetFrames >= length;
+        return Packet{dataOffset + index * packetBytes, start, last ? lastPacketBytes : packetBytes, frames};
     }
 
     // The last packet starting at or before `frame` (0 when none does).
     int64_t packetFor(int64_t frame)
     {
-        if (pcm)
-            return frame / pcmPacketFrames;
+        if (blocks)
+            return frame / packetFrames;
         return std::max<int64_t>(packets.countStartingBy(frame) - 1, 0);
     }
 
@@ -764,8 +955,7 @@ struct AudioFileReader::Impl {
     {
         path = source;
         file.open(path);
-        static std::once_flag quiet;
-        std::call_once(quiet, [] { av_log_set_level(AV_LOG_ERROR); });
+        prepareFFmpeg();
 
         // An ordinary m4a is read from its own sample table: FFmpeg's demuxer
         // keeps some 35 bytes per packet while it is open (tens of megabytes
@@ -781,12 +971,14 @@ struct AudioFileReader::Impl {
         // The mov demuxer is asked to leave the edit list to us: applying it
         // itself, it builds a second copy of the sample table, which for hours
         // of audio costs tens of megabytes. Other demuxers ignore the option.
-        std::unique_ptr<AVFormatContext, AVFormatDeleter> format(openFormat(false));
+        const RiffLayout riff = readRiffLayout(file);
+        std::unique_ptr<Demuxer> demuxer = openFormat(false, riff.patches);
+        AVFormatContext* format = demuxer->format;
         const std::string name = format->iformat->name;
         const bool adts = name == "aac";
         const bool mp3 = name == "mp3";
         const bool mp4 = name.find("mp4") != std::string::npos;
-        AVStream* stream = audioStream(format.get());
+        AVStream* stream = audioStream(format);
         const AVCodecID codecId = stream->codecpar->codec_id;
         const bool isPcm =
             av_get_bits_per_sample(codecId) > 0 && std::string(avcodec_get_name(codecId)).rfind("pcm_", 0) == 0;
@@ -795,15 +987,20 @@ struct AudioFileReader::Impl {
         if (!parameters)
             throw std::bad_alloc();
 
+        const bool wav = name == "wav" && riff.wave;
         if (adts && codecId == AV_CODEC_ID_AAC) {
             codec = avcodec_find_decoder(AV_CODEC_ID_AAC);
-            format.reset();
+            demuxer.reset();
             scanADTS();
             preroll = 4;
-        } else if (mp3 && codecId == AV_CODEC_ID_MP3) {
+        } else if ((mp3 || (wav && riff.dataOffset >= 0)) && codecId == AV_CODEC_ID_MP3) {
+            // MP3 in a WAV file is the stream of frames its data chunk holds.
             codec = avcodec_find_decoder(AV_CODEC_ID_MP3);
-            format.reset();
-            scanMP3();
+            demuxer.reset();
+            if (mp3)
+                scanMP3(afterID3v2(), file.size());
+            else
+                scanMP3(riff.dataOffset, riff.dataOffset + riff.dataBytes);
             preroll = 10;
         } else if (mp4 && (codecId == AV_CODEC_ID_AAC || codecId == AV_CODEC_ID_ALAC)) {
             codec = avcodec_find_decoder(codecId);
@@ -811,8 +1008,8 @@ struct AudioFileReader::Impl {
             if (!edit.simple) {
                 // An edit list of several edits, or with empty ones: FFmpeg
                 // applies it in full.
-                format.reset(openFormat(true));
-                stream = audioStream(format.get());
+                demuxer = openFormat(true, riff.patches);
+                stream = audioStream(demuxer->format);
                 if (stream->codecpar->codec_id != codecId)
                     fail("unsupported audio format");
             }
@@ -823,7 +1020,13 @@ struct AudioFileReader::Impl {
         } else if (isPcm && (name == "wav" || name == "caf" || name == "w64" || name == "aiff")) {
             codec = avcodec_find_decoder(codecId);
             avcodec_parameters_copy(parameters, stream->codecpar);
-            locatePCM(format.get(), stream);
+            locatePCM(format, stream, riff.noSampleRate);
+        } else if (wav && riff.dataOffset >= 0 && stream->codecpar->block_align > 0 &&
+                   av_get_audio_frame_duration2(stream->codecpar, stream->codecpar->block_align) > 0) {
+            // ADPCM and the like: blocks of one size, each decoded alone.
+            codec = avcodec_find_decoder(codecId);
+            avcodec_parameters_copy(parameters, stream->codecpar);
+            locateBlocks(riff);
         } else {
             fail("unsupported audio format " + name + "/" + avcodec_get_name(codecId));
         }
@@ -840,22 +1043,29 @@ struct AudioFileReader::Impl {
         if (!packet || !frame)
             throw std::bad_alloc();
         resetDecoder();
+        if (blockDataBytes >= 0)
+            countBlockFrames();
         settleFormat();
     }
 
-    AVFormatContext* openFormat(bool editListByFFmpeg)
+    std::unique_ptr<Demuxer> openFormat(bool editListByFFmpeg, const std::vector<Patch>& patches)
     {
-        AVFormatContext* format = nullptr;
+        auto demuxer = std::make_unique<Demuxer>();
+        demuxer->input = std::make_unique<DemuxerInput>(file, patches);
+        demuxer->format = avformat_alloc_context();
+        if (!demuxer->format)
+            throw std::bad_alloc();
+        demuxer->format->pb = demuxer->input->context();
         AVDictionary* options = nullptr;
         if (!editListByFFmpeg)
             av_dict_set(&options, "advanced_editlist", "0", 0);
-        // "file:" keeps a name with a colon from being taken for a protocol.
-        const std::string url = "file:" + path.string();
-        const int error = avformat_open_input(&format, url.c_str(), nullptr, &options);
+        // The name only helps recognise the container; the bytes come from
+        // the input. On failure the context is freed and set to null.
+        const int error = avformat_open_input(&demuxer->format, path.c_str(), nullptr, &options);
         av_dict_free(&options);
         if (error < 0)
             fail("not a readable audio file (" + errorText(error) + ")");
-        return format;
+        return demuxer;
     }
 
     // Raw ADTS and MP3 streams state no format until decoded, so the first
@@ -1251,17 +1461,21 @@ struct AudioFileReader::Impl {
         return edit;
     }
 
-    void locatePCM(AVFormatContext* format, AVStream* stream)
+    // `noSampleRate`: the demuxer was shown 1 Hz for a stated 0.
+    void locatePCM(AVFormatContext* format, AVStream* stream, bool noSampleRate)
     {
-        pcm = true;
-        sampleRate = stream->codecpar->sample_rate;
+        blocks = true;
+        packetFrames = pcmPacketFrames;
+        const int rate = stream->codecpar->sample_rate;
+        sampleRate = noSampleRate ? 0 : rate;
         channels = stream->codecpar->ch_layout.nb_channels;
         blockAlign = stream->codecpar->block_align;
         const int bits = av_get_bits_per_sample(stream->codecpar->codec_id);
-        if (channels <= 0 || sampleRate <= 0 || bits <= 0)
+        if (channels <= 0 || rate <= 0 || bits <= 0)
             fail("bad PCM format");
         if (blockAlign <= 0)
             blockAlign = channels * bits / 8;
+        packetBytes = packetFrames * blockAlign;
         // The first packet's position is where the samples begin; the length
         // is what the header claims, but never more than the file holds.
         AVPacket* first = av_packet_alloc();
@@ -1276,9 +1490,67 @@ struct AudioFileReader::Impl {
         const int64_t present = std::max<int64_t>(file.size() - dataOffset, 0) / blockAlign;
         length = present;
         if (stream->duration != AV_NOPTS_VALUE && stream->duration >= 0) {
-            const int64_t claimed = av_rescale_q(stream->duration, stream->time_base, AVRational{1, int(sampleRate)});
+            const int64_t claimed = av_rescale_q(stream->duration, stream->time_base, AVRational{1, rate});
             length = std::min(claimed, present);
         }
+        if (length > 0)
+            lastPacketBytes = static_cast<int32_t>((length - (packetCount() - 1) * packetFrames) * blockAlign);
+    }
+
+    // A WAV file of fixed-size blocks (ADPCM, GSM and the like): the blocks
+    // of its data chunk, each a packet. How many frames a block holds is
+    // counted by decoding, once the decoder is open (countBlockFrames).
+    void locateBlocks(const RiffLayout& riff)
+    {
+        blocks = true;
+        sampleRate = riff.noSampleRate ? 0 : parameters->sample_rate;
+        channels = parameters->ch_layout.nb_channels;
+        blockAlign = parameters->block_align;
+        if (channels <= 0)
+            fail("no channels");
+        dataOffset = riff.dataOffset;
+        packetBytes = blockAlign;
+        blockDataBytes = riff.dataBytes;
+    }
+
+    // The frames of the data chunk of a block codec: every whole block holds
+    // as many as the first one decodes to, a last partial block what it
+    // decodes to (nothing when it does not decode).
+    void countBlockFrames()
+    {
+        const int64_t dataBytes = std::exchange(blockDataBytes, -1);
+        const int64_t whole = dataBytes / blockAlign;
+        const int32_t rest = static_cast<int32_t>(dataBytes % blockAlign);
+        packetFrames = whole > 0 ? framesOfPacket(dataOffset, blockAlign) : 0;
+        if (whole > 0 && packetFrames <= 0)
+            fail("the first block does not decode");
+        const int32_t restFrames = rest > 0 ? framesOfPacket(dataOffset + whole * blockAlign, rest) : 0;
+        if (packetFrames <= 0)
+            packetFrames = std::max(restFrames, 1);
+        length = whole * packetFrames + std::min(restFrames, packetFrames);
+        lastPacketBytes = restFrames > 0 ? rest : blockAlign;
+        resetDecoder();
+    }
+
+    // How many frames the decoder makes of the bytes at `offset` as one
+    // packet; 0 when they do not decode.
+    int32_t framesOfPacket(int64_t offset, int32_t size)
+    {
+        const uint8_t* bytes = file.at(offset, size);
+        if (!bytes || av_new_packet(packet, size) < 0)
+            return 0;
+        std::memcpy(packet->data, bytes, static_cast<size_t>(size));
+        int error = avcodec_send_packet(decoder, packet);
+        av_packet_unref(packet);
+        int32_t frames = 0;
+        while (error >= 0) {
+            error = avcodec_receive_frame(decoder, frame);
+            if (error >= 0) {
+                frames += frame->nb_samples;
+                av_frame_unref(frame);
+            }
+        }
+        return frames;
     }
 
     void indexMP4(AVStream* stream, const MovieEdit& edit)
@@ -1338,35 +1610,56 @@ struct AudioFileReader::Impl {
                ((p[5] & 0x10) ? 10 : 0);
     }
 
+    // Whether an ADTS stream starts at `offset`: four frames back to back
+    // with one sample rate and channel layout, or fewer that end exactly
+    // where the file does. Any two bytes of noise look like a sync word once
+    // in 16 KiB, and one accidental header is no stream.
+    bool adtsStreamAt(int64_t offset)
+    {
+        constexpr int confirming = 4;
+        const int64_t size = file.size();
+        int firstRate = 0, firstChannels = 0;
+        for (int n = 0; n < confirming; ++n) {
+            if (n > 0 && offset == size)
+                return true;
+            const uint8_t* p = file.at(offset, 7);
+            int frames = 0, rate = 0, channelCount = 0;
+            const int frameSize = p ? adtsFrame(p, frames, rate, channelCount) : 0;
+            if (frameSize == 0 || offset + frameSize > size)
+                return false;
+            if (n == 0) {
+                firstRate = rate;
+                firstChannels = channelCount;
+            } else if (rate != firstRate || channelCount != firstChannels) {
+                return false;
+            }
+            offset += frameSize;
+        }
+        return true;
+    }
+
     // ADTS: every frame it holds, counted from the 7-byte headers.
     void scanADTS()
     {
         int64_t offset = afterID3v2();
         const int64_t size = file.size();
-        // The first frame, within 64 KiB; from there the walk goes frame by
-        // frame, over damaged stretches too.
+        // The stream's start, within 64 KiB; from there the walk goes frame
+        // by frame, over damaged stretches too.
         WalkState state;
         int rate = 0;
         int channelCount = 0;
-        for (; offset + 7 <= size; ++offset) {
-            const uint8_t* p = file.at(offset, 7);
+        for (const int64_t limit = offset + 64 * 1024; offset + 7 <= size && offset < limit; ++offset) {
+            if (!adtsStreamAt(offset))
+                continue;
             int frames = 0;
-            const int frameSize = p ? adtsFrame(p, frames, rate, channelCount) : 0;
-            if (frameSize == 0) {
-                if (offset < 64 * 1024)
-                    continue;
-                break;
-            }
-            if (offset + frameSize <= size) {
-                state.offset = offset;
-                state.size = frameSize;
-                state.frames = frames;
-            }
+            state.offset = offset;
+            state.size = adtsFrame(file.at(offset, 7), frames, rate, channelCount);
+            state.frames = frames;
             break;
         }
         if (state.size == 0)
             fail("no ADTS frames");
-        auto walk = std::make_unique<HeaderWalk>(file, rate, 7, adtsFacts);
+        auto walk = std::make_unique<HeaderWalk>(file, size, rate, 7, adtsFacts);
         HeaderWalk& walker = *walk;
         packets.walkWith(std::move(walk), path.string());
         do
@@ -1377,12 +1670,13 @@ struct AudioFileReader::Impl {
         length = packets.end();
     }
 
-    // MP3: the frames after the Info/Xing tag frame, with the encoder delay
-    // and padding that a LAME tag states trimmed as FFmpeg trims them.
-    void scanMP3()
+    // MP3: the frames between `begin` and `end` after the Info/Xing tag
+    // frame, with the encoder delay and padding that a LAME tag states
+    // trimmed as FFmpeg trims them.
+    void scanMP3(int64_t begin, int64_t end)
     {
-        const int64_t size = file.size();
-        int64_t offset = afterID3v2();
+        const int64_t size = end;
+        int64_t offset = begin;
 
         // Find the first frame: a header followed by another one.
         MP3Header first;
@@ -1393,7 +1687,7 @@ struct AudioFileReader::Impl {
             first = mp3Frame(p);
             if (first.size == 0)
                 continue;
-            const uint8_t* next = file.at(offset + first.size, 4);
+            const uint8_t* next = offset + first.size + 4 <= size ? file.at(offset + first.size, 4) : nullptr;
             if (next) {
                 const MP3Header second = mp3Frame(next);
                 if (second.size > 0 && second.sampleRate == first.sampleRate)
@@ -1439,7 +1733,7 @@ struct AudioFileReader::Impl {
         // The decoder's own delay, which the LAME tag's figures leave out.
         constexpr int64_t decoderDelay = 528 + 1;
         const int64_t skip = tagged ? delay + decoderDelay : 0;
-        auto walk = std::make_unique<HeaderWalk>(file, first.sampleRate, 4, mp3Facts);
+        auto walk = std::make_unique<HeaderWalk>(file, size, first.sampleRate, 4, mp3Facts);
         HeaderWalk& walker = *walk;
         packets.walkWith(std::move(walk), path.string());
         // The walk starts from an empty packet just before the audio.
@@ -1478,7 +1772,7 @@ struct AudioFileReader::Impl {
     void settleFormat()
     {
         allocateSlots();
-        if (pcm || packets.empty())
+        if (blocks || packets.empty())
             return;
         const int32_t stated = packets.at(0).frames;
         decodePacket(0, true);
@@ -1498,7 +1792,7 @@ struct AudioFileReader::Impl {
 
     void allocateSlots()
     {
-        const int32_t most = pcm ? pcmPacketFrames : packets.mostFrames();
+        const int32_t most = blocks ? packetFrames : packets.mostFrames();
         for (auto& slot : slots) {
             slot.frames = -1;
             slot.samples.assign(static_cast<size_t>(std::max(channels, 0)),
@@ -1598,7 +1892,7 @@ struct AudioFileReader::Impl {
 
     int64_t nextStartAfter(int64_t frameIndex)
     {
-        if (pcm)
+        if (blocks)
             return length;
         const int64_t next = packets.countStartingBy(frameIndex);
         return next >= packets.size() ? length : std::min(length, packets.start(next));
