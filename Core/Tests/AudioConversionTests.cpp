@@ -297,6 +297,39 @@ TEST(AudioConversion, ReportsGrowingProgressAndOneOnlyOnceTheFileIsInPlace)
     EXPECT_EQ(reports.back().files, std::vector<fs::path>{output.filename()});
 }
 
+// Progress follows the frames really converted, also when resampling makes
+// hundreds of output frames of each input frame and the whole input is read
+// long before the MP3 is written. Run in sequence, every block is in the
+// partial file when its progress is reported, and the file grows at the
+// constant bit rate.
+TEST(AudioConversion, ProgressTracksTheAudioWrittenAtAnyResamplingRatio)
+{
+    TemporaryFolder folder;
+    for (int rate : {8, 100, 22'050}) {
+        SCOPED_TRACE(std::to_string(rate) + " Hz");
+        const fs::path input = folder / (std::to_string(rate) + ".wav");
+        writeWav(input, {rate, 1, WavSampleFormat::pcm16, false}, noise(1, 3 * rate, 0.3f));
+        const fs::path output = exportPath(folder, std::to_string(rate) + ".mp3");
+        std::vector<std::pair<double, uintmax_t>> reports;
+        Options options;
+        options.schedule = Schedule::sequential;
+        options.progress = [&](double value) {
+            uintmax_t written = 0;
+            for (const auto& name : listFiles(output.parent_path()))
+                if (isPartialName(name))
+                    written = fs::file_size(output.parent_path() / name);
+            reports.emplace_back(value, written);
+        };
+        run(input, output, options);
+        const double total = double(fs::file_size(output));
+        ASSERT_GE(reports.size(), 10u);
+        for (size_t i = 0; i + 1 < reports.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(reports[i].first, double(reports[i].second) / total, 0.06);
+        }
+    }
+}
+
 // --- Pause and cancellation ---------------------------------------------------
 
 TEST(AudioConversion, PauseHoldsTheConversionUntilResume)
@@ -347,6 +380,41 @@ TEST(AudioConversion, CancelWhilePausedEndsPromptlyAndLeavesTheEmptyFolder)
     EXPECT_LT(waited, std::chrono::seconds(1));
     EXPECT_TRUE(fs::is_directory(output.parent_path()));
     EXPECT_TRUE(listFiles(output.parent_path()).empty());
+}
+
+// A cancel while the conversion runs ends it before its next block: no
+// progress follows, the error is the cancellation, and the partial file is
+// gone, with or without a pause switch, with the stages in turn or beside
+// each other. At 8 Hz the input is all read in the first block and the rest
+// is the resampler's output alone.
+TEST(AudioConversion, CancelWhileRunningStopsBeforeTheNextBlock)
+{
+    TemporaryFolder folder;
+    int n = 0;
+    for (int rate : {8, 44'100})
+        for (bool withControl : {false, true}) {
+            SCOPED_TRACE(std::to_string(rate) + " Hz, " +
+                         (withControl ? "with a pause switch, overlapped" : "without a pause switch, in turn"));
+            const fs::path input = writeTone(folder / "in.wav", rate, 2, 2.0);
+            const fs::path output = exportPath(folder, std::to_string(++n) + ".mp3");
+            std::stop_source stop;
+            Options options;
+            options.token = stop.get_token();
+            options.schedule = withControl ? Schedule::overlapped : Schedule::sequential;
+            if (withControl)
+                options.control = std::make_shared<ConversionControl>();
+            int afterCancel = 0;
+            options.progress = [&](double value) {
+                if (stop.stop_requested())
+                    ++afterCancel;
+                else if (value >= 0.2)
+                    stop.request_stop();
+            };
+            EXPECT_EQ(failureOf([&] { run(input, output, options); }), "CancellationError");
+            EXPECT_TRUE(stop.stop_requested());
+            EXPECT_EQ(afterCancel, 0);
+            EXPECT_TRUE(listFiles(output.parent_path()).empty());
+        }
 }
 
 TEST(AudioConversion, CancelBeforeStartWritesNothing)
@@ -561,6 +629,33 @@ INSTANTIATE_TEST_SUITE_P(Codecs, ConversionWavCodec,
                                            WavCodecCase{"MuLaw", EncodedContainer::wavMuLaw},
                                            WavCodecCase{"Mp3", EncodedContainer::wavMp3}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The MP3 is read back before it is moved into place: a file that does not
+// read as audio (here the partial file's name is taken over by an empty file
+// while the conversion writes on) is never delivered.
+TEST(AudioConversion, DeliversOnlyAnMP3ThatReadsBack)
+{
+    TemporaryFolder folder;
+    const fs::path input = writeTone(folder / "in.wav", 44'100, 2, 1.0);
+    const fs::path output = exportPath(folder);
+    Options options;
+    bool replaced = false;
+    options.progress = [&](double) {
+        for (const auto& name : listFiles(output.parent_path()))
+            if (!replaced && isPartialName(name)) {
+                replaced = true;
+                const fs::path partial = output.parent_path() / name;
+                fs::rename(partial, folder / "written.mp3");
+                std::ofstream{partial};
+            }
+    };
+    const std::string failure = failureOf([&] { run(input, output, options); });
+    EXPECT_TRUE(failure == "AudioReaderError" || failure == "ConversionError::encoderFailed") << failure;
+    EXPECT_FALSE(fs::exists(output));
+    EXPECT_TRUE(listFiles(output.parent_path()).empty());
+    // What the conversion wrote was a whole MP3 all along.
+    EXPECT_GT(probeMp3(folder / "written.mp3").decodedFrames, 40'000);
+}
 
 // --- Bad input ----------------------------------------------------------------
 

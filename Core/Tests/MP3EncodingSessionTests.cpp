@@ -158,6 +158,8 @@ TEST_P(MP3EncodingSessionStream, WritesCbrFileWithTagFrame)
     EXPECT_TRUE(facts.framesCoverFile);
     EXPECT_TRUE(facts.firstFrameIsInfoTag);
     EXPECT_TRUE(facts.constantBitrate);
+    // Encoded at LAME's algorithm quality 2.
+    EXPECT_EQ(facts.qualityIndicator, 100 - 10 * 4 - 2);
     EXPECT_EQ(facts.firstFrame.bitrate, rawValue(c.quality));
     EXPECT_EQ(facts.firstFrame.sampleRate, c.sampleRate);
     EXPECT_EQ(facts.firstFrame.channelMode, c.channels == 1 ? 3 : 1);

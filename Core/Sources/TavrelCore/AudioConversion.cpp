@@ -449,6 +449,11 @@ ConversionResult convert(const std::filesystem::path& input, const std::filesyst
                 return SampleRateConverter::InputStatus::haveData;
             };
 
+            // Progress counts the frames converted, not those read: at a high
+            // resampling ratio the resampler takes in the whole input long
+            // before it has given out what that becomes.
+            const double expectedFrames = static_cast<double>(length) * outputRate / reader.sampleRate();
+            int64_t converted = 0;
             double lastProgress = -1;
             for (;;) {
                 if (control)
@@ -466,9 +471,9 @@ ConversionResult convert(const std::filesystem::path& input, const std::filesyst
                 if (frames > 0)
                     stages.submit(std::vector<float>(outputBuffer.begin(),
                                                      outputBuffer.begin() + frames * channels));
+                converted += frames;
 
-                const double fraction = std::min(
-                    static_cast<double>(reader.framePosition()) / static_cast<double>(length), progressCeiling);
+                const double fraction = std::min(static_cast<double>(converted) / expectedFrames, progressCeiling);
                 if (fraction - lastProgress >= 0.01) {
                     if (progress)
                         progress(fraction);

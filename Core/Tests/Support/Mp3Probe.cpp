@@ -53,8 +53,10 @@ void readInfoTag(std::span<const uint8_t> frame, bool mpeg1, Mp3Facts& facts)
         at += 4;
     if (flags & 4)
         at += 100;
-    if (flags & 8)
+    if (flags & 8) {
+        facts.qualityIndicator = static_cast<int>(bigEndian32(frame.data() + at));
         at += 4;
+    }
     // LAME extension: 9-byte version string, then 12 bytes of settings, then
     // delay and padding in 12 bits each.
     if (frame.size() < at + 24 || std::memcmp(frame.data() + at, "LAME", 4) != 0)

@@ -37,6 +37,9 @@ struct Mp3Facts {
     bool firstFrameIsInfoTag = false;
     int encoderDelay = 0;
     int encoderPadding = 0;
+    // The tag's quality indicator; LAME writes 100 - 10 × its VBR quality
+    // (4 unless set) - its algorithm quality (0 best to 9 fastest). -1: none.
+    int qualityIndicator = -1;
 
     // From the decoder.
     int decodedSampleRate = 0;
