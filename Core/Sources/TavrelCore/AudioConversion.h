@@ -97,11 +97,13 @@ InspectedInput openInspected(const std::filesystem::path& url);
 // Converts one input to a constant-bit-rate MP3 at `output`, which must not
 // exist (its folder may be missing and is created). Optional processors and
 // a click-repair plan are applied on the way. `progress` is called on this
-// thread with growing fractions, at most 0.98, then 1.0 once on success.
+// thread with growing fractions of the audio converted, at most 0.98, then
+// 1.0 once on success.
 //
-// The MP3 grows as `<UUID>.partial.mp3` (owner read/write only) beside
-// `output`, is read back, and is then moved to `output` without replacing
-// anything that appeared there meanwhile. `control` is consulted before every
+// The MP3 grows as `<UUID>.partial.mp3` (owner read/write only, locked while
+// it is written, so that FileLibrary removes it only once its process is
+// gone) beside `output`, is read back, and is then moved to `output` without
+// replacing anything that appeared there meanwhile. `control` is consulted before every
 // block: while paused the call waits, ending within about 0.2 s when `token`
 // is cancelled.
 //
