@@ -145,6 +145,13 @@ TEST_P(EncodedReading, LengthIsWhatASequentialReadDelivers)
         for (size_t i = 0; i < read.size(); ++i)
             ASSERT_EQ(read[i], quantised(WavSampleFormat::pcm16, source[i])) << "sample " << i;
         break;
+    case EncodedContainer::wavImaAdpcm:
+    case EncodedContainer::wavMsAdpcm:
+    case EncodedContainer::wavALaw:
+    case EncodedContainer::wavMuLaw:
+    case EncodedContainer::wavMp3:
+        // WavCodecReading covers these.
+        break;
     }
 
     // Aligned with the source: the delay is trimmed where the file states it.

@@ -12,23 +12,49 @@ namespace tavrel {
 // process on such values: samples are brought within full scale where they
 // enter the engine and where they enter the encoder, not by each processor.
 
+namespace detail {
+
+// Not a number is outside; so is anything beyond ±1.
+inline int outsideFullScale(float v) noexcept { return !(v >= -1.0f) | !(v <= 1.0f); }
+
+inline float withinFullScale(float v) noexcept
+{
+    const float number = v == v ? v : 0.0f;
+    return number > 1.0f ? 1.0f : number < -1.0f ? -1.0f : number;
+}
+
+// Eight at a time, with no early exit: the compiler turns each group into
+// vector instructions at the optimisation level the build uses.
+constexpr std::size_t group = 8;
+
+} // namespace detail
+
 // True when every sample is a number within full scale.
 inline bool isWithinFullScale(std::span<const float> samples) noexcept
 {
-    bool within = true;
-    // No early exit: the loop vectorises, and blocks are a few thousand samples.
-    for (float v : samples)
-        within &= v >= -1.0f && v <= 1.0f;
-    return within;
+    const float* p = samples.data();
+    const std::size_t n = samples.size();
+    int outside = 0;
+    std::size_t i = 0;
+    for (; i + detail::group <= n; i += detail::group)
+        for (std::size_t k = 0; k < detail::group; ++k)
+            outside |= detail::outsideFullScale(p[i + k]);
+    for (; i < n; ++i)
+        outside |= detail::outsideFullScale(p[i]);
+    return outside == 0;
 }
 
 // Not a number becomes 0, everything else is limited to full scale.
 inline void limitToFullScale(std::span<float> samples) noexcept
 {
-    for (float& v : samples) {
-        const float number = v == v ? v : 0.0f;
-        v = number > 1.0f ? 1.0f : number < -1.0f ? -1.0f : number;
-    }
+    float* p = samples.data();
+    const std::size_t n = samples.size();
+    std::size_t i = 0;
+    for (; i + detail::group <= n; i += detail::group)
+        for (std::size_t k = 0; k < detail::group; ++k)
+            p[i + k] = detail::withinFullScale(p[i + k]);
+    for (; i < n; ++i)
+        p[i] = detail::withinFullScale(p[i]);
 }
 
 // A block of non-interleaved 32-bit float audio. A frame is one sample per
