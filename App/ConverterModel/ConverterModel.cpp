@@ -512,9 +512,12 @@ void ConverterModel::convert()
                         weak->applyConversionProgress(fraction);
                 });
             };
-            converted = tavrel::AudioConversion::convert(job->input, job->output, job->quality, control,
-                                                         job->noiseReduction, job->voiceEnhancement,
-                                                         job->plan ? &*job->plan : nullptr, progress, token);
+            converted = tavrel::AudioConversion::convert(job->input, job->output,
+                                                         {.quality = job->quality,
+                                                          .noiseReduction = job->noiseReduction,
+                                                          .voiceEnhancement = job->voiceEnhancement,
+                                                          .clickRepair = job->plan ? &*job->plan : nullptr},
+                                                         control, progress, token);
             try {
                 // A cancel that came after the engine finished still wins:
                 // the export is taken back.

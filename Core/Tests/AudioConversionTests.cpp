@@ -46,9 +46,10 @@ struct Options {
 
 ConversionResult run(const fs::path& input, const fs::path& output, const Options& options = {})
 {
-    return AudioConversion::convert(input, output, options.quality, options.control, options.noiseReduction,
-                                    options.voiceEnhancement, options.plan, options.progress, options.token,
-                                    options.schedule);
+    return AudioConversion::convert(
+        input, output,
+        {options.quality, options.noiseReduction, options.voiceEnhancement, options.plan, options.schedule},
+        options.control, options.progress, options.token);
 }
 
 // Where the library would put an export: a folder that does not exist yet.

@@ -667,7 +667,7 @@ TEST(ClickAnalysis, PlanInConversionEqualsARepairedCopy)
 
     auto convert = [&](const fs::path& input, const char* name, const ClickRepairPlan* with) {
         const auto output = folder / name / "out.mp3";
-        AudioConversion::convert(input, output, ConversionQuality::standard, nullptr, false, false, with, nullptr);
+        AudioConversion::convert(input, output, {.clickRepair = with});
         std::ifstream in(output, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };

@@ -289,8 +289,7 @@ struct HeldConversion {
 
     void run(CancellationToken token = {})
     {
-        AudioConversion::convert(input, output, ConversionQuality::standard, control, false, false, nullptr, {},
-                                 std::move(token));
+        AudioConversion::convert(input, output, {}, control, {}, std::move(token));
     }
 
     // Runs it in a child process, which is left waiting; the partial file

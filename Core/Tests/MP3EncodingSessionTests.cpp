@@ -32,7 +32,7 @@ EncodedFile encodeToFile(MP3EncodingSession& session, const std::vector<float>& 
         auto bytes = session.encode(std::span(samples).subspan(at, count));
         stream.insert(stream.end(), bytes.begin(), bytes.end());
     }
-    auto rest = session.flush();
+    auto rest = session.finish();
     stream.insert(stream.end(), rest.begin(), rest.end());
     auto header = session.header();
 
@@ -103,7 +103,7 @@ TEST(MP3EncodingSession, EncodingNothingGivesNothing)
 
 // What the session makes of each value no audio should hold: not a number is
 // silence, everything else is limited to full scale. LAME itself would stop
-// the process on them, in encode or in the final flush.
+// the process on them, in encode or when the session finishes.
 TEST(MP3EncodingSession, EncodesHostileSamplesAsTheirLimitedValues)
 {
     const float limited[] = {0.0f, 1.0f, -1.0f, 1.0f, 1.0f};
@@ -112,13 +112,13 @@ TEST(MP3EncodingSession, EncodesHostileSamplesAsTheirLimitedValues)
             SCOPED_TRACE(std::string(hostileSamples[k].name) + ", " + std::to_string(channels) + " ch");
             auto encodeWith = [&](float value) {
                 auto samples = sine(44'100, channels, 3'000, 440.0, 0.25f);
-                // In the first block and in the last sample, which only the flush encodes.
+                // In the first block and in the last sample, which only finish() encodes.
                 samples[7] = value;
                 samples.back() = value;
                 MP3EncodingSession session(44'100, 128, channels);
                 std::vector<uint8_t> stream = session.encode(std::span(samples).first(2'000 * channels));
                 for (const auto& part : {session.encode(std::span(samples).subspan(2'000 * channels)),
-                                         session.flush(), session.header()})
+                                         session.finish(), session.header()})
                     stream.insert(stream.end(), part.begin(), part.end());
                 return stream;
             };

@@ -14,7 +14,7 @@ namespace tavrel {
 
 namespace {
 
-// Room for the output of one flush or one tag frame; also LAME's documented
+// Room for the output of the final drain or one tag frame; also LAME's documented
 // slack for a single encode call.
 constexpr int reserveBytes = 7'200;
 
@@ -111,10 +111,10 @@ std::vector<uint8_t> MP3EncodingSession::encode(std::span<const float> samples)
     return firstBytes(std::move(buffer), result);
 }
 
-std::vector<uint8_t> MP3EncodingSession::flush()
+std::vector<uint8_t> MP3EncodingSession::finish()
 {
     if (!context_)
-        preconditionFailed("flush on a moved-from session");
+        preconditionFailed("finish on a moved-from session");
     std::vector<uint8_t> buffer(reserveBytes);
     const int result = lame_encode_flush(context_, buffer.data(), reserveBytes);
     if (result < 0)

@@ -147,8 +147,9 @@ std::optional<Mp3FrameHeader> parseMp3FrameHeader(std::span<const uint8_t> bytes
     static const int sampleRates[3] = {44'100, 48'000, 32'000};
     if (bytes.size() < 4 || bytes[0] != 0xff || (bytes[1] & 0xe0) != 0xe0)
         return std::nullopt;
-    const int version = (bytes[1] >> 3) & 3; // 0 MPEG-2.5, 2 MPEG-2, 3 MPEG-1
-    const int layer = (bytes[1] >> 1) & 3;   // 1 layer III
+    // Version 0 is MPEG-2.5, 2 MPEG-2, 3 MPEG-1; layer 1 is layer III.
+    const int version = (bytes[1] >> 3) & 3;
+    const int layer = (bytes[1] >> 1) & 3;
     const int bitrateIndex = bytes[2] >> 4;
     const int rateIndex = (bytes[2] >> 2) & 3;
     if (version == 1 || layer != 1 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3)

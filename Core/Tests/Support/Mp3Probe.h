@@ -10,10 +10,12 @@ namespace tavrel::fixtures {
 
 // One MPEG audio layer III frame header.
 struct Mp3FrameHeader {
-    int sampleRate = 0;   // Hz
-    int bitrate = 0;      // kbit/s
-    bool mono = false;    // channel mode 3
-    int channelMode = 0;  // 0 stereo, 1 joint stereo, 2 dual, 3 mono
+    int sampleRate = 0;
+    int bitrate = 0;
+    // Channel mode 3.
+    bool mono = false;
+    // 0 stereo, 1 joint stereo, 2 dual, 3 mono.
+    int channelMode = 0;
     int frameBytes = 0;
     int samplesPerFrame = 0;
 };

@@ -18,8 +18,7 @@ public:
 
 // Reads one audio file (m4a with AAC or Apple Lossless, ADTS .aac, WAV, CAF,
 // MP3; the container is found from the content, not the name) as 32-bit float,
-// non-interleaved, at the file's own sample rate. A frame is one sample per
-// channel.
+// non-interleaved, at the file's own sample rate.
 //
 // `length()` is exact: a full sequential read delivers exactly that many
 // frames, with encoder delay and padding trimmed as the container states (an

@@ -57,8 +57,8 @@ inline void limitToFullScale(std::span<float> samples) noexcept
         p[i] = detail::withinFullScale(p[i]);
 }
 
-// A block of non-interleaved 32-bit float audio. A frame is one sample per
-// channel; `frameLength` frames of each channel are valid, up to `capacity`.
+// A block of non-interleaved 32-bit float audio: `frameLength` frames of each
+// channel are valid, up to `capacity`.
 class PCMBuffer {
 public:
     PCMBuffer(int channels, int64_t capacity)
