@@ -1,124 +1,27 @@
 #include "TavrelCore/AudioConversion.h"
-#include "TavrelCore/AudioPreview.h"
 #include "TavrelCore/ClickRepair.h"
 #include "TavrelCore/ConversionControl.h"
 #include "TavrelCore/FileLibrary.h"
-#include "TavrelCore/Platform/AudioFileReader.h"
-#include "TavrelCore/Platform/FileError.h"
-#include "TavrelCore/SpeechNoiseReducer.h"
 
-#include "Support/AACFixtures.h"
+#include "Support/ConversionRuns.h"
 #include "Support/Mp3Probe.h"
 #include "Support/WavFixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <fstream>
 #include <iterator>
-#include <random>
-#include <regex>
 #include <thread>
 
 #include <sys/resource.h>
-#include <sys/stat.h>
 
 using namespace tavrel;
 using namespace tavrel::fixtures;
 namespace fs = std::filesystem;
 using Schedule = AudioConversion::StageSchedule;
-
-namespace {
-
-struct Options {
-    ConversionQuality quality = ConversionQuality::standard;
-    bool noiseReduction = false;
-    bool voiceEnhancement = false;
-    const ClickRepairPlan* plan = nullptr;
-    std::shared_ptr<ConversionControl> control;
-    std::function<void(double)> progress;
-    CancellationToken token;
-    Schedule schedule = Schedule::overlapped;
-};
-
-ConversionResult run(const fs::path& input, const fs::path& output, const Options& options = {})
-{
-    return AudioConversion::convert(
-        input, output,
-        {options.quality, options.noiseReduction, options.voiceEnhancement, options.plan, options.schedule},
-        options.control, options.progress, options.token);
-}
-
-// Where the library would put an export: a folder that does not exist yet.
-fs::path exportPath(const TemporaryFolder& folder, const std::string& name = "take(1).mp3")
-{
-    return folder / "Exports" / "4C1D3A52-1E0B-4F7B-9A51-2B7C1E7D0F00" / name;
-}
-
-fs::path writeTone(const fs::path& path, int rate, int channels, double seconds,
-                   WavSampleFormat format = WavSampleFormat::pcm16)
-{
-    const auto frames = static_cast<int64_t>(std::llround(seconds * rate));
-    auto samples = sine(rate, channels, frames, 330.0, 0.4f, 110.0);
-    const auto hiss = noise(channels, frames, 0.05f);
-    for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] += hiss[i];
-    writeWav(path, {rate, channels, format, false}, samples);
-    return path;
-}
-
-std::vector<char> bytesOf(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool noiseReducerAvailable()
-{
-    try {
-        SpeechNoiseReducer probe(1);
-        return true;
-    } catch (const ConversionError&) {
-        return false;
-    }
-}
-
-// An encoded 1-second file cut to `keep` of its size.
-fs::path cutEncoded(const fs::path& path, EncodedContainer container, bool faststart, double keep)
-{
-    writeEncoded(path, {44'100, 2, 128'000, container, faststart}, sine(44'100, 2, 44'100, 440.0));
-    fs::resize_file(path, static_cast<uintmax_t>(double(fs::file_size(path)) * keep));
-    return path;
-}
-
-bool isPartialName(const fs::path& name)
-{
-    static const std::regex pattern("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.partial\\.mp3");
-    return std::regex_match(name.filename().string(), pattern);
-}
-
-// The failure a conversion ended with, as text, for tables of bad input.
-template <typename F>
-std::string failureOf(F&& body)
-{
-    try {
-        body();
-    } catch (const ConversionError& error) {
-        return std::string("ConversionError::") + error.what();
-    } catch (const AudioReaderError&) {
-        return "AudioReaderError";
-    } catch (const FileError& error) {
-        return "FileError::" + std::string(FileError::name(error.code()));
-    } catch (const CancellationError&) {
-        return "CancellationError";
-    }
-    return "";
-}
-
-} // namespace
 
 // --- Output format -----------------------------------------------------------
 
@@ -146,7 +49,7 @@ TEST_P(ConversionOutput, IsConstantBitrateMp3AtTheOutputRate)
     const fs::path output = exportPath(folder);
     const AudioInfo info = AudioConversion::inspect(input);
 
-    Options options;
+    ConversionRun options;
     options.quality = c.quality;
     options.noiseReduction = c.noiseReduction;
     const ConversionResult result = run(input, output, options);
@@ -215,7 +118,7 @@ TEST(AudioConversion, RefusesARepairPlanThatDoesNotBelongToTheInput)
     ClickRepairPlan otherFile{std::string(64, 'a'), 44'100, 1, {{100, 0, {0.0f}}}, true};
     for (const ClickRepairPlan* plan : {&incomplete, &otherFile}) {
         SCOPED_TRACE(plan->isComplete ? "other file" : "incomplete");
-        Options options;
+        ConversionRun options;
         options.plan = plan;
         EXPECT_EQ(failureOf([&] { run(input, exportPath(folder), options); }),
                   "ConversionError::unreadableAudio");
@@ -245,7 +148,7 @@ TEST(AudioConversion, AppliesTheRepairPlanAtSourcePositions)
     writeWav(repaired, {rate, 2, WavSampleFormat::float32, false}, samples);
 
     const ClickRepairPlan plan{FileLibrary::fingerprint(original), double(rate), 2, edits, true};
-    Options withPlan;
+    ConversionRun withPlan;
     withPlan.plan = &plan;
     const fs::path fromPlan = exportPath(folder, "plan.mp3");
     const fs::path fromFile = exportPath(folder, "file.mp3");
@@ -269,7 +172,7 @@ TEST(AudioConversion, ReportsGrowingProgressAndOneOnlyOnceTheFileIsInPlace)
         unsigned partialMode = 0;
     };
     std::vector<Report> reports;
-    Options options;
+    ConversionRun options;
     options.progress = [&](double value) {
         Report report{value, fs::exists(output), listFiles(output.parent_path())};
         for (const auto& name : report.files)
@@ -312,7 +215,7 @@ TEST(AudioConversion, ProgressTracksTheAudioWrittenAtAnyResamplingRatio)
         writeWav(input, {rate, 1, WavSampleFormat::pcm16, false}, noise(1, 3 * rate, 0.3f));
         const fs::path output = exportPath(folder, std::to_string(rate) + ".mp3");
         std::vector<std::pair<double, uintmax_t>> reports;
-        Options options;
+        ConversionRun options;
         options.schedule = Schedule::sequential;
         options.progress = [&](double value) {
             uintmax_t written = 0;
@@ -338,7 +241,7 @@ TEST(AudioConversion, PauseHoldsTheConversionUntilResume)
     TemporaryFolder folder;
     const fs::path input = writeTone(folder / "in.wav", 44'100, 1, 0.5);
     const fs::path output = exportPath(folder);
-    Options options;
+    ConversionRun options;
     options.control = std::make_shared<ConversionControl>();
     std::atomic<int> reports = 0;
     options.progress = [&](double) { ++reports; };
@@ -360,7 +263,7 @@ TEST(AudioConversion, CancelWhilePausedEndsPromptlyAndLeavesTheEmptyFolder)
     const fs::path input = writeTone(folder / "in.wav", 44'100, 2, 0.5);
     const fs::path output = exportPath(folder);
     std::stop_source stop;
-    Options options;
+    ConversionRun options;
     options.control = std::make_shared<ConversionControl>();
     options.token = stop.get_token();
     options.control->pause();
@@ -399,7 +302,7 @@ TEST(AudioConversion, CancelWhileRunningStopsBeforeTheNextBlock)
             const fs::path input = writeTone(folder / "in.wav", rate, 2, 2.0);
             const fs::path output = exportPath(folder, std::to_string(++n) + ".mp3");
             std::stop_source stop;
-            Options options;
+            ConversionRun options;
             options.token = stop.get_token();
             options.schedule = withControl ? Schedule::overlapped : Schedule::sequential;
             if (withControl)
@@ -424,7 +327,7 @@ TEST(AudioConversion, CancelBeforeStartWritesNothing)
     const fs::path input = writeTone(folder / "in.wav", 44'100, 2, 0.1);
     std::stop_source stop;
     stop.request_stop();
-    Options options;
+    ConversionRun options;
     options.token = stop.get_token();
     EXPECT_EQ(failureOf([&] { run(input, exportPath(folder), options); }), "CancellationError");
     EXPECT_FALSE(fs::exists(folder / "Exports"));
@@ -451,7 +354,7 @@ TEST_P(ConversionSchedule, OverlappedStagesWriteTheSameBytesAsSequential)
         GTEST_SKIP() << "no noise reducer in this build";
     TemporaryFolder folder;
     const fs::path input = writeTone(folder / "in.wav", c.sourceRate, c.channels, 1.5);
-    Options options;
+    ConversionRun options;
     options.noiseReduction = c.noiseReduction;
     options.voiceEnhancement = c.voiceEnhancement;
     options.schedule = Schedule::sequential;
@@ -483,7 +386,7 @@ TEST(AudioConversion, FailedWriteRemovesThePartialFile)
     for (Schedule schedule : {Schedule::sequential, Schedule::overlapped}) {
         SCOPED_TRACE(schedule == Schedule::sequential ? "sequential" : "overlapped");
         const fs::path output = exportPath(folder, schedule == Schedule::sequential ? "a.mp3" : "b.mp3");
-        Options options;
+        ConversionRun options;
         options.quality = ConversionQuality::maximum;
         options.schedule = schedule;
         rlimit small = saved;
@@ -497,140 +400,6 @@ TEST(AudioConversion, FailedWriteRemovesThePartialFile)
     std::signal(SIGXFSZ, previous);
 }
 
-// --- Samples no audio should hold ---------------------------------------------
-
-// The MP3 decodes to finite samples, as many frames as the input at `rate` has.
-void expectFiniteMp3(const fs::path& output, double seconds)
-{
-    const Mp3Facts facts = probeMp3(output, true);
-    EXPECT_NEAR(double(facts.decodedFrames), seconds * facts.decodedSampleRate,
-                double(facts.firstFrame.samplesPerFrame + facts.encoderDelay));
-    EXPECT_TRUE(std::all_of(facts.samples.begin(), facts.samples.end(), [](float v) { return std::isfinite(v); }));
-}
-
-const char* positionName(SamplePosition where)
-{
-    return where == SamplePosition::first ? "first" : where == SamplePosition::middle ? "middle" : "last";
-}
-
-class ConversionHostileSample : public ::testing::TestWithParam<HostileSample> {};
-
-// Not-a-number, infinite and enormous float samples never reach the encoder
-// as they are, wherever they sit: in the first block, in the middle, or in
-// the last frame that only the encoder's final flush sees.
-TEST_P(ConversionHostileSample, ConvertsToFiniteAudioAnywhereInTheFile)
-{
-    TemporaryFolder folder;
-    const WavSpec spec{44'100, 1, WavSampleFormat::float32, false};
-    int n = 0;
-    for (int64_t frames : {int64_t(1'152), int64_t(3 * 44'100)})
-        for (auto where : {SamplePosition::first, SamplePosition::middle, SamplePosition::last}) {
-            SCOPED_TRACE(std::to_string(frames) + " frames, " + positionName(where));
-            const fs::path input = writeHostileWav(folder / "in.wav", spec, frames, GetParam().value, where);
-            const fs::path output = exportPath(folder, std::to_string(++n) + ".mp3");
-            run(input, output);
-            expectFiniteMp3(output, double(frames) / spec.sampleRate);
-        }
-}
-
-INSTANTIATE_TEST_SUITE_P(Values, ConversionHostileSample, ::testing::ValuesIn(hostileSamples),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-struct HostilePathCase {
-    const char* name;
-    ConversionQuality quality;
-    int sampleRate;
-    int channels;
-    bool noiseReduction;
-    bool voiceEnhancement;
-    bool clickRepair;
-};
-
-class ConversionHostilePath : public ::testing::TestWithParam<HostilePathCase> {};
-
-// Every path a block can take to the encoder (resampled, repaired, denoised,
-// enhanced) hands it finite samples within full scale, at every bit rate.
-TEST_P(ConversionHostilePath, ConvertsAFileHoldingEveryHostileValue)
-{
-    const HostilePathCase& c = GetParam();
-    if (c.noiseReduction && !noiseReducerAvailable())
-        GTEST_SKIP() << "no noise reducer in this build";
-    TemporaryFolder folder;
-    const double seconds = 1.5;
-    const fs::path input = writeHostileWav(folder / "in.wav", {c.sampleRate, c.channels},
-                                           static_cast<int64_t>(seconds * c.sampleRate));
-    std::optional<ClickRepairPlan> plan;
-    if (c.clickRepair) {
-        plan = ClickRepair::analyze(input, nullptr);
-        ASSERT_TRUE(plan->isComplete);
-    }
-    Options options;
-    options.quality = c.quality;
-    options.noiseReduction = c.noiseReduction;
-    options.voiceEnhancement = c.voiceEnhancement;
-    options.plan = plan ? &*plan : nullptr;
-    const fs::path output = exportPath(folder);
-    run(input, output, options);
-    expectFiniteMp3(output, seconds);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Paths, ConversionHostilePath,
-    ::testing::Values(HostilePathCase{"CompactResampled", ConversionQuality::compact, 22'050, 2, false, false, false},
-                      HostilePathCase{"StandardRepaired", ConversionQuality::standard, 44'100, 2, false, false, true},
-                      HostilePathCase{"HighDenoised", ConversionQuality::high, 44'100, 1, true, false, false},
-                      HostilePathCase{"MaximumEnhanced", ConversionQuality::maximum, 48'000, 2, false, true, false},
-                      HostilePathCase{"StandardDenoisedAndEnhanced", ConversionQuality::standard, 16'000, 1, true,
-                                      true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// --- WAV files that are not linear PCM ----------------------------------------
-
-struct WavCodecCase {
-    const char* name;
-    EncodedContainer container;
-};
-
-class ConversionWavCodec : public ::testing::TestWithParam<WavCodecCase> {};
-
-// ADPCM, A-law, µ-law and MP3 in WAV go the whole way: inspection finds their
-// length, the MP3 holds exactly that many frames, and the click analysis, the
-// bars and the clips read them, the clips cut at the exact frame.
-TEST_P(ConversionWavCodec, InspectsConvertsAnalysesAndCuts)
-{
-    const WavCodecCase& c = GetParam();
-    if (c.container == EncodedContainer::wavMp3 && !canWriteMP3())
-        GTEST_SKIP() << "no MP3 encoder in libavcodec";
-    TemporaryFolder folder;
-    const int rate = 44'100;
-    const fs::path input = folder / "take.wav";
-    writeEncoded(input, {rate, 2, 128'000, c.container}, sine(rate, 2, 2 * rate, 440.0, 0.5f, 110.0));
-    const DecodedAudio decoded = decodeWithFFmpeg(input);
-
-    const AudioInfo info = AudioConversion::inspect(input);
-    EXPECT_EQ(info.duration, double(decoded.frames()) / rate);
-    EXPECT_EQ(info.channels, 2);
-    const fs::path output = exportPath(folder);
-    run(input, output);
-    EXPECT_EQ(probeMp3(output).decodedFrames, decoded.frames());
-
-    EXPECT_TRUE(ClickRepair::analyze(input, nullptr).isComplete);
-    EXPECT_EQ(AudioPreview::waveform(input, 56).size(), 56u);
-    const fs::path clip = folder / "clip.caf";
-    AudioPreview::writeClip(input, clip, 0.5, 1.0, nullptr);
-    const std::vector<float> expected(decoded.interleaved.begin() + 2 * rate,
-                                      decoded.interleaved.begin() + 2 * (rate + rate / 2));
-    EXPECT_TRUE(decodeWithFFmpeg(clip).interleaved == expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Codecs, ConversionWavCodec,
-                         ::testing::Values(WavCodecCase{"ImaAdpcm", EncodedContainer::wavImaAdpcm},
-                                           WavCodecCase{"MsAdpcm", EncodedContainer::wavMsAdpcm},
-                                           WavCodecCase{"ALaw", EncodedContainer::wavALaw},
-                                           WavCodecCase{"MuLaw", EncodedContainer::wavMuLaw},
-                                           WavCodecCase{"Mp3", EncodedContainer::wavMp3}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 // The MP3 is read back before it is moved into place: a file that does not
 // read as audio (here the partial file's name is taken over by an empty file
 // while the conversion writes on) is never delivered.
@@ -639,7 +408,7 @@ TEST(AudioConversion, DeliversOnlyAnMP3ThatReadsBack)
     TemporaryFolder folder;
     const fs::path input = writeTone(folder / "in.wav", 44'100, 2, 1.0);
     const fs::path output = exportPath(folder);
-    Options options;
+    ConversionRun options;
     bool replaced = false;
     options.progress = [&](double) {
         for (const auto& name : listFiles(output.parent_path()))
@@ -657,67 +426,3 @@ TEST(AudioConversion, DeliversOnlyAnMP3ThatReadsBack)
     // What the conversion wrote was a whole MP3 all along.
     EXPECT_GT(probeMp3(folder / "written.mp3").decodedFrames, 40'000);
 }
-
-// --- Bad input ----------------------------------------------------------------
-
-struct BadInputCase {
-    const char* name;
-    std::function<fs::path(const TemporaryFolder&)> make;
-    // A reader may recover what is really there instead of refusing.
-    bool mayRecover = false;
-};
-
-class ConversionBadInput : public ::testing::TestWithParam<BadInputCase> {};
-
-// Broken files end in a typed error and leave at most the empty export
-// folder; a file the reader recovers becomes an MP3 of honest length.
-TEST_P(ConversionBadInput, EndsInTypedErrorLeavingNoPartialFile)
-{
-    TemporaryFolder folder;
-    const fs::path input = GetParam().make(folder);
-    const fs::path output = exportPath(folder);
-    std::optional<ConversionResult> result;
-    const std::string failure = failureOf([&] { result = run(input, output); });
-    if (result) {
-        EXPECT_TRUE(GetParam().mayRecover) << "converted";
-        const Mp3Facts facts = probeMp3(output);
-        EXPECT_NEAR(double(facts.decodedFrames) / facts.decodedSampleRate, result->duration,
-                    double(facts.firstFrame.samplesPerFrame + facts.encoderDelay) / facts.decodedSampleRate);
-        return;
-    }
-    EXPECT_FALSE(failure.empty());
-    EXPECT_TRUE(!fs::exists(output.parent_path()) || listFiles(output.parent_path()).empty()) << failure;
-}
-
-const BadInputCase badInputs[] = {
-    {"RandomBytesNamedWav",
-     [](auto& f) {
-         std::mt19937 random(7);
-         std::string junk(20'000, '\0');
-         for (auto& byte : junk)
-             byte = char(random());
-         std::ofstream(f / "junk.wav", std::ios::binary) << junk;
-         return f / "junk.wav";
-     }},
-    {"WavWhoseDataSizeLies",
-     [](auto& f) {
-         const fs::path path = writeTone(f / "lies.wav", 44'100, 2, 0.2);
-         // Claim far more data than the file holds.
-         std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-         file.seekp(40);
-         const uint32_t claimed = 50'000'000;
-         file.write(reinterpret_cast<const char*>(&claimed), 4);
-         return path;
-     },
-     true},
-    // The sample table sits at the end and is lost.
-    {"TruncatedM4a", [](auto& f) { return cutEncoded(f / "cut.m4a", EncodedContainer::m4a, false, 0.5); }},
-    // The sample table is intact, the audio it points to partly missing.
-    {"M4aCutMidStream", [](auto& f) { return cutEncoded(f / "cut.m4a", EncodedContainer::m4a, true, 0.6); },
-     true},
-    {"AdtsCutMidStream", [](auto& f) { return cutEncoded(f / "cut.aac", EncodedContainer::adts, false, 0.6); },
-     true},
-};
-
-INSTANTIATE_TEST_SUITE_P(Files, ConversionBadInput, ::testing::ValuesIn(badInputs),
-                         [](const auto& info) { return std::string(info.param.name); });
