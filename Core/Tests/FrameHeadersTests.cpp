@@ -1,6 +1,8 @@
 #include "TavrelCore/Platform/AudioFileReader.h"
 #include "TavrelCore/Platform/Reader/FrameHeaders.h"
 
+#include "Support/ByteArrays.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,10 +11,9 @@
 
 using namespace tavrel;
 using namespace tavrel::reader;
+using namespace tavrel::fixtures;
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
 
 // An ADTS frame of `size` bytes (header included, no CRC), AAC LC, with
 // sample-rate index `rate` and channel configuration `channels`.
@@ -39,22 +40,6 @@ Bytes mp3(bool padding = false)
     frame[2] = static_cast<uint8_t>(0x90 | (padding ? 0x02 : 0));
     frame[3] = 0x40;
     return frame;
-}
-
-Bytes join(std::initializer_list<Bytes> parts)
-{
-    Bytes out;
-    for (const auto& part : parts)
-        out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
-
-Bytes repeat(const Bytes& part, int times)
-{
-    Bytes out;
-    for (int i = 0; i < times; ++i)
-        out.insert(out.end(), part.begin(), part.end());
-    return out;
 }
 
 } // namespace
@@ -191,14 +176,14 @@ TEST(FrameHeaders, FindsTheADTSStreamAndWalksOverDamage)
         int64_t frames;
     } cases[] = {
         {"four frames", repeat(frame, 4), 4 * 1024},
-        {"after junk", join({Bytes(100, 0x11), repeat(frame, 6)}), 6 * 1024},
-        {"after an ID3v2 tag", join({Bytes{'I', 'D', '3', 4, 0, 0, 0, 0, 0, 20}, Bytes(20, 0), repeat(frame, 5)}),
+        {"after junk", cat({Bytes(100, 0x11), repeat(frame, 6)}), 6 * 1024},
+        {"after an ID3v2 tag", cat({Bytes{'I', 'D', '3', 4, 0, 0, 0, 0, 0, 20}, Bytes(20, 0), repeat(frame, 5)}),
          5 * 1024},
         {"two frames that end the file", repeat(frame, 2), 2 * 1024},
         {"damage between two stretches",
-         join({repeat(frame, 5), Bytes(333, 0x55), repeat(frame, 5)}), 10 * 1024},
-        {"one header in noise", join({Bytes(noise.begin(), noise.begin() + 1'000), frame, noise}), -1},
-        {"three frames, then another layout", join({repeat(frame, 3), adts(300, 4, 5), noise}), -1},
+         cat({repeat(frame, 5), Bytes(333, 0x55), repeat(frame, 5)}), 10 * 1024},
+        {"one header in noise", cat({Bytes(noise.begin(), noise.begin() + 1'000), frame, noise}), -1},
+        {"three frames, then another layout", cat({repeat(frame, 3), adts(300, 4, 5), noise}), -1},
         {"nothing but noise", noise, -1},
     };
     for (const auto& c : cases) {
@@ -232,7 +217,7 @@ TEST(FrameHeaders, CountsMP3FramesAfterTheInfoTagWithinTheStream)
     info[lame + 21] = 0x24;
     info[lame + 22] = 0x03;
     info[lame + 23] = 0xE8;
-    const Bytes audio = repeat(join({mp3(), mp3(true)}), 5);
+    const Bytes audio = repeat(cat({mp3(), mp3(true)}), 5);
     struct {
         const char* name;
         Bytes bytes;
@@ -242,10 +227,10 @@ TEST(FrameHeaders, CountsMP3FramesAfterTheInfoTagWithinTheStream)
     } cases[] = {
         {"ten frames", audio, 0, int64_t(audio.size()), 10 * 1152},
         // What the tag states is trimmed, as FFmpeg trims it.
-        {"after an Info tag", join({info, audio}), 0, int64_t(info.size() + audio.size()),
+        {"after an Info tag", cat({info, audio}), 0, int64_t(info.size() + audio.size()),
          10 * 1152 - 576 - 1'000},
         // MP3 in a WAV file: only the data chunk counts.
-        {"a stretch of a file", join({Bytes(44, 0x42), audio, Bytes(2'000, 0)}), 44, 44 + int64_t(audio.size()),
+        {"a stretch of a file", cat({Bytes(44, 0x42), audio, Bytes(2'000, 0)}), 44, 44 + int64_t(audio.size()),
          10 * 1152},
         {"the stream's end cuts a frame", audio, 0, int64_t(audio.size()) - 1, 9 * 1152},
     };

@@ -1,6 +1,8 @@
 #include "TavrelCore/Platform/AudioFileReader.h"
 #include "TavrelCore/Platform/Reader/MP4Boxes.h"
 
+#include "Support/ByteArrays.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,28 +13,11 @@
 
 using namespace tavrel;
 using namespace tavrel::reader;
+using namespace tavrel::fixtures;
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-Bytes be(uint64_t value, int bytes)
-{
-    Bytes out;
-    for (int i = bytes - 1; i >= 0; --i)
-        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-    return out;
-}
-
-Bytes text(const char* s) { return Bytes(s, s + std::char_traits<char>::length(s)); }
-
-Bytes cat(std::initializer_list<Bytes> parts)
-{
-    Bytes out;
-    for (const auto& part : parts)
-        out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
+Bytes be(uint64_t value, int bytes) { return bigEndian(value, bytes); }
 
 Bytes box(const char* type, const Bytes& body) { return cat({be(8 + body.size(), 4), text(type), body}); }
 Bytes fullBox(const char* type, const Bytes& body) { return box(type, cat({be(0, 4), body})); }

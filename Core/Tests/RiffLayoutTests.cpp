@@ -1,5 +1,7 @@
 #include "TavrelCore/Platform/Reader/RiffLayout.h"
 
+#include "Support/ByteArrays.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,25 +9,11 @@
 #include <vector>
 
 using namespace tavrel::reader;
+using namespace tavrel::fixtures;
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-Bytes le(uint32_t value)
-{
-    return {uint8_t(value), uint8_t(value >> 8), uint8_t(value >> 16), uint8_t(value >> 24)};
-}
-
-Bytes text(const char* s) { return Bytes(s, s + std::char_traits<char>::length(s)); }
-
-Bytes cat(std::initializer_list<Bytes> parts)
-{
-    Bytes out;
-    for (const auto& part : parts)
-        out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
+Bytes le(uint32_t value) { return littleEndian(value); }
 
 // A chunk that states `stated` bytes and holds `body`.
 Bytes chunk(const char* id, uint32_t stated, const Bytes& body) { return cat({text(id), le(stated), body}); }
