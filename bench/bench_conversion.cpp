@@ -185,7 +185,7 @@ double encodeOnlySeconds(const fs::path& input, const fs::path& output)
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
     const double start = now();
-    encoder.flush();
+    encoder.finish();
     return encoding + now() - start;
 }
 
@@ -193,7 +193,7 @@ double convertSeconds(const fs::path& input, const fs::path& output)
 {
     fs::remove_all(output.parent_path());
     const double start = now();
-    AudioConversion::convert(input, output, ConversionQuality::standard, nullptr, false, false, nullptr, {});
+    AudioConversion::convert(input, output);
     return now() - start;
 }
 
@@ -244,7 +244,7 @@ int main(int argc, char** argv)
     int minutes = 0;
     if (argc == 4 && std::string(argv[1]) == "--convert") {
         // One conversion and nothing else, for running under a profiler.
-        AudioConversion::convert(argv[2], argv[3], ConversionQuality::standard, nullptr, false, false, nullptr, {});
+        AudioConversion::convert(argv[2], argv[3]);
         return 0;
     }
     for (int i = 1; i < argc; ++i) {

@@ -108,7 +108,7 @@ QByteArray sampleMP3()
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = 0.1f * float(std::sin(2 * M_PI * 440 * double(i) / 44'100));
     std::vector<uint8_t> bytes = session.encode(samples);
-    const std::vector<uint8_t> rest = session.flush();
+    const std::vector<uint8_t> rest = session.finish();
     bytes.insert(bytes.end(), rest.begin(), rest.end());
     const std::vector<uint8_t> header = session.header();
     std::copy(header.begin(), header.end(), bytes.begin());

@@ -205,8 +205,8 @@ void benchConversion(double seconds)
     writeConversionInput(input, static_cast<int64_t>(seconds * 44'100));
 
     const double conversion = secondsOf([&] {
-        AudioConversion::convert(input, folder / "out" / "out.mp3", ConversionQuality::standard, nullptr, true,
-                                 false, nullptr, [](double) {});
+        AudioConversion::convert(input, folder / "out" / "out.mp3", {.noiseReduction = true}, nullptr,
+                                 [](double) {});
     });
     fs::remove_all(folder);
 
@@ -237,7 +237,7 @@ void benchConversion(double seconds)
                     block[2 * i + c] = signal(start + static_cast<int64_t>(i), c);
             encodeOnly += secondsOf([&] { encoder.encode(std::span(block).first(2 * n)); });
         }
-        encodeOnly += secondsOf([&] { encoder.flush(); });
+        encodeOnly += secondsOf([&] { encoder.finish(); });
     }
 
     const double floor = std::max(oneChannel, encodeOnly);

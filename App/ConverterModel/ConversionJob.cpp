@@ -5,7 +5,11 @@ tavrel::ConversionResult runConversionEngine(const ConversionJob& job,
                                              const std::function<void(double)>& progress,
                                              tavrel::CancellationToken token)
 {
-    return tavrel::AudioConversion::convert(job.input, job.output, job.quality, std::move(control), job.noiseReduction,
-                                            job.voiceEnhancement, job.plan ? &*job.plan : nullptr, progress,
+    tavrel::AudioConversion::ConversionOptions options;
+    options.quality = job.quality;
+    options.noiseReduction = job.noiseReduction;
+    options.voiceEnhancement = job.voiceEnhancement;
+    options.clickRepair = job.plan ? &*job.plan : nullptr;
+    return tavrel::AudioConversion::convert(job.input, job.output, options, std::move(control), progress,
                                             std::move(token));
 }

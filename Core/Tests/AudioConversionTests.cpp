@@ -2,11 +2,8 @@
 #include "TavrelCore/ClickRepair.h"
 #include "TavrelCore/ConversionControl.h"
 #include "TavrelCore/FileLibrary.h"
-#include "TavrelCore/Platform/AudioFileReader.h"
-#include "TavrelCore/Platform/FileError.h"
-#include "TavrelCore/SpeechNoiseReducer.h"
 
-#include "Support/AACFixtures.h"
+#include "Support/ConversionRuns.h"
 #include "Support/Mp3Probe.h"
 #include "Support/WavFixtures.h"
 
@@ -17,105 +14,14 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
-#include <random>
-#include <regex>
 #include <thread>
 
 #include <sys/resource.h>
-#include <sys/stat.h>
 
 using namespace tavrel;
 using namespace tavrel::fixtures;
 namespace fs = std::filesystem;
 using Schedule = AudioConversion::StageSchedule;
-
-namespace {
-
-struct Options {
-    ConversionQuality quality = ConversionQuality::standard;
-    bool noiseReduction = false;
-    bool voiceEnhancement = false;
-    const ClickRepairPlan* plan = nullptr;
-    std::shared_ptr<ConversionControl> control;
-    std::function<void(double)> progress;
-    CancellationToken token;
-    Schedule schedule = Schedule::overlapped;
-};
-
-ConversionResult run(const fs::path& input, const fs::path& output, const Options& options = {})
-{
-    return AudioConversion::convert(input, output, options.quality, options.control, options.noiseReduction,
-                                    options.voiceEnhancement, options.plan, options.progress, options.token,
-                                    options.schedule);
-}
-
-// Where the library would put an export: a folder that does not exist yet.
-fs::path exportPath(const TemporaryFolder& folder, const std::string& name = "take(1).mp3")
-{
-    return folder / "Exports" / "4C1D3A52-1E0B-4F7B-9A51-2B7C1E7D0F00" / name;
-}
-
-fs::path writeTone(const fs::path& path, int rate, int channels, double seconds,
-                   WavSampleFormat format = WavSampleFormat::pcm16)
-{
-    const auto frames = static_cast<int64_t>(std::llround(seconds * rate));
-    auto samples = sine(rate, channels, frames, 330.0, 0.4f, 110.0);
-    const auto hiss = noise(channels, frames, 0.05f);
-    for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] += hiss[i];
-    writeWav(path, {rate, channels, format, false}, samples);
-    return path;
-}
-
-std::vector<char> bytesOf(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool noiseReducerAvailable()
-{
-    try {
-        SpeechNoiseReducer probe(1);
-        return true;
-    } catch (const ConversionError&) {
-        return false;
-    }
-}
-
-// An encoded 1-second file cut to `keep` of its size.
-fs::path cutEncoded(const fs::path& path, EncodedContainer container, bool faststart, double keep)
-{
-    writeEncoded(path, {44'100, 2, 128'000, container, faststart}, sine(44'100, 2, 44'100, 440.0));
-    fs::resize_file(path, static_cast<uintmax_t>(double(fs::file_size(path)) * keep));
-    return path;
-}
-
-bool isPartialName(const fs::path& name)
-{
-    static const std::regex pattern("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.partial\\.mp3");
-    return std::regex_match(name.filename().string(), pattern);
-}
-
-// The failure a conversion ended with, as text, for tables of bad input.
-template <typename F>
-std::string failureOf(F&& body)
-{
-    try {
-        body();
-    } catch (const ConversionError& error) {
-        return std::string("ConversionError::") + error.what();
-    } catch (const AudioReaderError&) {
-        return "AudioReaderError";
-    } catch (const FileError& error) {
-        return "FileError::" + std::string(FileError::name(error.code()));
-    } catch (const CancellationError&) {
-        return "CancellationError";
-    }
-    return "";
-}
-
-} // namespace
 
 // --- Output format -----------------------------------------------------------
 
@@ -143,7 +49,7 @@ TEST_P(ConversionOutput, IsConstantBitrateMp3AtTheOutputRate)
     const fs::path output = exportPath(folder);
     const AudioInfo info = AudioConversion::inspect(input);
 
-    Options options;
+    ConversionRun options;
     options.quality = c.quality;
     options.noiseReduction = c.noiseReduction;
     const ConversionResult result = run(input, output, options);
@@ -212,7 +118,7 @@ TEST(AudioConversion, RefusesARepairPlanThatDoesNotBelongToTheInput)
     ClickRepairPlan otherFile{std::string(64, 'a'), 44'100, 1, {{100, 0, {0.0f}}}, true};
     for (const ClickRepairPlan* plan : {&incomplete, &otherFile}) {
         SCOPED_TRACE(plan->isComplete ? "other file" : "incomplete");
-        Options options;
+        ConversionRun options;
         options.plan = plan;
         EXPECT_EQ(failureOf([&] { run(input, exportPath(folder), options); }),
                   "ConversionError::unreadableAudio");
@@ -242,7 +148,7 @@ TEST(AudioConversion, AppliesTheRepairPlanAtSourcePositions)
     writeWav(repaired, {rate, 2, WavSampleFormat::float32, false}, samples);
 
     const ClickRepairPlan plan{FileLibrary::fingerprint(original), double(rate), 2, edits, true};
-    Options withPlan;
+    ConversionRun withPlan;
     withPlan.plan = &plan;
     const fs::path fromPlan = exportPath(folder, "plan.mp3");
     const fs::path fromFile = exportPath(folder, "file.mp3");
@@ -266,7 +172,7 @@ TEST(AudioConversion, ReportsGrowingProgressAndOneOnlyOnceTheFileIsInPlace)
         unsigned partialMode = 0;
     };
     std::vector<Report> reports;
-    Options options;
+    ConversionRun options;
     options.progress = [&](double value) {
         Report report{value, fs::exists(output), listFiles(output.parent_path())};
         for (const auto& name : report.files)
@@ -295,6 +201,39 @@ TEST(AudioConversion, ReportsGrowingProgressAndOneOnlyOnceTheFileIsInPlace)
     EXPECT_EQ(reports.back().files, std::vector<fs::path>{output.filename()});
 }
 
+// Progress follows the frames really converted, also when resampling makes
+// hundreds of output frames of each input frame and the whole input is read
+// long before the MP3 is written. Run in sequence, every block is in the
+// partial file when its progress is reported, and the file grows at the
+// constant bit rate.
+TEST(AudioConversion, ProgressTracksTheAudioWrittenAtAnyResamplingRatio)
+{
+    TemporaryFolder folder;
+    for (int rate : {8, 100, 22'050}) {
+        SCOPED_TRACE(std::to_string(rate) + " Hz");
+        const fs::path input = folder / (std::to_string(rate) + ".wav");
+        writeWav(input, {rate, 1, WavSampleFormat::pcm16, false}, noise(1, 3 * rate, 0.3f));
+        const fs::path output = exportPath(folder, std::to_string(rate) + ".mp3");
+        std::vector<std::pair<double, uintmax_t>> reports;
+        ConversionRun options;
+        options.schedule = Schedule::sequential;
+        options.progress = [&](double value) {
+            uintmax_t written = 0;
+            for (const auto& name : listFiles(output.parent_path()))
+                if (isPartialName(name))
+                    written = fs::file_size(output.parent_path() / name);
+            reports.emplace_back(value, written);
+        };
+        run(input, output, options);
+        const double total = double(fs::file_size(output));
+        ASSERT_GE(reports.size(), 10u);
+        for (size_t i = 0; i + 1 < reports.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(reports[i].first, double(reports[i].second) / total, 0.06);
+        }
+    }
+}
+
 // --- Pause and cancellation ---------------------------------------------------
 
 TEST(AudioConversion, PauseHoldsTheConversionUntilResume)
@@ -302,7 +241,7 @@ TEST(AudioConversion, PauseHoldsTheConversionUntilResume)
     TemporaryFolder folder;
     const fs::path input = writeTone(folder / "in.wav", 44'100, 1, 0.5);
     const fs::path output = exportPath(folder);
-    Options options;
+    ConversionRun options;
     options.control = std::make_shared<ConversionControl>();
     std::atomic<int> reports = 0;
     options.progress = [&](double) { ++reports; };
@@ -324,7 +263,7 @@ TEST(AudioConversion, CancelWhilePausedEndsPromptlyAndLeavesTheEmptyFolder)
     const fs::path input = writeTone(folder / "in.wav", 44'100, 2, 0.5);
     const fs::path output = exportPath(folder);
     std::stop_source stop;
-    Options options;
+    ConversionRun options;
     options.control = std::make_shared<ConversionControl>();
     options.token = stop.get_token();
     options.control->pause();
@@ -347,13 +286,48 @@ TEST(AudioConversion, CancelWhilePausedEndsPromptlyAndLeavesTheEmptyFolder)
     EXPECT_TRUE(listFiles(output.parent_path()).empty());
 }
 
+// A cancel while the conversion runs ends it before its next block: no
+// progress follows, the error is the cancellation, and the partial file is
+// gone, with or without a pause switch, with the stages in turn or beside
+// each other. At 8 Hz the input is all read in the first block and the rest
+// is the resampler's output alone.
+TEST(AudioConversion, CancelWhileRunningStopsBeforeTheNextBlock)
+{
+    TemporaryFolder folder;
+    int n = 0;
+    for (int rate : {8, 44'100})
+        for (bool withControl : {false, true}) {
+            SCOPED_TRACE(std::to_string(rate) + " Hz, " +
+                         (withControl ? "with a pause switch, overlapped" : "without a pause switch, in turn"));
+            const fs::path input = writeTone(folder / "in.wav", rate, 2, 2.0);
+            const fs::path output = exportPath(folder, std::to_string(++n) + ".mp3");
+            std::stop_source stop;
+            ConversionRun options;
+            options.token = stop.get_token();
+            options.schedule = withControl ? Schedule::overlapped : Schedule::sequential;
+            if (withControl)
+                options.control = std::make_shared<ConversionControl>();
+            int afterCancel = 0;
+            options.progress = [&](double value) {
+                if (stop.stop_requested())
+                    ++afterCancel;
+                else if (value >= 0.2)
+                    stop.request_stop();
+            };
+            EXPECT_EQ(failureOf([&] { run(input, output, options); }), "CancellationError");
+            EXPECT_TRUE(stop.stop_requested());
+            EXPECT_EQ(afterCancel, 0);
+            EXPECT_TRUE(listFiles(output.parent_path()).empty());
+        }
+}
+
 TEST(AudioConversion, CancelBeforeStartWritesNothing)
 {
     TemporaryFolder folder;
     const fs::path input = writeTone(folder / "in.wav", 44'100, 2, 0.1);
     std::stop_source stop;
     stop.request_stop();
-    Options options;
+    ConversionRun options;
     options.token = stop.get_token();
     EXPECT_EQ(failureOf([&] { run(input, exportPath(folder), options); }), "CancellationError");
     EXPECT_FALSE(fs::exists(folder / "Exports"));
@@ -380,7 +354,7 @@ TEST_P(ConversionSchedule, OverlappedStagesWriteTheSameBytesAsSequential)
         GTEST_SKIP() << "no noise reducer in this build";
     TemporaryFolder folder;
     const fs::path input = writeTone(folder / "in.wav", c.sourceRate, c.channels, 1.5);
-    Options options;
+    ConversionRun options;
     options.noiseReduction = c.noiseReduction;
     options.voiceEnhancement = c.voiceEnhancement;
     options.schedule = Schedule::sequential;
@@ -412,7 +386,7 @@ TEST(AudioConversion, FailedWriteRemovesThePartialFile)
     for (Schedule schedule : {Schedule::sequential, Schedule::overlapped}) {
         SCOPED_TRACE(schedule == Schedule::sequential ? "sequential" : "overlapped");
         const fs::path output = exportPath(folder, schedule == Schedule::sequential ? "a.mp3" : "b.mp3");
-        Options options;
+        ConversionRun options;
         options.quality = ConversionQuality::maximum;
         options.schedule = schedule;
         rlimit small = saved;
@@ -426,66 +400,29 @@ TEST(AudioConversion, FailedWriteRemovesThePartialFile)
     std::signal(SIGXFSZ, previous);
 }
 
-// --- Bad input ----------------------------------------------------------------
-
-struct BadInputCase {
-    const char* name;
-    std::function<fs::path(const TemporaryFolder&)> make;
-    // A reader may recover what is really there instead of refusing.
-    bool mayRecover = false;
-};
-
-class ConversionBadInput : public ::testing::TestWithParam<BadInputCase> {};
-
-// Broken files end in a typed error and leave at most the empty export
-// folder; a file the reader recovers becomes an MP3 of honest length.
-TEST_P(ConversionBadInput, EndsInTypedErrorLeavingNoPartialFile)
+// The MP3 is read back before it is moved into place: a file that does not
+// read as audio (here the partial file's name is taken over by an empty file
+// while the conversion writes on) is never delivered.
+TEST(AudioConversion, DeliversOnlyAnMP3ThatReadsBack)
 {
     TemporaryFolder folder;
-    const fs::path input = GetParam().make(folder);
+    const fs::path input = writeTone(folder / "in.wav", 44'100, 2, 1.0);
     const fs::path output = exportPath(folder);
-    std::optional<ConversionResult> result;
-    const std::string failure = failureOf([&] { result = run(input, output); });
-    if (result) {
-        EXPECT_TRUE(GetParam().mayRecover) << "converted";
-        const Mp3Facts facts = probeMp3(output);
-        EXPECT_NEAR(double(facts.decodedFrames) / facts.decodedSampleRate, result->duration,
-                    double(facts.firstFrame.samplesPerFrame + facts.encoderDelay) / facts.decodedSampleRate);
-        return;
-    }
-    EXPECT_FALSE(failure.empty());
-    EXPECT_TRUE(!fs::exists(output.parent_path()) || listFiles(output.parent_path()).empty()) << failure;
+    ConversionRun options;
+    bool replaced = false;
+    options.progress = [&](double) {
+        for (const auto& name : listFiles(output.parent_path()))
+            if (!replaced && isPartialName(name)) {
+                replaced = true;
+                const fs::path partial = output.parent_path() / name;
+                fs::rename(partial, folder / "written.mp3");
+                std::ofstream{partial};
+            }
+    };
+    const std::string failure = failureOf([&] { run(input, output, options); });
+    EXPECT_TRUE(failure == "AudioReaderError" || failure == "ConversionError::encoderFailed") << failure;
+    EXPECT_FALSE(fs::exists(output));
+    EXPECT_TRUE(listFiles(output.parent_path()).empty());
+    // What the conversion wrote was a whole MP3 all along.
+    EXPECT_GT(probeMp3(folder / "written.mp3").decodedFrames, 40'000);
 }
-
-const BadInputCase badInputs[] = {
-    {"RandomBytesNamedWav",
-     [](auto& f) {
-         std::mt19937 random(7);
-         std::string junk(20'000, '\0');
-         for (auto& byte : junk)
-             byte = char(random());
-         std::ofstream(f / "junk.wav", std::ios::binary) << junk;
-         return f / "junk.wav";
-     }},
-    {"WavWhoseDataSizeLies",
-     [](auto& f) {
-         const fs::path path = writeTone(f / "lies.wav", 44'100, 2, 0.2);
-         // Claim far more data than the file holds.
-         std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-         file.seekp(40);
-         const uint32_t claimed = 50'000'000;
-         file.write(reinterpret_cast<const char*>(&claimed), 4);
-         return path;
-     },
-     true},
-    // The sample table sits at the end and is lost.
-    {"TruncatedM4a", [](auto& f) { return cutEncoded(f / "cut.m4a", EncodedContainer::m4a, false, 0.5); }},
-    // The sample table is intact, the audio it points to partly missing.
-    {"M4aCutMidStream", [](auto& f) { return cutEncoded(f / "cut.m4a", EncodedContainer::m4a, true, 0.6); },
-     true},
-    {"AdtsCutMidStream", [](auto& f) { return cutEncoded(f / "cut.aac", EncodedContainer::adts, false, 0.6); },
-     true},
-};
-
-INSTANTIATE_TEST_SUITE_P(Files, ConversionBadInput, ::testing::ValuesIn(badInputs),
-                         [](const auto& info) { return std::string(info.param.name); });

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <csignal>
@@ -73,6 +74,15 @@ TEST_P(ClipWriting, ReadsBackExactlyTheFramesWritten)
     ASSERT_EQ(::stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
 
+    // The file holds every sample bit for bit, as FFmpeg's own reading shows.
+    const DecodedAudio written = decodeWithFFmpeg(path);
+    ASSERT_EQ(written.frames(), frames);
+    for (int ch = 0; ch < c.channels; ++ch)
+        for (int64_t i = 0; i < frames; ++i)
+            ASSERT_EQ(std::memcmp(&written.interleaved[size_t(i * c.channels + ch)], &samples[ch][i], 4), 0)
+                << "channel " << ch << " frame " << i;
+
+    // Our reader hands them out within full scale.
     AudioFileReader reader(path);
     EXPECT_EQ(reader.sampleRate(), c.sampleRate);
     ASSERT_EQ(reader.channels(), c.channels);
@@ -80,11 +90,10 @@ TEST_P(ClipWriting, ReadsBackExactlyTheFramesWritten)
     PCMBuffer back(c.channels, frames);
     ASSERT_EQ(reader.read(back), frames);
     for (int ch = 0; ch < c.channels; ++ch)
-        for (int64_t i = 0; i < frames; ++i)
-            ASSERT_EQ(std::memcmp(&back.channel(ch)[i], &samples[ch][i], 4), 0) << "channel " << ch << " frame " << i;
-
-    // FFmpeg's own reading agrees on the frame count.
-    EXPECT_EQ(decodeWithFFmpeg(path).frames(), frames);
+        for (int64_t i = 0; i < frames; ++i) {
+            const float limited = std::clamp(samples[ch][i], -1.0f, 1.0f);
+            ASSERT_EQ(std::memcmp(&back.channel(ch)[i], &limited, 4), 0) << "channel " << ch << " frame " << i;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Containers, ClipWriting,

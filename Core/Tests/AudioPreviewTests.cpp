@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -353,5 +354,35 @@ TEST(AudioPreview, HandlesCutOffFiles)
         fs::remove(clip);
     }
 }
+
+class PreviewHostileSample : public ::testing::TestWithParam<HostileSample> {};
+
+// A float file holding a value no audio should gives finite bars and a clip
+// of finite samples within full scale, wherever the value sits.
+TEST_P(PreviewHostileSample, GivesFiniteBarsAndClips)
+{
+    TemporaryFolder folder;
+    const WavSpec spec{8'000, 2, WavSampleFormat::float32, false};
+    for (auto where : {SamplePosition::first, SamplePosition::middle, SamplePosition::last}) {
+        SCOPED_TRACE(int(where));
+        const auto input = writeHostileWav(folder / "in.wav", spec, 3 * 8'000, GetParam().value, where);
+        const auto bars = AudioPreview::waveform(input, 56);
+        ASSERT_EQ(bars.size(), 56u);
+        for (double bar : bars) {
+            EXPECT_GE(bar, 0.03);
+            EXPECT_LE(bar, 0.9);
+        }
+        const auto clip = folder / "clip.caf";
+        AudioPreview::writeClip(input, clip, 3, 0, nullptr);
+        const DecodedAudio decoded = decodeWithFFmpeg(clip);
+        EXPECT_EQ(decoded.frames(), 3 * 8'000);
+        EXPECT_TRUE(std::all_of(decoded.interleaved.begin(), decoded.interleaved.end(),
+                                [](float v) { return std::isfinite(v) && std::fabs(v) <= 1.0f; }));
+        fs::remove(clip);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PreviewHostileSample, ::testing::ValuesIn(hostileSamples),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "TavrelCore/Platform/FileError.h"
 
 #include "Support/AACFixtures.h"
+#include "Support/ClickSignals.h"
 #include "Support/WavFixtures.h"
 
 #include "Support/CutOffFixtures.h"
@@ -22,6 +23,7 @@
 #include <vector>
 
 using namespace tavrel;
+using namespace tavrel::fixtures::clicks;
 using Edit = ClickRepairPlan::Edit;
 namespace fs = std::filesystem;
 
@@ -29,78 +31,6 @@ namespace {
 
 constexpr float nan = std::numeric_limits<float>::quiet_NaN();
 
-// One signal per channel, all the same length.
-using Signal = std::vector<std::vector<float>>;
-
-Signal silence(int channels, int64_t frames) { return Signal(static_cast<size_t>(channels), std::vector<float>(static_cast<size_t>(frames))); }
-
-Signal sine(int64_t frames, double hz, float amplitude, int sampleRate = 44'100)
-{
-    Signal signal = silence(1, frames);
-    for (int64_t i = 0; i < frames; ++i)
-        signal[0][static_cast<size_t>(i)] =
-            amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / sampleRate));
-    return signal;
-}
-
-// A slow ramp, so that replacements are not all zero.
-Signal ramp(int64_t frames, float step)
-{
-    Signal signal = silence(1, frames);
-    for (int64_t i = 0; i < frames; ++i)
-        signal[0][static_cast<size_t>(i)] = step * static_cast<float>(i % 2000);
-    return signal;
-}
-
-// Adds `height` to `length` samples of one channel from `frame` on.
-void addClick(Signal& signal, int channel, int64_t frame, int length, float height)
-{
-    for (int k = 0; k < length; ++k)
-        signal[static_cast<size_t>(channel)][static_cast<size_t>(frame + k)] += height;
-}
-
-// The straight line between the last good sample before and the first after.
-Edit interpolated(const Signal& clean, int channel, int64_t frame, int length)
-{
-    const auto& x = clean[static_cast<size_t>(channel)];
-    const float p = x[static_cast<size_t>(frame - 1)];
-    const float q = x[static_cast<size_t>(frame + length)];
-    Edit edit{frame, channel, {}};
-    for (int k = 1; k <= length; ++k)
-        edit.samples.push_back(p + ((q - p) * static_cast<float>(k)) / static_cast<float>(length + 1));
-    return edit;
-}
-
-ClickRepair::detail::ScanResult scan(const Signal& signal, std::vector<double>* reports = nullptr,
-                                     const CancellationToken& token = {})
-{
-    const int channels = static_cast<int>(signal.size());
-    const auto length = static_cast<int64_t>(signal.empty() ? 0 : signal[0].size());
-    auto read = [&](int64_t start, int64_t frames, PCMBuffer& buffer) {
-        const int64_t n = std::min(frames, length - start);
-        for (int c = 0; c < channels; ++c)
-            std::copy_n(signal[static_cast<size_t>(c)].begin() + start, n, buffer.channel(c));
-        buffer.setFrameLength(n);
-        return n;
-    };
-    auto progress = [&](double value) {
-        if (reports)
-            reports->push_back(value);
-    };
-    return ClickRepair::detail::scan(channels, length, read, progress, token);
-}
-
-std::string describe(const std::vector<Edit>& edits)
-{
-    std::string text;
-    for (const auto& edit : edits) {
-        text += "{" + std::to_string(edit.frame) + ", ch" + std::to_string(edit.channel) + ":";
-        for (float sample : edit.samples)
-            text += " " + std::to_string(sample);
-        text += "} ";
-    }
-    return text;
-}
 
 struct DetectionCase {
     const char* name;
@@ -537,144 +467,6 @@ TEST(ClickRepairPlan, PositionsAreSeconds)
     ClickRepairPlan plan = planOf({{0, 0, {0}}, {44'100, 1, {0}}, {66'150, 0, {0}}});
     EXPECT_EQ(plan.count(), 3);
     EXPECT_EQ(plan.positions(), (std::vector<double>{0.0, 1.0, 1.5}));
-}
-
-// --- analyze, on files ---------------------------------------------------------
-
-std::vector<float> interleave(const Signal& signal)
-{
-    std::vector<float> samples;
-    for (size_t i = 0; i < signal[0].size(); ++i)
-        for (const auto& channel : signal)
-            samples.push_back(channel[i]);
-    return samples;
-}
-
-const fixtures::WavSpec stereoFloat{44'100, 2, fixtures::WavSampleFormat::float32, false};
-
-TEST(ClickAnalysis, MakesAPlanTiedToTheFile)
-{
-    fixtures::TemporaryFolder folder;
-    Signal s = silence(2, 40'000);
-    for (size_t i = 0; i < s[0].size(); ++i)
-        s[0][i] = s[1][i] = 0.2f * static_cast<float>(std::sin(static_cast<double>(i) * 0.01));
-    const Signal clean = s;
-    addClick(s, 1, 8'191, 2, 0.5f);
-    addClick(s, 0, 30'000, 1, -0.6f);
-    const auto path = folder / "take.wav";
-    fixtures::writeWav(path, stereoFloat, interleave(s));
-
-    std::vector<double> reports;
-    const ClickRepairPlan plan = ClickRepair::analyze(path, [&](double value) { reports.push_back(value); });
-    EXPECT_EQ(plan.fingerprint, FileLibrary::fingerprint(path));
-    EXPECT_EQ(plan.sampleRate, 44'100);
-    EXPECT_EQ(plan.channels, 2);
-    EXPECT_TRUE(plan.isComplete);
-    EXPECT_EQ(plan.edits, (std::vector<Edit>{interpolated(clean, 1, 8'191, 2), interpolated(clean, 0, 30'000, 1)}))
-        << describe(plan.edits);
-    ASSERT_FALSE(reports.empty());
-    EXPECT_EQ(reports.back(), 1.0);
-}
-
-TEST(ClickAnalysis, ThrowsTypedErrors)
-{
-    fixtures::TemporaryFolder folder;
-    const auto path = folder / "take.wav";
-    fixtures::writeWav(path, stereoFloat, fixtures::sine(44'100, 2, 20'000, 440));
-    std::stop_source stopped;
-    stopped.request_stop();
-    EXPECT_THROW(ClickRepair::analyze(path, nullptr, stopped.get_token()), CancellationError);
-
-    std::ofstream(folder / "notes.txt") << "not audio";
-    try {
-        ClickRepair::analyze(folder / "notes.txt", nullptr);
-        FAIL();
-    } catch (const ConversionError& error) {
-        EXPECT_EQ(error, ConversionError::unsupportedFile);
-    }
-    EXPECT_ANY_THROW(ClickRepair::analyze(folder / "missing.wav", nullptr));
-}
-
-// The blocks the analysis reads from a compressed file, each starting 16
-// frames back, give the same plan as one pass over the decoded samples.
-TEST(ClickAnalysis, ReadsCompressedFilesExactly)
-{
-    using fixtures::EncodedContainer;
-    fixtures::TemporaryFolder folder;
-    auto samples = fixtures::noise(2, 50'000, 0.01f);
-    for (int64_t frame = 1'000; frame < 50'000; frame += 2'377)
-        samples[static_cast<size_t>(frame * 2 + frame % 2)] += 0.9f;
-    for (auto container : {EncodedContainer::m4a, EncodedContainer::adts}) {
-        const auto path = folder / (container == EncodedContainer::adts ? "take.aac" : "take.m4a");
-        fixtures::writeEncoded(path, {44'100, 2, 256'000, container, false}, samples);
-        const fixtures::DecodedAudio decoded = fixtures::decodeWithFFmpeg(path);
-        Signal s = silence(2, decoded.frames());
-        for (int64_t i = 0; i < decoded.frames(); ++i)
-            for (size_t c = 0; c < 2; ++c)
-                s[c][static_cast<size_t>(i)] = decoded.interleaved[static_cast<size_t>(i * 2) + c];
-        const auto expected = scan(s);
-        const ClickRepairPlan plan = ClickRepair::analyze(path, nullptr);
-        EXPECT_FALSE(expected.edits.empty());
-        EXPECT_EQ(plan.edits, expected.edits) << describe(plan.edits);
-    }
-}
-
-// A cut-off m4a or ADTS file: a typed error, or a plan over the frames that
-// are there; never a crash or a hang.
-TEST(ClickAnalysis, HandlesCutOffFiles)
-{
-    fixtures::TemporaryFolder folder;
-    for (const auto& c : fixtures::writeCutOffFiles(folder.path(), 60'000)) {
-        SCOPED_TRACE(c.name);
-        const auto& path = c.path;
-        if (c.readable) {
-            const ClickRepairPlan plan = ClickRepair::analyze(path, nullptr);
-            EXPECT_TRUE(plan.isComplete);
-            EXPECT_EQ(plan.fingerprint, FileLibrary::fingerprint(path));
-        } else {
-            EXPECT_THROW(ClickRepair::analyze(path, nullptr), ConversionError);
-        }
-    }
-}
-
-// The plan the analysis makes, given to the conversion, gives the same MP3 as
-// converting a copy of the input that already holds the repairs.
-TEST(ClickAnalysis, PlanInConversionEqualsARepairedCopy)
-{
-    fixtures::TemporaryFolder folder;
-    Signal s = silence(2, 30'000);
-    for (size_t i = 0; i < s[0].size(); ++i) {
-        s[0][i] = 0.3f * static_cast<float>(std::sin(static_cast<double>(i) * 0.05));
-        s[1][i] = 0.3f * static_cast<float>(std::cos(static_cast<double>(i) * 0.03));
-    }
-    addClick(s, 0, 5'000, 1, 0.7f);
-    addClick(s, 1, 8'190, 3, -0.6f);
-    addClick(s, 0, 20'000, 4, 0.5f);
-    const auto original = folder / "original.wav";
-    fixtures::writeWav(original, stereoFloat, interleave(s));
-    const ClickRepairPlan plan = ClickRepair::analyze(original, nullptr);
-    ASSERT_EQ(plan.count(), 3) << describe(plan.edits);
-
-    PCMBuffer whole(2, 30'000);
-    for (int c = 0; c < 2; ++c)
-        std::copy(s[static_cast<size_t>(c)].begin(), s[static_cast<size_t>(c)].end(), whole.channel(c));
-    whole.setFrameLength(30'000);
-    plan.apply(whole, 0);
-    for (int c = 0; c < 2; ++c)
-        std::copy_n(whole.channel(c), 30'000, s[static_cast<size_t>(c)].begin());
-    const auto repaired = folder / "repaired.wav";
-    fixtures::writeWav(repaired, stereoFloat, interleave(s));
-
-    auto convert = [&](const fs::path& input, const char* name, const ClickRepairPlan* with) {
-        const auto output = folder / name / "out.mp3";
-        AudioConversion::convert(input, output, ConversionQuality::standard, nullptr, false, false, with, nullptr);
-        std::ifstream in(output, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    const std::string fromPlan = convert(original, "plan", &plan);
-    const std::string fromCopy = convert(repaired, "copy", nullptr);
-    EXPECT_FALSE(fromPlan.empty());
-    EXPECT_EQ(fromPlan, fromCopy);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "TavrelCore/AudioConversion.h"
+#include "TavrelCore/ConversionControl.h"
 #include "TavrelCore/FileLibrary.h"
 #include "TavrelCore/Platform/FileError.h"
 
 #include "Support/AACFixtures.h"
 #include "Support/LibraryFixtures.h"
+#include "Support/Polling.h"
 #include "Support/WavFixtures.h"
 
 #include "Support/ThrownError.h"
@@ -12,7 +14,10 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <filesystem>
@@ -252,4 +257,122 @@ TEST_F(LibraryTest, ClearingEmptiesTheLibraryFoldersAndNothingElse)
 
     fs::remove_all(library.imports());
     EXPECT_EQ(fileFailure([&] { library.clearAudio(); }), FileError::fileNoSuchFile);
+}
+
+// --- Partial files of conversions that never ended ---------------------------
+
+namespace {
+
+// The partial MP3 in `folder`, once there is one.
+fs::path partialIn(const fs::path& folder)
+{
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored))
+        if (entry.path().string().ends_with(".partial.mp3"))
+            return entry.path();
+    return {};
+}
+
+// A conversion that stops at its first block, with its partial file written
+// and held, until it is cancelled or its process is killed.
+struct HeldConversion {
+    fs::path input;
+    fs::path output;
+    std::shared_ptr<ConversionControl> control = std::make_shared<ConversionControl>();
+
+    HeldConversion(const fs::path& folder, const FileLibrary& library, const std::string& uuid)
+        : input(folder / (uuid + ".wav")), output(library.exports() / uuid / "take(1).mp3")
+    {
+        writeWav(input, {44'100, 1, WavSampleFormat::pcm16, false}, sine(44'100, 1, 22'050, 440.0));
+        control->pause();
+    }
+
+    void run(CancellationToken token = {})
+    {
+        AudioConversion::convert(input, output, {}, control, {}, std::move(token));
+    }
+
+    // Runs it in a child process, which is left waiting; the partial file
+    // exists when this returns.
+    pid_t inChildProcess()
+    {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            try {
+                run();
+            } catch (...) {
+            }
+            ::_exit(1);
+        }
+        EXPECT_TRUE(eventually([&] { return !partialIn(output.parent_path()).empty(); }));
+        return child;
+    }
+};
+
+void kill(pid_t child)
+{
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+}
+
+} // namespace
+
+// Whatever a killed conversion left (its partial file and the export folder
+// that holds nothing else) is gone when the library is next opened; every
+// other file, and a partial file's folder that holds more, stays.
+TEST_F(LibraryTest, OpeningRemovesWhatKilledConversionsLeft)
+{
+    HeldConversion killed(temporary.path(), library, "11111111-1111-4111-8111-111111111111");
+    kill(killed.inChildProcess());
+    const fs::path killedFolder = killed.output.parent_path();
+    ASSERT_FALSE(partialIn(killedFolder).empty()) << "the kill left its partial file";
+
+    // A partial file beside a finished export, of a process long gone.
+    const fs::path finished =
+        makeExport(library.exports(), "22222222-2222-4222-8222-222222222222", "take(1).mp3", fakeFingerprint('a'));
+    writeText(finished.parent_path() / "33333333-3333-4333-8333-333333333333.partial.mp3", "left");
+    // Not a conversion's: another name, a hidden folder.
+    writeText(finished.parent_path() / "notes.partial.mp3", "mine");
+    fs::create_directories(library.exports() / ".hidden");
+    writeText(library.exports() / ".hidden" / "44444444-4444-4444-8444-444444444444.partial.mp3", "hidden");
+
+    FileLibrary{root};
+    EXPECT_FALSE(fs::exists(killedFolder));
+    EXPECT_EQ(namesIn(finished.parent_path()),
+              (std::vector<std::string>{"fingerprint.txt", "notes.partial.mp3", "take(1).mp3"}));
+    EXPECT_TRUE(fs::exists(library.exports() / ".hidden" / "44444444-4444-4444-8444-444444444444.partial.mp3"));
+}
+
+// The partial file of a conversion that is still running, in another process
+// or in this one, is never taken for abandoned.
+TEST_F(LibraryTest, OpeningKeepsThePartialFileOfARunningConversion)
+{
+    HeldConversion other(temporary.path(), library, "55555555-5555-4555-8555-555555555555");
+    const pid_t child = other.inChildProcess();
+    HeldConversion here(temporary.path(), library, "66666666-6666-4666-8666-666666666666");
+    std::stop_source stop;
+    std::string failure;
+    std::thread thread([&] {
+        try {
+            here.run(stop.get_token());
+        } catch (const CancellationError&) {
+            failure = "cancelled";
+        }
+    });
+    ASSERT_TRUE(eventually([&] { return !partialIn(here.output.parent_path()).empty(); }));
+    const fs::path otherPartial = partialIn(other.output.parent_path());
+    const fs::path herePartial = partialIn(here.output.parent_path());
+
+    FileLibrary{root};
+    EXPECT_TRUE(fs::exists(otherPartial));
+    EXPECT_TRUE(fs::exists(herePartial));
+
+    stop.request_stop();
+    thread.join();
+    EXPECT_EQ(failure, "cancelled");
+    kill(child);
+    FileLibrary{root};
+    EXPECT_FALSE(fs::exists(other.output.parent_path()));
+    EXPECT_FALSE(fs::exists(herePartial));
 }

@@ -126,6 +126,28 @@ const InspectCase inspectCases[] = {
      ConversionError::unreadableAudio},
     {"HeaderWithoutFrames", [](auto& f) { return sparseWav(f, "empty.wav", {44'100, 2}, 0); },
      ConversionError::emptyAudio},
+    // Inspection's order: no positive sample rate is empty audio, not a
+    // file that cannot be read.
+    {"SampleRateZero",
+     [](auto& f) {
+         writeWav(f / "zero.wav", {0, 1, WavSampleFormat::pcm16, false}, std::vector<float>(100));
+         return f / "zero.wav";
+     },
+     ConversionError::emptyAudio},
+    {"SampleRateZeroAndSixChannels",
+     [](auto& f) {
+         writeWav(f / "zero.wav", {0, 6, WavSampleFormat::pcm16, false}, std::vector<float>(600));
+         return f / "zero.wav";
+     },
+     ConversionError::emptyAudio},
+    // A chunk may state far more than the file holds; what the file holds
+    // is read.
+    {"ChunkStatingMoreThanTheFile", [](auto& f) { return writeWavStatingAHugeList(f / "list.wav"); },
+     Accepted{32.0 / 8'000, 1, 8'000, 132}},
+    // Noise is not believed to be AAC for one header that happens to look
+    // like one (and states five channels).
+    {"NoiseWithOneADTSHeader", [](auto& f) { return writeNoiseWithAnADTSHeader(f / "noise.aac"); },
+     ConversionError::unreadableAudio},
     {"ThreeChannels", [](auto& f) { return wavFile(f, "three.wav", 8'000, 3, 800); },
      ConversionError::unsupportedChannels},
     {"SixChannels", [](auto& f) { return wavFile(f, "six.wav", 8'000, 6, 800); },

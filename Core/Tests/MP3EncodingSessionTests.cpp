@@ -32,7 +32,7 @@ EncodedFile encodeToFile(MP3EncodingSession& session, const std::vector<float>& 
         auto bytes = session.encode(std::span(samples).subspan(at, count));
         stream.insert(stream.end(), bytes.begin(), bytes.end());
     }
-    auto rest = session.flush();
+    auto rest = session.finish();
     stream.insert(stream.end(), rest.begin(), rest.end());
     auto header = session.header();
 
@@ -101,6 +101,31 @@ TEST(MP3EncodingSession, EncodingNothingGivesNothing)
     EXPECT_NO_THROW(session.encode(std::span(&single, 1)));
 }
 
+// What the session makes of each value no audio should hold: not a number is
+// silence, everything else is limited to full scale. LAME itself would stop
+// the process on them, in encode or when the session finishes.
+TEST(MP3EncodingSession, EncodesHostileSamplesAsTheirLimitedValues)
+{
+    const float limited[] = {0.0f, 1.0f, -1.0f, 1.0f, 1.0f};
+    for (size_t k = 0; k < std::size(hostileSamples); ++k)
+        for (int channels : {1, 2}) {
+            SCOPED_TRACE(std::string(hostileSamples[k].name) + ", " + std::to_string(channels) + " ch");
+            auto encodeWith = [&](float value) {
+                auto samples = sine(44'100, channels, 3'000, 440.0, 0.25f);
+                // In the first block and in the last sample, which only finish() encodes.
+                samples[7] = value;
+                samples.back() = value;
+                MP3EncodingSession session(44'100, 128, channels);
+                std::vector<uint8_t> stream = session.encode(std::span(samples).first(2'000 * channels));
+                for (const auto& part : {session.encode(std::span(samples).subspan(2'000 * channels)),
+                                         session.finish(), session.header()})
+                    stream.insert(stream.end(), part.begin(), part.end());
+                return stream;
+            };
+            EXPECT_EQ(encodeWith(hostileSamples[k].value), encodeWith(limited[k]));
+        }
+}
+
 struct StreamCase {
     const char* name;
     int sampleRate;
@@ -133,6 +158,8 @@ TEST_P(MP3EncodingSessionStream, WritesCbrFileWithTagFrame)
     EXPECT_TRUE(facts.framesCoverFile);
     EXPECT_TRUE(facts.firstFrameIsInfoTag);
     EXPECT_TRUE(facts.constantBitrate);
+    // Encoded at LAME's algorithm quality 2.
+    EXPECT_EQ(facts.qualityIndicator, 100 - 10 * 4 - 2);
     EXPECT_EQ(facts.firstFrame.bitrate, rawValue(c.quality));
     EXPECT_EQ(facts.firstFrame.sampleRate, c.sampleRate);
     EXPECT_EQ(facts.firstFrame.channelMode, c.channels == 1 ? 3 : 1);

@@ -26,7 +26,10 @@ fs::path convert(const fs::path& input, const TemporaryFolder& folder, const std
                  bool voiceEnhancement)
 {
     const fs::path output = folder / "Exports" / name / (name + ".mp3");
-    AudioConversion::convert(input, output, ConversionQuality::maximum, nullptr, noiseReduction, voiceEnhancement,
+    AudioConversion::convert(input, output,
+                             {.quality = ConversionQuality::maximum,
+                              .noiseReduction = noiseReduction,
+                              .voiceEnhancement = voiceEnhancement},
                              nullptr, [](double) {});
     return output;
 }

@@ -97,8 +97,77 @@ INSTANTIATE_TEST_SUITE_P(
                     ResponseCase{"Rumble48k", 48'000, 40, -13.5, -11.0},
                     ResponseCase{"Corner48k", 48'000, 80, -3.3, -2.7},
                     ResponseCase{"Voice48k", 48'000, 1000, -0.2, 1.0},
-                    ResponseCase{"Presence48k", 48'000, 2400, 2.8, 3.2}),
+                    ResponseCase{"Presence48k", 48'000, 2400, 2.8, 3.2},
+                    // The lift's bandwidth: half of it (+1.5 dB) at 1.5 and 3.8 kHz.
+                    ResponseCase{"PresenceLowerEdge32k", 32'000, 1500, 1.3, 1.7},
+                    ResponseCase{"PresenceUpperEdge32k", 32'000, 3800, 1.3, 1.7},
+                    ResponseCase{"PresenceLowerEdge44k", 44'100, 1500, 1.3, 1.7},
+                    ResponseCase{"PresenceUpperEdge44k", 44'100, 3800, 1.3, 1.7},
+                    ResponseCase{"PresenceLowerEdge48k", 48'000, 1500, 1.3, 1.7},
+                    ResponseCase{"PresenceUpperEdge48k", 48'000, 3800, 1.3, 1.7}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Loud 1 kHz sines at 48 kHz, one channel.
+std::vector<float> tone(int64_t frames, float amplitude, int64_t phase = 0)
+{
+    std::vector<float> out(static_cast<size_t>(frames));
+    for (int64_t i = 0; i < frames; ++i)
+        out[static_cast<size_t>(i)] = amplitude * static_cast<float>(std::sin(2 * M_PI * 1000.0 * double(i + phase) / 48'000));
+    return out;
+}
+
+float peakOf(const std::vector<float>& samples, int64_t first, int64_t end)
+{
+    float peak = 0;
+    for (int64_t i = first; i < end; ++i)
+        peak = std::max(peak, std::fabs(samples[static_cast<size_t>(i)]));
+    return peak;
+}
+
+} // namespace
+
+// Above a quarter of full scale the level is compressed 3:1: twice the input
+// (+6 dB) comes out 2 dB louder.
+TEST(VoiceEnhancer, CompressesThreeToOneAboveTheThreshold)
+{
+    const auto half = VoiceEnhancer(48'000, 1).process(tone(48'000, 0.5f));
+    const auto full = VoiceEnhancer(48'000, 1).process(tone(48'000, 1.0f));
+    const double gain = rmsDecibels(full, 24'000) - rmsDecibels(half, 24'000);
+    EXPECT_NEAR(gain, 20 * std::log10(2.0) / 3, 0.2);
+}
+
+// The follower catches a loud onset within a few milliseconds (5 ms attack):
+// 20 to 30 ms after it the gain is nearly settled.
+TEST(VoiceEnhancer, AttackSettlesWithinMilliseconds)
+{
+    auto signal = std::vector<float>(4'800, 0.0f);
+    const auto loud = tone(24'000, 0.8f);
+    signal.insert(signal.end(), loud.begin(), loud.end());
+    const auto out = VoiceEnhancer(48'000, 1).process(signal);
+    const float settling = peakOf(out, 4'800 + 960, 4'800 + 1'440);
+    EXPECT_GT(settling, 0.76f);
+    EXPECT_LT(settling, 0.83f);
+}
+
+// After the loud part ends the gain comes back over some 100 ms (120 ms
+// release): still reduced 50 to 100 ms later, back to the make-up gain alone
+// 300 ms later.
+TEST(VoiceEnhancer, ReleaseRecoversWithinAFewHundredMilliseconds)
+{
+    auto signal = tone(14'400, 0.8f);
+    const auto quiet = tone(33'600, 0.05f, 14'400);
+    signal.insert(signal.end(), quiet.begin(), quiet.end());
+    const auto out = VoiceEnhancer(48'000, 1).process(signal);
+    const auto steady = VoiceEnhancer(48'000, 1).process(tone(48'000, 0.05f));
+    auto reduction = [&](int64_t fromMs, int64_t toMs) {
+        const int64_t first = 14'400 + fromMs * 48, end = 14'400 + toMs * 48;
+        return fixtures::rmsDecibels(out, 1, 0, first, end) - fixtures::rmsDecibels(steady, 1, 0, first, end);
+    };
+    EXPECT_NEAR(reduction(50, 100), -3.2, 0.5);
+    EXPECT_NEAR(reduction(300, 450), 0.0, 0.3);
+}
 
 TEST(VoiceEnhancer, LoudInputStaysStrictlyInsideTheLimit)
 {

@@ -78,8 +78,7 @@ fs::path TestHarness::sampleMP3()
         static tavrel::fixtures::TemporaryFolder folder;
         const fs::path source = modeltest::writeRecording(folder.path() / "sample.wav", 0.5);
         sampleMP3_ = folder.path() / "sample.mp3";
-        tavrel::AudioConversion::convert(source, sampleMP3_, tavrel::ConversionQuality::standard, nullptr, false,
-                                         false, nullptr, [](double) {});
+        tavrel::AudioConversion::convert(source, sampleMP3_);
     }
     return sampleMP3_;
 }

@@ -271,8 +271,7 @@ TEST_F(RNNoiseTrapInTheEngine, ConversionFailsWithEncoderFailedAndLeavesNoPartia
     arm(0, 100);
     const fs::path output = folder / "Exports" / "out.mp3";
     try {
-        tavrel::AudioConversion::convert(input, output, tavrel::ConversionQuality::standard, nullptr, true, false,
-                                         nullptr, [](double) {});
+        tavrel::AudioConversion::convert(input, output, {.noiseReduction = true}, nullptr, [](double) {});
         ADD_FAILURE() << "no failure";
     } catch (const tavrel::ConversionError& error) {
         EXPECT_EQ(error.which(), tavrel::ConversionError::encoderFailed);

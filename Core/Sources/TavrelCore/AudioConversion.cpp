@@ -174,9 +174,12 @@ public:
     {
         if (!overlapped_)
             return;
-        encoding_ = std::thread([this] { runEncoding(); });
+        // Should the second thread fail to start, the first one is stopped
+        // and joined as this constructor unwinds: its stop callback aborts
+        // the queue it waits on.
+        encoding_ = std::jthread([this](std::stop_token stop) { runEncoding(stop); });
         if (reducer_ || enhancer_)
-            processing_ = std::thread([this] { runProcessing(); });
+            processing_ = std::jthread([this](std::stop_token stop) { runProcessing(stop); });
     }
 
     ~BlockStages() { stop(); }
@@ -244,8 +247,9 @@ private:
         file_.append(bytes);
     }
 
-    void runProcessing()
+    void runProcessing(std::stop_token stop)
     {
+        const std::stop_callback abort(stop, [this] { abortQueues(); });
         try {
             while (auto block = processQueue_.pop())
                 if (!encodeQueue_.push(process(std::move(*block))))
@@ -261,8 +265,9 @@ private:
         }
     }
 
-    void runEncoding()
+    void runEncoding(std::stop_token stop)
     {
+        const std::stop_callback abort(stop, [this] { abortQueues(); });
         try {
             while (auto block = encodeQueue_.pop())
                 encode(*block);
@@ -301,8 +306,8 @@ private:
     FirstFailure failure_;
     BlockQueue processQueue_;
     BlockQueue encodeQueue_;
-    std::thread processing_;
-    std::thread encoding_;
+    std::jthread processing_;
+    std::jthread encoding_;
 };
 
 } // namespace
@@ -364,32 +369,22 @@ InspectedInput openInspected(const std::filesystem::path& url)
 }
 
 ConversionResult convert(const std::filesystem::path& input, const std::filesystem::path& output,
-                         ConversionQuality quality, std::shared_ptr<ConversionControl> control, bool noiseReduction,
-                         bool voiceEnhancement, const ClickRepairPlan* clickRepair,
+                         const ConversionOptions& options, std::shared_ptr<ConversionControl> control,
                          const std::function<void(double)>& progress, CancellationToken token)
-{
-    return convert(input, output, quality, std::move(control), noiseReduction, voiceEnhancement, clickRepair,
-                   progress, std::move(token), StageSchedule::overlapped);
-}
-
-ConversionResult convert(const std::filesystem::path& input, const std::filesystem::path& output,
-                         ConversionQuality quality, std::shared_ptr<ConversionControl> control, bool noiseReduction,
-                         bool voiceEnhancement, const ClickRepairPlan* clickRepair,
-                         const std::function<void(double)>& progress, CancellationToken token,
-                         StageSchedule schedule)
 {
     checkCancellation(token);
     InspectedInput inspected = openInspected(input);
     const AudioInfo& info = inspected.info;
     AudioFileReader& reader = inspected.reader;
 
+    const ClickRepairPlan* clickRepair = options.clickRepair;
     if (clickRepair)
         clickRepair->checkBelongsTo(input, token);
 
     if (itemExists(output))
         throw ConversionError(ConversionError::outputExists);
 
-    const double outputRate = outputSampleRate(reader.sampleRate(), noiseReduction);
+    const double outputRate = outputSampleRate(reader.sampleRate(), options.noiseReduction);
     const int channels = reader.channels();
 
     std::optional<SampleRateConverter> converter;
@@ -402,12 +397,12 @@ ConversionResult convert(const std::filesystem::path& input, const std::filesyst
     PCMBuffer inputBuffer(channels, inputBlockFrames);
 
     std::unique_ptr<VoiceEnhancer> enhancer;
-    if (voiceEnhancement)
+    if (options.voiceEnhancement)
         enhancer = std::make_unique<VoiceEnhancer>(outputRate, info.channels);
     std::unique_ptr<SpeechNoiseReducer> reducer;
-    if (noiseReduction)
+    if (options.noiseReduction)
         reducer = std::make_unique<SpeechNoiseReducer>(info.channels);
-    MP3EncodingSession encoder(static_cast<int>(outputRate), rawValue(quality), info.channels);
+    MP3EncodingSession encoder(static_cast<int>(outputRate), rawValue(options.quality), info.channels);
 
     // A bare file name lives in the current folder.
     const std::filesystem::path folder = output.has_parent_path() ? output.parent_path() : ".";
@@ -422,7 +417,7 @@ ConversionResult convert(const std::filesystem::path& input, const std::filesyst
     {
         // Declared after the file so that every stage has stopped before the
         // file is closed.
-        BlockStages stages(reducer.get(), enhancer.get(), encoder, partial, schedule);
+        BlockStages stages(reducer.get(), enhancer.get(), encoder, partial, options.schedule);
         try {
             const int64_t length = reader.length();
             std::exception_ptr inputError;
@@ -449,6 +444,11 @@ ConversionResult convert(const std::filesystem::path& input, const std::filesyst
                 return SampleRateConverter::InputStatus::haveData;
             };
 
+            // Progress counts the frames converted, not those read: at a high
+            // resampling ratio the resampler takes in the whole input long
+            // before it has given out what that becomes.
+            const double expectedFrames = static_cast<double>(length) * outputRate / reader.sampleRate();
+            int64_t converted = 0;
             double lastProgress = -1;
             for (;;) {
                 if (control)
@@ -466,9 +466,9 @@ ConversionResult convert(const std::filesystem::path& input, const std::filesyst
                 if (frames > 0)
                     stages.submit(std::vector<float>(outputBuffer.begin(),
                                                      outputBuffer.begin() + frames * channels));
+                converted += frames;
 
-                const double fraction = std::min(
-                    static_cast<double>(reader.framePosition()) / static_cast<double>(length), progressCeiling);
+                const double fraction = std::min(static_cast<double>(converted) / expectedFrames, progressCeiling);
                 if (fraction - lastProgress >= 0.01) {
                     if (progress)
                         progress(fraction);
@@ -486,7 +486,7 @@ ConversionResult convert(const std::filesystem::path& input, const std::filesyst
         }
     }
 
-    const std::vector<uint8_t> tail = encoder.flush();
+    const std::vector<uint8_t> tail = encoder.finish();
     partial.append(tail);
     // LAME reserved the first frame for the tag frame; nothing precedes it.
     const std::vector<uint8_t> tagFrame = encoder.header();

@@ -59,18 +59,24 @@ private:
     Case case_;
 };
 
+// The facts of one input file.
 struct AudioInfo {
-    double duration = 0;   // seconds
-    int channels = 0;      // 1 or 2
-    double sampleRate = 0; // Hz
-    int64_t bytes = 0;     // size on disk
+    double duration = 0;
+    // 1 or 2.
+    int channels = 0;
+    double sampleRate = 0;
+    // The file's size on disk.
+    int64_t bytes = 0;
     bool operator==(const AudioInfo&) const = default;
 };
 
+// What a finished conversion returns: the output as it was asked for, the
+// input's duration as inspect found it, and the MP3's size (0 when the file
+// system reports none).
 struct ConversionResult {
     std::filesystem::path url;
-    double duration = 0; // seconds, as inspect found it
-    int64_t bytes = 0;   // size of the MP3; 0 when the file system reports none
+    double duration = 0;
+    int64_t bytes = 0;
 };
 
 namespace AudioConversion {
@@ -94,46 +100,45 @@ struct InspectedInput {
 };
 InspectedInput openInspected(const std::filesystem::path& url);
 
+// How convert() runs its stages. `overlapped` (the default) runs noise
+// reduction and voice enhancement on one worker thread and encoding with the
+// file writes on another, beside the reading on the caller's thread;
+// `sequential` does everything on the caller's thread. Both write the same
+// bytes; the choice exists so that this can be checked.
+enum class StageSchedule { overlapped, sequential };
+
+// The optional settings of one conversion.
+struct ConversionOptions {
+    ConversionQuality quality = ConversionQuality::standard;
+    bool noiseReduction = false;
+    bool voiceEnhancement = false;
+    // Applied to each block at the input's own frame positions; it must be
+    // complete and made for this input. Not kept beyond the call.
+    const ClickRepairPlan* clickRepair = nullptr;
+    StageSchedule schedule = StageSchedule::overlapped;
+};
+
 // Converts one input to a constant-bit-rate MP3 at `output`, which must not
-// exist (its folder may be missing and is created). Optional processors and
-// a click-repair plan are applied on the way. `progress` is called on this
-// thread with growing fractions, at most 0.98, then 1.0 once on success.
+// exist (its folder may be missing and is created), applying the options'
+// click repair and processors on the way. `progress` is called on this
+// thread with growing fractions of the audio converted, at most 0.98, then
+// 1.0 once on success.
 //
-// The MP3 grows as `<UUID>.partial.mp3` (owner read/write only) beside
-// `output`, is read back, and is then moved to `output` without replacing
-// anything that appeared there meanwhile. `control` is consulted before every
-// block: while paused the call waits, ending within about 0.2 s when `token`
-// is cancelled.
+// The MP3 grows as `<UUID>.partial.mp3` (owner read/write only, locked while
+// it is written, so that FileLibrary removes it only once its process is
+// gone) beside `output`, is read back, and is then moved to `output` without
+// replacing anything that appeared there meanwhile. `control` is consulted
+// before every block: while paused the call waits, ending within about 0.2 s
+// when `token` is cancelled.
 //
 // Throws ConversionError, FileError, AudioReaderError or CancellationError.
 // After any failure no partial file remains; the output's folder may.
 ConversionResult convert(const std::filesystem::path& input,
                          const std::filesystem::path& output,
-                         ConversionQuality quality,
-                         std::shared_ptr<ConversionControl> control,
-                         bool noiseReduction,
-                         bool voiceEnhancement,
-                         const ClickRepairPlan* clickRepair,
-                         const std::function<void(double)>& progress,
+                         const ConversionOptions& options = {},
+                         std::shared_ptr<ConversionControl> control = nullptr,
+                         const std::function<void(double)>& progress = {},
                          CancellationToken token = {});
-
-// How convert() runs its stages. `overlapped` (what the overload above uses)
-// runs noise reduction and voice enhancement on one worker thread and encoding
-// with the file writes on another, beside the reading on the caller's thread;
-// `sequential` does everything on the caller's thread. Both write the same
-// bytes; the choice exists so that this can be checked.
-enum class StageSchedule { overlapped, sequential };
-
-ConversionResult convert(const std::filesystem::path& input,
-                         const std::filesystem::path& output,
-                         ConversionQuality quality,
-                         std::shared_ptr<ConversionControl> control,
-                         bool noiseReduction,
-                         bool voiceEnhancement,
-                         const ClickRepairPlan* clickRepair,
-                         const std::function<void(double)>& progress,
-                         CancellationToken token,
-                         StageSchedule schedule);
 
 } // namespace AudioConversion
 

@@ -14,17 +14,20 @@ namespace tavrel {
 // The clicks found in one file, tied to it by its SHA-256 fingerprint. Nothing
 // writes the repairs back into the file: they are applied block by block.
 struct ClickRepairPlan {
+    // One repair: 1 to 4 replacement samples from `frame` on (at the file's
+    // own rate) on one channel, counted from 0.
     struct Edit {
-        int64_t frame = 0;          // first replaced frame, at the file's own rate
-        int channel = 0;            // 0-based
-        std::vector<float> samples; // 1 to 4 replacement values
+        int64_t frame = 0;
+        int channel = 0;
+        std::vector<float> samples;
         bool operator==(const Edit&) const = default;
     };
 
     std::string fingerprint;
-    double sampleRate = 0; // Hz
+    double sampleRate = 0;
     int channels = 0;
-    std::vector<Edit> edits; // ascending frame, then channel
+    // Ascending frame, then channel.
+    std::vector<Edit> edits;
     bool isComplete = false;
 
     int count() const noexcept { return static_cast<int>(edits.size()); }

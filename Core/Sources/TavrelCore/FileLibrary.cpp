@@ -2,6 +2,7 @@
 
 #include "TavrelCore/AudioConversion.h"
 #include "TavrelCore/FileIO.h"
+#include "TavrelCore/Platform/ExclusiveFile.h"
 #include "TavrelCore/Platform/FileError.h"
 #include "TavrelCore/Platform/LibraryFiles.h"
 #include "TavrelCore/Platform/SHA256.h"
@@ -86,6 +87,54 @@ std::optional<std::string> readFingerprintFile(const fs::path& path)
     return text;
 }
 
+// `<UUID>.partial.mp3`, the name a conversion writes its MP3 under.
+bool isPartialName(const std::string& name)
+{
+    static constexpr std::string_view suffix = ".partial.mp3";
+    if (name.size() != 36 + suffix.size() || !name.ends_with(suffix))
+        return false;
+    for (size_t i = 0; i < 36; ++i) {
+        const char c = name[i];
+        const bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
+        if (hyphen ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
+            return false;
+    }
+    return true;
+}
+
+// The partial MP3s that conversions killed before their end (a crash, a
+// kill, a power loss) left in their export folders, and the folders they
+// leave empty. A partial file that a conversion of any process still writes
+// is locked and stays.
+void removeAbandonedPartials(const fs::path& exports)
+{
+    std::vector<libraryfiles::FolderItem> folders;
+    try {
+        folders = libraryfiles::listFolder(exports);
+    } catch (const FileError&) {
+        return;
+    }
+    for (const auto& folder : folders) {
+        if (folder.kind != libraryfiles::FolderItem::Kind::directory || folder.name.front() == '.')
+            continue;
+        const fs::path location = exports / folder.name;
+        std::vector<libraryfiles::FolderItem> items;
+        try {
+            items = libraryfiles::listFolder(location);
+        } catch (const FileError&) {
+            continue;
+        }
+        bool removed = false;
+        for (const auto& item : items)
+            if (item.kind == libraryfiles::FolderItem::Kind::regularFile && isPartialName(item.name))
+                removed |= ExclusiveFile::removeAbandoned(location / item.name);
+        // Removes only an empty folder; anything else in it stays with it.
+        std::error_code ignored;
+        if (removed)
+            fs::remove(location, ignored);
+    }
+}
+
 } // namespace
 
 LibraryDataError::LibraryDataError(const fs::path& path, const std::string& reason)
@@ -97,6 +146,7 @@ FileLibrary::FileLibrary(fs::path root) : root_(std::move(root))
 {
     createFolders(imports());
     createFolders(exports());
+    removeAbandonedPartials(exports());
 }
 
 fs::path FileLibrary::importFile(const fs::path& source) const

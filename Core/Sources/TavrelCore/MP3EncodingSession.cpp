@@ -1,6 +1,7 @@
 #include "TavrelCore/MP3EncodingSession.h"
 
 #include "TavrelCore/AudioConversion.h"
+#include "TavrelCore/Platform/PCMBuffer.h"
 
 #include <lame/lame.h>
 
@@ -13,7 +14,7 @@ namespace tavrel {
 
 namespace {
 
-// Room for the output of one flush or one tag frame; also LAME's documented
+// Room for the output of the final drain or one tag frame; also LAME's documented
 // slack for a single encode call.
 constexpr int reserveBytes = 7'200;
 
@@ -65,7 +66,8 @@ MP3EncodingSession::~MP3EncodingSession()
 }
 
 MP3EncodingSession::MP3EncodingSession(MP3EncodingSession&& other) noexcept
-    : context_(std::exchange(other.context_, nullptr)), channels_(other.channels_)
+    : context_(std::exchange(other.context_, nullptr)), channels_(other.channels_),
+      limited_(std::move(other.limited_))
 {
 }
 
@@ -76,6 +78,7 @@ MP3EncodingSession& MP3EncodingSession::operator=(MP3EncodingSession&& other) no
             lame_close(context_);
         context_ = std::exchange(other.context_, nullptr);
         channels_ = other.channels_;
+        limited_ = std::move(other.limited_);
     }
     return *this;
 }
@@ -89,6 +92,11 @@ std::vector<uint8_t> MP3EncodingSession::encode(std::span<const float> samples)
     if (frames > static_cast<size_t>(INT_MAX - reserveBytes) / 5 * 4)
         preconditionFailed("block too large for one encode call");
     const int frameCount = static_cast<int>(frames);
+    if (!isWithinFullScale(samples)) {
+        limited_.assign(samples.begin(), samples.end());
+        limitToFullScale(limited_);
+        samples = limited_;
+    }
     const int capacity = 5 * frameCount / 4 + reserveBytes;
     std::vector<uint8_t> buffer(static_cast<size_t>(capacity));
 
@@ -103,10 +111,10 @@ std::vector<uint8_t> MP3EncodingSession::encode(std::span<const float> samples)
     return firstBytes(std::move(buffer), result);
 }
 
-std::vector<uint8_t> MP3EncodingSession::flush()
+std::vector<uint8_t> MP3EncodingSession::finish()
 {
     if (!context_)
-        preconditionFailed("flush on a moved-from session");
+        preconditionFailed("finish on a moved-from session");
     std::vector<uint8_t> buffer(reserveBytes);
     const int result = lame_encode_flush(context_, buffer.data(), reserveBytes);
     if (result < 0)

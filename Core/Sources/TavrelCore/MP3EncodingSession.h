@@ -14,10 +14,10 @@ namespace tavrel {
 // it), mono or joint stereo, with the first frame reserved for the tag frame
 // and no ID3 tag.
 //
-// A frame is one sample per channel; samples are 32-bit floats, nominal range
-// -1..1, interleaved left/right for two channels.
+// Samples beyond full scale are limited to it and not-a-number counts as 0
+// (the library's psychoacoustic model would stop the process on them).
 //
-// Calling order: construct, encode() any number of times, flush() once,
+// Calling order: construct, encode() any number of times, finish() once,
 // header() once, destroy. The object is move-only and belongs to one thread.
 class MP3EncodingSession {
 public:
@@ -39,16 +39,18 @@ public:
     std::vector<uint8_t> encode(std::span<const float> samples);
 
     // The encoder's remaining output. Throws ConversionError::encoderFailed.
-    std::vector<uint8_t> flush();
+    std::vector<uint8_t> finish();
 
     // The tag frame, exactly as long as the first frame encode() produced, to
-    // be written over it at offset 0. Call after flush(). Throws
+    // be written over it at offset 0. Call after finish(). Throws
     // ConversionError::encoderFailed.
     std::vector<uint8_t> header();
 
 private:
     ::lame_global_struct* context_ = nullptr;
     int channels_ = 0;
+    // The block as encoded when it held samples beyond full scale.
+    std::vector<float> limited_;
 };
 
 } // namespace tavrel

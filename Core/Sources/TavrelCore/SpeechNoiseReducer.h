@@ -6,9 +6,8 @@
 
 namespace tavrel {
 
-// RNNoise speech noise suppression on interleaved 48 kHz samples (a frame is
-// one sample per channel), one RNNoise state per channel, in 480-frame
-// blocks. The model's delay of one block is compensated and the end is padded
+// RNNoise speech noise suppression on interleaved 48 kHz samples, one
+// RNNoise state per channel, in 480-frame blocks. The model's delay of one block is compensated and the end is padded
 // with silence, so over the reducer's life `process` and `finish` together
 // return exactly as many frames as went in, output frame k being the
 // denoised input frame k.

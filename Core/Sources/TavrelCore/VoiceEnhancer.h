@@ -5,8 +5,8 @@
 
 namespace tavrel {
 
-// Speech clarity and level control on interleaved samples (a frame is one
-// sample per channel): per channel an 80 Hz high-pass and a +3 dB presence
+// Speech clarity and level control on interleaved samples: per channel an
+// 80 Hz high-pass and a +3 dB presence
 // lift at 2.4 kHz, then one gain for all channels from a peak follower
 // (3:1 above a quarter of full scale), a fixed make-up gain and a soft
 // clipper. Adds no delay; the state carries over from block to block, so a

@@ -71,34 +71,73 @@ bool canWriteMP3()
     return avcodec_find_encoder_by_name("libmp3lame") != nullptr;
 }
 
+namespace {
+
+struct ContainerCodec {
+    const char* muxer;
+    const char* encoder;
+};
+
+ContainerCodec containerCodec(EncodedContainer container)
+{
+    switch (container) {
+    case EncodedContainer::m4a: return {"ipod", "aac"};
+    case EncodedContainer::adts: return {"adts", "aac"};
+    case EncodedContainer::mp3: return {"mp3", "libmp3lame"};
+    case EncodedContainer::m4aLossless: return {"ipod", "alac"};
+    case EncodedContainer::mov: return {"mov", "aac"};
+    case EncodedContainer::wavImaAdpcm: return {"wav", "adpcm_ima_wav"};
+    case EncodedContainer::wavMsAdpcm: return {"wav", "adpcm_ms"};
+    case EncodedContainer::wavALaw: return {"wav", "pcm_alaw"};
+    case EncodedContainer::wavMuLaw: return {"wav", "pcm_mulaw"};
+    case EncodedContainer::wavMp3: return {"wav", "libmp3lame"};
+    }
+    return {"ipod", "aac"};
+}
+
+// Writes sample `i` of channel `c` into an encoder frame of any of the sample
+// formats the fixtures' encoders take.
+void putSample(AVFrame* frame, int channels, int c, int i, float value)
+{
+    const auto format = static_cast<AVSampleFormat>(frame->format);
+    const bool planar = av_sample_fmt_is_planar(format);
+    uint8_t* plane = frame->extended_data[planar ? c : 0];
+    const int at = planar ? i : i * channels + c;
+    const auto s16 = static_cast<int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767.0));
+    switch (av_get_packed_sample_fmt(format)) {
+    case AV_SAMPLE_FMT_S16: reinterpret_cast<int16_t*>(plane)[at] = s16; break;
+    case AV_SAMPLE_FMT_S32: reinterpret_cast<int32_t*>(plane)[at] = int32_t(s16) << 16; break;
+    case AV_SAMPLE_FMT_FLT: reinterpret_cast<float*>(plane)[at] = value; break;
+    default: throw std::runtime_error("fixture: unexpected encoder sample format");
+    }
+}
+
+} // namespace
+
 void writeEncoded(const std::filesystem::path& path, const EncodedSpec& params, const std::vector<float>& interleaved)
 {
     const bool lossless = params.container == EncodedContainer::m4aLossless;
-    const char* muxer = params.container == EncodedContainer::adts  ? "adts"
-                        : params.container == EncodedContainer::mp3 ? "mp3"
-                        : params.container == EncodedContainer::mov ? "mov"
-                                                                  : "ipod";
-    const char* encoderName = params.container == EncodedContainer::mp3 ? "libmp3lame" : lossless ? "alac" : "aac";
-    const AVCodec* found = avcodec_find_encoder_by_name(encoderName);
+    const ContainerCodec names = containerCodec(params.container);
+    const AVCodec* found = avcodec_find_encoder_by_name(names.encoder);
     if (!found)
-        throw std::runtime_error(std::string("no encoder ") + encoderName);
+        throw std::runtime_error(std::string("no encoder ") + names.encoder);
+    const bool aac = std::string(names.encoder) == "aac";
+    const bool floatInput = aac || std::string(names.encoder) == "libmp3lame";
 
     av_log_set_level(AV_LOG_ERROR);
     Encoder e;
-    check(avformat_alloc_output_context2(&e.format, nullptr, muxer, path.c_str()), "muxer");
+    check(avformat_alloc_output_context2(&e.format, nullptr, names.muxer, path.c_str()), "muxer");
     e.stream = avformat_new_stream(e.format, nullptr);
     e.codec = avcodec_alloc_context3(found);
     e.codec->sample_rate = params.sampleRate;
     av_channel_layout_default(&e.codec->ch_layout, params.channels);
     e.codec->bit_rate = params.bitrate;
-    e.codec->sample_fmt = lossless ? AV_SAMPLE_FMT_S16P : AV_SAMPLE_FMT_FLTP;
+    e.codec->sample_fmt = lossless ? AV_SAMPLE_FMT_S16P : floatInput ? AV_SAMPLE_FMT_FLTP : found->sample_fmts[0];
     e.codec->time_base = AVRational{1, params.sampleRate};
     if (e.format->oformat->flags & AVFMT_GLOBALHEADER)
         e.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     AVDictionary* encoderOptions = nullptr;
-    if ((params.container == EncodedContainer::m4a || params.container == EncodedContainer::adts ||
-         params.container == EncodedContainer::mov) &&
-        !params.noiseSubstitution)
+    if (aac && !params.noiseSubstitution)
         av_dict_set(&encoderOptions, "aac_pns", "0", 0);
     const int opened = avcodec_open2(e.codec, found, &encoderOptions);
     av_dict_free(&encoderOptions);
@@ -116,23 +155,20 @@ void writeEncoded(const std::filesystem::path& path, const EncodedSpec& params, 
 
     const int64_t frames = static_cast<int64_t>(interleaved.size()) / params.channels;
     const int step = e.codec->frame_size > 0 ? e.codec->frame_size : 1024;
+    const bool wholeFramesOnly = e.codec->frame_size > 0 &&
+                                 !(found->capabilities & (AV_CODEC_CAP_SMALL_LAST_FRAME | AV_CODEC_CAP_VARIABLE_FRAME_SIZE));
     for (int64_t at = 0; at < frames; at += step) {
         const int count = static_cast<int>(std::min<int64_t>(step, frames - at));
         av_frame_unref(e.frame);
-        e.frame->nb_samples = count;
+        e.frame->nb_samples = wholeFramesOnly ? step : count;
         e.frame->format = e.codec->sample_fmt;
         e.frame->sample_rate = params.sampleRate;
         check(av_channel_layout_copy(&e.frame->ch_layout, &e.codec->ch_layout), "layout");
         check(av_frame_get_buffer(e.frame, 0), "frame");
         for (int c = 0; c < params.channels; ++c)
-            for (int i = 0; i < count; ++i) {
-                const float v = interleaved[static_cast<size_t>((at + i) * params.channels + c)];
-                if (lossless)
-                    reinterpret_cast<int16_t*>(e.frame->extended_data[c])[i] =
-                        static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0));
-                else
-                    reinterpret_cast<float*>(e.frame->extended_data[c])[i] = v;
-            }
+            for (int i = 0; i < e.frame->nb_samples; ++i)
+                putSample(e.frame, params.channels, c, i,
+                          i < count ? interleaved[static_cast<size_t>((at + i) * params.channels + c)] : 0.0f);
         e.frame->pts = at;
         e.drain(e.frame);
     }

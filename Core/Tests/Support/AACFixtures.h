@@ -7,8 +7,20 @@
 namespace tavrel::fixtures {
 
 // m4a, adts and mov (QuickTime's own sound description) hold AAC,
-// m4aLossless Apple Lossless (16-bit), mp3 MP3.
-enum class EncodedContainer { m4a, adts, mp3, m4aLossless, mov };
+// m4aLossless Apple Lossless (16-bit), mp3 MP3; the wav kinds are WAV files
+// whose data is not linear PCM: IMA and Microsoft ADPCM, A-law, µ-law, MP3.
+enum class EncodedContainer {
+    m4a,
+    adts,
+    mp3,
+    m4aLossless,
+    mov,
+    wavImaAdpcm,
+    wavMsAdpcm,
+    wavALaw,
+    wavMuLaw,
+    wavMp3
+};
 
 struct EncodedSpec {
     int sampleRate = 44'100;
@@ -26,9 +38,11 @@ struct EncodedSpec {
 };
 
 // Encodes interleaved float samples with libavcodec's own "aac" encoder into
-// an m4a (mov muxer) or ADTS file, with its "alac" encoder into an m4a, or with
-// its "libmp3lame" encoder into an MP3 with a LAME tag. Throws
-// std::runtime_error when encoding fails.
+// an m4a (mov muxer) or ADTS file, with its "alac" encoder into an m4a, with
+// its "libmp3lame" encoder into an MP3 with a LAME tag, or with the encoder a
+// wav kind names into a WAV file (a last partial block padded with silence
+// where the encoder takes whole blocks only). Throws std::runtime_error when
+// encoding fails.
 void writeEncoded(const std::filesystem::path& path, const EncodedSpec& params, const std::vector<float>& interleaved);
 
 // Whether libavcodec here has an MP3 encoder.

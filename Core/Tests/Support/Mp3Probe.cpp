@@ -53,8 +53,10 @@ void readInfoTag(std::span<const uint8_t> frame, bool mpeg1, Mp3Facts& facts)
         at += 4;
     if (flags & 4)
         at += 100;
-    if (flags & 8)
+    if (flags & 8) {
+        facts.qualityIndicator = static_cast<int>(bigEndian32(frame.data() + at));
         at += 4;
+    }
     // LAME extension: 9-byte version string, then 12 bytes of settings, then
     // delay and padding in 12 bits each.
     if (frame.size() < at + 24 || std::memcmp(frame.data() + at, "LAME", 4) != 0)
@@ -145,8 +147,9 @@ std::optional<Mp3FrameHeader> parseMp3FrameHeader(std::span<const uint8_t> bytes
     static const int sampleRates[3] = {44'100, 48'000, 32'000};
     if (bytes.size() < 4 || bytes[0] != 0xff || (bytes[1] & 0xe0) != 0xe0)
         return std::nullopt;
-    const int version = (bytes[1] >> 3) & 3; // 0 MPEG-2.5, 2 MPEG-2, 3 MPEG-1
-    const int layer = (bytes[1] >> 1) & 3;   // 1 layer III
+    // Version 0 is MPEG-2.5, 2 MPEG-2, 3 MPEG-1; layer 1 is layer III.
+    const int version = (bytes[1] >> 3) & 3;
+    const int layer = (bytes[1] >> 1) & 3;
     const int bitrateIndex = bytes[2] >> 4;
     const int rateIndex = (bytes[2] >> 2) & 3;
     if (version == 1 || layer != 1 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3)

@@ -10,10 +10,12 @@ namespace tavrel::fixtures {
 
 // One MPEG audio layer III frame header.
 struct Mp3FrameHeader {
-    int sampleRate = 0;   // Hz
-    int bitrate = 0;      // kbit/s
-    bool mono = false;    // channel mode 3
-    int channelMode = 0;  // 0 stereo, 1 joint stereo, 2 dual, 3 mono
+    int sampleRate = 0;
+    int bitrate = 0;
+    // Channel mode 3.
+    bool mono = false;
+    // 0 stereo, 1 joint stereo, 2 dual, 3 mono.
+    int channelMode = 0;
     int frameBytes = 0;
     int samplesPerFrame = 0;
 };
@@ -37,6 +39,9 @@ struct Mp3Facts {
     bool firstFrameIsInfoTag = false;
     int encoderDelay = 0;
     int encoderPadding = 0;
+    // The tag's quality indicator; LAME writes 100 - 10 × its VBR quality
+    // (4 unless set) - its algorithm quality (0 best to 9 fastest). -1: none.
+    int qualityIndicator = -1;
 
     // From the decoder.
     int decodedSampleRate = 0;

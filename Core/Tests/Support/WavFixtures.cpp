@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <stdexcept>
 
@@ -142,6 +143,85 @@ std::vector<float> noise(int channels, int64_t frames, float amplitude, uint32_t
     for (auto& v : out)
         v = distribution(generator);
     return out;
+}
+
+const HostileSample hostileSamples[5] = {
+    {"NotANumber", std::numeric_limits<float>::quiet_NaN()},
+    {"PlusInfinity", std::numeric_limits<float>::infinity()},
+    {"MinusInfinity", -std::numeric_limits<float>::infinity()},
+    {"Billion", 1e9f},
+    {"TenToThe25", 1e25f},
+};
+
+namespace {
+
+std::vector<float> quietTone(const WavSpec& params, int64_t frames)
+{
+    return sine(params.sampleRate, params.channels, frames, 440.0, 0.25f);
+}
+
+void setFrame(std::vector<float>& samples, int channels, int64_t frame, float value)
+{
+    for (int c = 0; c < channels; ++c)
+        samples[static_cast<size_t>(frame * channels + c)] = value;
+}
+
+} // namespace
+
+std::filesystem::path writeHostileWav(const std::filesystem::path& path, const WavSpec& params, int64_t frames,
+                                      float value, SamplePosition where)
+{
+    auto samples = quietTone(params, frames);
+    const int64_t frame = where == SamplePosition::first ? 0 : where == SamplePosition::middle ? frames / 2 : frames - 1;
+    setFrame(samples, params.channels, frame, value);
+    writeWav(path, {params.sampleRate, params.channels, WavSampleFormat::float32, false}, samples);
+    return path;
+}
+
+std::filesystem::path writeHostileWav(const std::filesystem::path& path, const WavSpec& params, int64_t frames)
+{
+    auto samples = quietTone(params, frames);
+    const size_t count = std::size(hostileSamples);
+    for (size_t i = 0; i < count; ++i) {
+        const int64_t frame = i + 1 == count ? frames - 1 : static_cast<int64_t>(i) * frames / int64_t(count);
+        setFrame(samples, params.channels, frame, hostileSamples[i].value);
+    }
+    writeWav(path, {params.sampleRate, params.channels, WavSampleFormat::float32, false}, samples);
+    return path;
+}
+
+std::filesystem::path writeWavStatingAHugeList(const std::filesystem::path& path)
+{
+    std::string samples;
+    for (int i = 0; i < 32; ++i)
+        put<int16_t>(samples, static_cast<int16_t>(i * 512));
+    const uint32_t huge = 1'800'000'000;
+    std::string list = "LIST";
+    put<uint32_t>(list, huge);
+    list += "INFOINAM";
+    put<uint32_t>(list, huge - 12);
+    list += "take";
+    std::string out = header({8'000, 1, WavSampleFormat::pcm16, false}, samples.size()) + samples + list;
+    // The RIFF size counts the list as it is stated.
+    const uint32_t riff = static_cast<uint32_t>(out.size() - 8 - list.size() + 8 + huge);
+    for (int i = 0; i < 4; ++i)
+        out[4 + i] = static_cast<char>((riff >> (8 * i)) & 0xff);
+    std::ofstream(path, std::ios::binary).write(out.data(), static_cast<std::streamsize>(out.size()));
+    return path;
+}
+
+std::filesystem::path writeNoiseWithAnADTSHeader(const std::filesystem::path& path)
+{
+    std::mt19937 random(3);
+    std::string bytes(20'000, '\0');
+    for (auto& byte : bytes)
+        byte = static_cast<char>(random() & 0xfe);
+    // Sync word, MPEG-4, no CRC; AAC LC at 44.1 kHz, channel configuration 5;
+    // a frame of 300 bytes, whose end holds no further header.
+    const unsigned char header[7] = {0xFF, 0xF1, 0x51, 0x40, 0x25, 0x9F, 0xFC};
+    bytes.replace(1'000, sizeof header, reinterpret_cast<const char*>(header), sizeof header);
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path;
 }
 
 TemporaryFolder::TemporaryFolder()

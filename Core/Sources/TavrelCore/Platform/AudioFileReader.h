@@ -16,10 +16,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads one audio file (m4a with AAC or Apple Lossless, ADTS .aac, WAV, CAF,
-// MP3; the container is found from the content, not the name) as 32-bit float,
-// non-interleaved, at the file's own sample rate. A frame is one sample per
-// channel.
+// Reads one audio file (m4a with AAC or Apple Lossless, ADTS .aac, WAV of
+// linear PCM, ADPCM, A-law, µ-law or MP3, CAF, MP3; the container is found
+// from the content, not the name) as 32-bit float, non-interleaved, at the
+// file's own sample rate, every sample a number within full scale. A file
+// that states a sample rate of 0 opens with that rate.
 //
 // `length()` is exact: a full sequential read delivers exactly that many
 // frames, with encoder delay and padding trimmed as the container states (an

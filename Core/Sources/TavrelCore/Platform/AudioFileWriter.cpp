@@ -1,5 +1,6 @@
 #include "TavrelCore/Platform/AudioFileWriter.h"
 
+#include "TavrelCore/Platform/FFmpegSetup.h"
 #include "TavrelCore/Platform/FileError.h"
 #include "TavrelCore/Platform/UnicodeText.h"
 
@@ -125,6 +126,7 @@ AudioFileWriter::AudioFileWriter(const std::filesystem::path& path, double sampl
     s.channels = channels;
     s.sampleRate = static_cast<int>(sampleRate);
 
+    prepareFFmpeg();
     const AVOutputFormat* container = av_guess_format(muxer, nullptr, nullptr);
     if (!container)
         throw AudioWriterError(std::string("no ") + muxer + " muxer");

@@ -18,7 +18,7 @@ public:
 
 // Writes 32-bit float linear PCM at one sample rate and channel count into a
 // new file whose container follows the name's extension: ".caf" (Core Audio
-// Format) or ".wav" (WAVE, IEEE float). A frame is one sample per channel.
+// Format) or ".wav" (WAVE, IEEE float).
 //
 // The file is created readable and writable by its owner only and is never
 // put in place of an existing one. It is complete once `close()` has returned

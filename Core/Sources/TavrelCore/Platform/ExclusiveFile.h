@@ -12,11 +12,22 @@ namespace tavrel {
 // moved to its name without replacing anything that appeared there meanwhile.
 // Until it has been moved, destroying the object closes and removes the file.
 //
+// From its creation until it is moved or removed the object holds an
+// exclusive lock (flock) on the file, which the system lets go when the
+// process ends in any way. A file left behind by a process that was killed
+// is therefore one that nobody holds: removeAbandoned takes such files away
+// and never one that is still being written, by this process or another.
+//
 // Every failure is a FileError; the file stays until the destructor runs.
 class ExclusiveFile {
 public:
     // Creates `<UUID><suffix>` in `folder`, the UUID new and upper-case.
     static ExclusiveFile createUnique(const std::filesystem::path& folder, std::string_view suffix);
+
+    // Removes the file at `path` when no ExclusiveFile holds it (it was left
+    // by a process that ended before it could). False when the file is held,
+    // is not a regular file, or cannot be removed; never throws.
+    static bool removeAbandoned(const std::filesystem::path& path) noexcept;
 
     ~ExclusiveFile();
     ExclusiveFile(ExclusiveFile&& other) noexcept;
@@ -37,11 +48,15 @@ public:
     void moveTo(const std::filesystem::path& destination);
 
 private:
-    ExclusiveFile(std::filesystem::path path, int descriptor) noexcept;
+    ExclusiveFile(std::filesystem::path path, int descriptor, int lock) noexcept;
     void closeQuietly() noexcept;
+    void releaseLock() noexcept;
 
     std::filesystem::path path_;
     int descriptor_ = -1;
+    // A second descriptor of the same open file: it keeps the lock after the
+    // file is closed for writing, until it has been moved or removed.
+    int lock_ = -1;
     bool owned_ = false;
 };
 
