@@ -1,0 +1,250 @@
+import QtQuick
+import Tavrel.ContentView
+import Tavrel.ConverterModel
+import Tavrel.DesignSystem
+import Tavrel.Localization
+import Tavrel.Presentation
+
+// The converter's one screen: the page of the model's screen state between a
+// top bar and a bottom action bar, and the presentations around them. It holds
+// presentation state only; everything else is the model's.
+Item {
+    id: root
+
+    required property ConverterModel converter
+
+    // Presentation state; every presentation clears its own flag when it closes.
+    property bool showImporter: false
+    property bool showSettings: false
+    property bool showLibrary: false
+    property bool showImportHelp: false
+    // The history record (url, bytes, ...) that waits for the delete confirmation, or null.
+    property var deletion: null
+    property bool confirmingDeletion: false
+    property bool showRename: false
+    property string exportName: ""
+    property bool showErrorFeedback: false
+
+    readonly property appTheme theme: ThemeEnvironment.theme
+    // The page column and the bars keep a readable width, centred.
+    readonly property real columnWidth: Math.min(width, 560)
+
+    objectName: "content-view"
+    LayoutMirroring.enabled: AppLanguageSettings.isRightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    Rectangle {
+        anchors.fill: parent
+        color: root.theme.background
+    }
+
+    Item {
+        id: stack
+
+        objectName: "screen-stack"
+        anchors.fill: parent
+        enabled: !root.converter.isImporting
+
+        TopBar {
+            id: topBar
+
+            objectName: "top-bar"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            converter: root.converter
+            shell: root
+        }
+
+        Flickable {
+            id: pageArea
+
+            objectName: "page-area"
+            anchors.top: topBar.bottom
+            anchors.bottom: bottomBar.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            clip: true
+            contentWidth: width
+            contentHeight: page.height + 36
+            boundsBehavior: Flickable.StopAtBounds
+
+            Loader {
+                id: page
+
+                objectName: "page"
+                x: (pageArea.width - root.columnWidth) / 2 + 24
+                y: 12
+                width: root.columnWidth - 48
+                sourceComponent: {
+                    switch (root.converter.screen) {
+                    case Screens.configure:
+                        return configurePage
+                    case Screens.converting:
+                        return convertingPage
+                    case Screens.result:
+                        return root.converter.result !== null ? resultPage : null
+                    default:
+                        return homePage
+                    }
+                }
+            }
+        }
+
+        BottomActionBar {
+            id: bottomBar
+
+            objectName: "bottom-bar"
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: implicitHeight
+            converter: root.converter
+            shell: root
+        }
+    }
+
+    // A new screen starts at the top of its page.
+    Connections {
+        target: root.converter
+        function onScreenChanged() {
+            pageArea.contentY = 0
+        }
+    }
+
+    Component {
+        id: homePage
+        HomeView { converter: root.converter; shell: root }
+    }
+    Component {
+        id: configurePage
+        ConfigureView { converter: root.converter; shell: root }
+    }
+    Component {
+        id: convertingPage
+        ConvertingView { converter: root.converter; shell: root }
+    }
+    Component {
+        id: resultPage
+        ResultView { converter: root.converter; shell: root; result: root.converter.result }
+    }
+
+    ImportOverlay {
+        objectName: "import-overlay"
+        anchors.fill: parent
+        visible: root.converter.isImporting
+    }
+
+    AlertDialog {
+        id: renameAlert
+
+        objectName: "rename-alert"
+        shown: root.showRename
+        title: L.text("rename.title")
+        message: L.text("rename.hint")
+        onOpened: {
+            nameField.forceActiveFocus()
+            nameField.selectAll()
+        }
+        onClosed: root.showRename = false
+        actions: [
+            PresentationAction {
+                identifier: "rename-cancel"
+                text: L.text("cancel")
+                role: PresentationAction.Cancel
+            },
+            PresentationAction {
+                identifier: "rename-save"
+                text: L.text("rename.save")
+                isDefault: true
+                onTriggered: root.converter.renameResult(root.exportName)
+            }
+        ]
+
+        TextEntry {
+            id: nameField
+
+            objectName: "export-name-field"
+            width: parent.width
+            placeholderText: L.text("rename.name")
+            text: root.exportName
+            onTextEdited: root.exportName = text
+        }
+    }
+
+    FileImporter {
+        objectName: "file-importer"
+        shown: root.showImporter
+        title: L.text("import.button")
+        onPicked: file => root.converter.importFile(file)
+        onFailed: root.converter.errorMessage = L.text("error.import")
+        onFinished: root.showImporter = false
+    }
+
+    AlertDialog {
+        objectName: "error-alert"
+        shown: root.converter.errorMessage !== null
+        title: L.text("error.title")
+        message: root.converter.errorMessage ?? ""
+        onClosed: root.converter.errorMessage = null
+        actions: [
+            PresentationAction {
+                identifier: "error-feedback"
+                text: L.text("feedback.email")
+                onTriggered: {
+                    root.converter.errorMessage = null
+                    feedbackDelay.restart()
+                }
+            },
+            PresentationAction {
+                identifier: "error-ok"
+                text: L.text("ok")
+                role: PresentationAction.Cancel
+                onTriggered: root.converter.errorMessage = null
+            }
+        ]
+    }
+
+    // The feedback sheet follows the closed alert a moment later, so the two
+    // presentations never overlap.
+    Timer {
+        id: feedbackDelay
+
+        interval: 350
+        onTriggered: root.showErrorFeedback = true
+    }
+
+    DeleteConfirmation {
+        objectName: "delete-confirmation"
+        converter: root.converter
+        shell: root
+        shown: root.confirmingDeletion && !root.showLibrary
+    }
+
+    Sheet {
+        objectName: "settings-sheet"
+        shown: root.showSettings
+        title: L.text("settings.title")
+        onClosed: root.showSettings = false
+    }
+
+    Sheet {
+        objectName: "import-help-sheet"
+        shown: root.showImportHelp
+        title: L.text("import.helpTitle")
+        onClosed: root.showImportHelp = false
+    }
+
+    LibrarySheet {
+        objectName: "library-sheet"
+        converter: root.converter
+        shell: root
+    }
+
+    Sheet {
+        objectName: "feedback-sheet"
+        shown: root.showErrorFeedback
+        title: L.text("feedback.title")
+        onClosed: root.showErrorFeedback = false
+    }
+}
