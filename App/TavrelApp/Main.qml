@@ -3,6 +3,9 @@ import Tavrel.ContentView
 import Tavrel.ConverterModel
 import Tavrel.DesignSystem
 import Tavrel.Localization
+import Tavrel.Presentation
+import Tavrel.RegionalAgeGate
+import Tavrel.Settings
 
 // The app's one window: the converter screen for the app's model, in the
 // stored theme and the chosen language's writing direction. A plain Window:
@@ -13,6 +16,7 @@ Window {
     id: window
 
     required property ConverterModel converter
+    required property RegionalAgeGate gate
     readonly property appTheme theme: AppearanceSetting.theme
     readonly property bool rightToLeft: AppLanguageSettings.isRightToLeft
 
@@ -33,8 +37,25 @@ Window {
         contentItem.LayoutMirroring.childrenInherit = true
     }
 
-    ContentView {
+    // Where the age gate applies, its screen stands in place of the converter
+    // screen until the check allows it; the converter screen is then built anew.
+    RegionalAgeGateView {
         anchors.fill: parent
-        converter: window.converter
+        gate: window.gate
+        content: Component {
+            ContentView {
+                converter: window.converter
+            }
+        }
+        privacySheet: Component {
+            Sheet {
+                shown: true
+                title: L.text("legal.title")
+                PrivacySupportView {
+                    anchors.fill: parent
+                    converter: window.converter
+                }
+            }
+        }
     }
 }
