@@ -1,14 +1,26 @@
 #!/usr/bin/env bash
-# One entry point for a fresh Debian 12 machine (run as root):
+# One entry point for a fresh Debian 12 machine, run as the user who builds:
 #   tools/tavrel.sh run    install what is missing, build, start the app
 #   tools/tavrel.sh test   install what is missing, build, run every test
 # Both are idempotent: packages already present are not fetched again and
 # the build is incremental.
+#
+# Only the package installation needs root: it runs through sudo, or directly
+# when the script already runs as root (as CI does, without a terminal). The
+# build and the app's desktop entries belong to the user running the script,
+# so it refuses to run through sudo rather than build and install as root on
+# someone else's behalf.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TAVREL_BUILD_DIR:-$here/build}"
 jobs="$(nproc 2>/dev/null || echo 2)"
+
+if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+    echo "tavrel.sh: run this as $SUDO_USER, without sudo; it asks sudo for the package installation only." >&2
+    echo "(To build and install as root on purpose: sudo env -u SUDO_USER $0 ${1:-})" >&2
+    exit 1
+fi
 
 packages=(
     # toolchain and test frameworks
@@ -27,6 +39,7 @@ packages=(
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
     qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtquick-dialogs
     qml6-module-qtquick-shapes qml6-module-qttest qml6-module-qtqml-workerscript
+    qml6-module-qt-labs-folderlistmodel
     libqt6svg6
     libsoundtouch-dev
     fonts-inter fonts-jetbrains-mono fonts-material-design-icons-iconfont
@@ -42,11 +55,33 @@ install_missing() {
     # npm may come with a Node.js that is not Debian's; only ask Debian when there is none
     command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
     if [ "${#missing[@]}" -gt 0 ]; then
+        if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null 2>&1; then
+            echo "tavrel.sh: installing packages needs root and sudo is not installed; as root, run:" >&2
+            echo "  apt-get install ${missing[*]}" >&2
+            exit 1
+        fi
         echo "Installing: ${missing[*]}"
-        export DEBIAN_FRONTEND=noninteractive
-        apt-get update
-        apt-get install -y --no-install-recommends "${missing[@]}"
+        as_root apt-get update
+        as_root apt-get install -y --no-install-recommends "${missing[@]}"
     fi
+}
+
+# Runs a command as root (through sudo unless this is root), without
+# questions from the packages' set-up.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        DEBIAN_FRONTEND=noninteractive "$@"
+    else
+        sudo DEBIAN_FRONTEND=noninteractive "$@"
+    fi
+}
+
+# The user's data folder (XDG), where desktop entries go.
+data_home() {
+    case "${XDG_DATA_HOME:-}" in
+        /*) echo "$XDG_DATA_HOME" ;;
+        *) echo "$HOME/.local/share" ;;
+    esac
 }
 
 configure_and_build() {
@@ -58,16 +93,11 @@ case "${1:-}" in
     run)
         install_missing
         configure_and_build
-        if [ -x "$build/App/Tavrel" ]; then
-            if [ -d "$build/ShareExtension" ] && [ -f "$build/ShareExtension/tavrel-share.desktop" ]; then
-                mkdir -p "${XDG_DATA_HOME:-$HOME/.local/share}/applications"
-                cp "$build/ShareExtension/tavrel-share.desktop" "${XDG_DATA_HOME:-$HOME/.local/share}/applications/"
-                cp "$build/App/tavrel.desktop" "${XDG_DATA_HOME:-$HOME/.local/share}/applications/"
-            fi
-            exec "$build/App/Tavrel" "${@:2}"
-        else
-            echo "Built everything; the app program is not part of this build yet."
-        fi
+        applications="$(data_home)/applications"
+        mkdir -p "$applications"
+        cp "$build/ShareExtension/tavrel-share.desktop" "$applications/"
+        cp "$build/App/tavrel.desktop" "$applications/"
+        exec "$build/App/Tavrel" "${@:2}"
         ;;
     test)
         install_missing

@@ -17,7 +17,9 @@ Column {
     spacing: 8
 
     Eyebrow {
+        width: page.width
         title: L.text("configure.title")
+        horizontalAlignment: Text.AlignLeft
     }
 
     Text {

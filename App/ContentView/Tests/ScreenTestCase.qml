@@ -73,6 +73,13 @@ TestCase {
         return item
     }
 
+    // Whether the screen's popup (sheet, alert, dialog) of this name is open.
+    function isOpen(objectName) {
+        const popup = findChild(view, objectName)
+        verify(popup, objectName)
+        return popup.opened
+    }
+
     function click(objectName) {
         const item = shownItem(objectName)
         verify(item.enabled, objectName + " is disabled")

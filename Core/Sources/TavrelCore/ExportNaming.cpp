@@ -3,6 +3,7 @@
 
 #include "TavrelCore/FileLibrary.h"
 
+#include "TavrelCore/FileIO.h"
 #include "TavrelCore/Platform/FileError.h"
 #include "TavrelCore/Platform/LibraryFiles.h"
 #include "TavrelCore/Platform/UnicodeText.h"
@@ -160,9 +161,9 @@ fs::path FileLibrary::reserveOutputURL(const fs::path& source, const std::string
     } catch (const nlohmann::json::exception&) {
         throw LibraryDataError(numberingFile, "the fingerprint is not UTF-8 text");
     }
-    libraryfiles::writeFileAtomically(numberingFile, encoded);
+    writeFileAtomically(numberingFile, encoded);
 
-    return exports() / libraryfiles::newUUIDString() / name;
+    return exports() / newUUIDString() / name;
 }
 
 fs::path FileLibrary::checkedExportLocation(const fs::path& url) const

@@ -1,6 +1,7 @@
 #include "TavrelCore/FileLibrary.h"
 
 #include "TavrelCore/AudioConversion.h"
+#include "TavrelCore/FileIO.h"
 #include "TavrelCore/Platform/FileError.h"
 #include "TavrelCore/Platform/LibraryFiles.h"
 #include "TavrelCore/Platform/SHA256.h"
@@ -111,7 +112,7 @@ FileLibrary::ImportedFile FileLibrary::importInspected(const fs::path& source) c
     if (containsNul(source))
         throw FileError(FileError::fileReadInvalidFileName, 0, source);
 
-    const fs::path folder = imports() / libraryfiles::newUUIDString();
+    const fs::path folder = imports() / newUUIDString();
     createFolders(folder);
     const fs::path destination = folder / source.filename();
     try {
@@ -188,7 +189,7 @@ void FileLibrary::record(const fs::path& url, std::string_view fingerprint) cons
     // The same guard as rename and delete: a location handed in from outside
     // can never make the library write beyond its own export folders.
     const fs::path resolved = checkedExportLocation(url);
-    libraryfiles::writeFileAtomically(resolved.parent_path() / "fingerprint.txt", fingerprint);
+    writeFileAtomically(resolved.parent_path() / "fingerprint.txt", fingerprint);
 }
 
 void FileLibrary::clearAudio() const

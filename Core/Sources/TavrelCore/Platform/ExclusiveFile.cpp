@@ -1,6 +1,6 @@
 #include "TavrelCore/Platform/ExclusiveFile.h"
 
-#include "TavrelCore/Platform/FileDescriptor.h"
+#include "TavrelCore/FileIO.h"
 #include "TavrelCore/Platform/FileError.h"
 #include "TavrelCore/Platform/LibraryFiles.h"
 
@@ -22,7 +22,7 @@ ExclusiveFile::ExclusiveFile(std::filesystem::path path, int descriptor) noexcep
 
 ExclusiveFile ExclusiveFile::createUnique(const std::filesystem::path& folder, std::string_view suffix)
 {
-    std::filesystem::path path = folder / (libraryfiles::newUUIDString() + std::string(suffix));
+    std::filesystem::path path = folder / (newUUIDString() + std::string(suffix));
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (descriptor < 0)
         throw FileError::fromErrno(errno, true, path);

@@ -1,9 +1,7 @@
 #include "TavrelCore/Platform/LibraryFiles.h"
 
-#include "TavrelCore/Platform/FileDescriptor.h"
+#include "TavrelCore/FileIO.h"
 #include "TavrelCore/Platform/FileError.h"
-
-#include <uuid/uuid.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -49,15 +47,6 @@ FileDescriptor openRegularFile(const fs::path& path)
 }
 
 } // namespace
-
-std::string newUUIDString()
-{
-    uuid_t uuid;
-    uuid_generate_random(uuid);
-    char text[37];
-    uuid_unparse_upper(uuid, text);
-    return text;
-}
 
 FileFacts describe(const fs::path& path)
 {
@@ -157,30 +146,6 @@ std::string readWholeFile(const fs::path& path)
     while (std::size_t count = handle.read(buffer, sizeof buffer))
         content.append(buffer, count);
     return content;
-}
-
-void writeFileAtomically(const fs::path& path, std::string_view bytes)
-{
-    // Hidden, so the history never lists a half-written file.
-    fs::path aside = path.parent_path() / ("." + path.filename().string() + "." + newUUIDString() + ".tmp");
-    FileDescriptor file(::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (file.get() < 0)
-        throw FileError::fromErrno(errno, true, path);
-    try {
-        writeAll(file.get(), bytes.data(), bytes.size(), path);
-        if (::fsync(file.get()) != 0 || file.close() != 0)
-            throw FileError::fromErrno(errno, true, path);
-        if (::rename(aside.c_str(), path.c_str()) != 0)
-            throw FileError::fromErrno(errno, true, path);
-    } catch (...) {
-        ::unlink(aside.c_str());
-        throw;
-    }
-    // Makes the rename itself durable; a failure here loses nothing already done.
-    FileDescriptor folder(::open(path.parent_path().empty() ? "." : path.parent_path().c_str(),
-                             O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() >= 0)
-        ::fsync(folder.get());
 }
 
 int64_t fileSize(const fs::path& path)

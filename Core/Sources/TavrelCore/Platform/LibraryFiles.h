@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TavrelCore/Platform/FileDescriptor.h"
+#include "TavrelCore/FileIO.h"
 
 #include <chrono>
 #include <cstddef>
@@ -8,15 +8,12 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-// The file-system calls of the library, on POSIX and Linux. Every failure is
+// The file-system calls of the library, on POSIX and Linux (the primitives
+// it shares with the app are in TavrelCore/FileIO.h). Every failure is
 // thrown as FileError.
 namespace tavrel::libraryfiles {
-
-// A new random UUID in upper-case 36-character text form.
-std::string newUUIDString();
 
 struct FileFacts {
     bool isRegularFile = false;
@@ -52,11 +49,6 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& path, std:
 
 // The whole content of a regular file.
 std::string readWholeFile(const std::filesystem::path& path);
-
-// Writes `bytes` beside the target under a hidden temporary name, flushes it
-// to disk and renames it over the target, so a reader sees the old content
-// or the new one, never a part. The temporary file is removed on failure.
-void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Copies the content of the regular file `source` (following links) into a
 // new file `destination` that only its owner may read and write, from its

@@ -4,7 +4,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
+// The engine's small file primitives that the programs around it use too:
+// an owned descriptor, complete reads and writes, whole-file replacement and
+// fresh UUID names. Implemented on POSIX in Platform/FileIO.cpp; every
+// failure is thrown as FileError.
 namespace tavrel {
 
 // Owns a POSIX file descriptor; the destructor closes it, ignoring errors.
@@ -35,5 +41,13 @@ std::size_t readSome(int fd, void* buffer, std::size_t capacity, const std::file
 // failure is a FileError (writing) for `path`.
 void writeAll(int fd, const void* data, std::size_t size, const std::filesystem::path& path,
               std::optional<uint64_t> offset = std::nullopt);
+
+// Writes `bytes` beside the target under a hidden temporary name, flushes it
+// to disk and renames it over the target, so a reader sees the old content
+// or the new one, never a part. The temporary file is removed on failure.
+void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// A new random UUID in upper-case 36-character text form.
+std::string newUUIDString();
 
 } // namespace tavrel

@@ -1,9 +1,8 @@
 #include "SharedAudioInbox.h"
 
 #include "AppGroup.h"
-#include "TavrelCore/Platform/FileDescriptor.h"
+#include "TavrelCore/FileIO.h"
 #include "TavrelCore/Platform/FileError.h"
-#include "TavrelCore/Platform/LibraryFiles.h"
 
 #include <QChar>
 #include <QFile>
@@ -266,7 +265,7 @@ fs::path enqueue(const fs::path& source, const fs::path& root, const std::option
     step(EnqueueStep::createRoot);
     createRoot(root);
 
-    const std::string uuid = tavrel::libraryfiles::newUUIDString();
+    const std::string uuid = tavrel::newUUIDString();
     const fs::path entry = root / uuid;
     const fs::path stagingPath = root / ("." + uuid);
     step(EnqueueStep::createStaging);

@@ -1,11 +1,13 @@
-#include "TavrelCore/Platform/FileDescriptor.h"
+#include "TavrelCore/FileIO.h"
 
 #include "TavrelCore/Platform/FileError.h"
 
 #include <cerrno>
 #include <utility>
 
+#include <fcntl.h>
 #include <unistd.h>
+#include <uuid/uuid.h>
 
 namespace tavrel {
 
@@ -49,6 +51,39 @@ void writeAll(int fd, const void* data, std::size_t size, const std::filesystem:
         }
         done += static_cast<std::size_t>(count);
     }
+}
+
+void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes)
+{
+    // Hidden, so the history never lists a half-written file.
+    std::filesystem::path aside = path.parent_path() / ("." + path.filename().string() + "." + newUUIDString() + ".tmp");
+    FileDescriptor file(::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (file.get() < 0)
+        throw FileError::fromErrno(errno, true, path);
+    try {
+        writeAll(file.get(), bytes.data(), bytes.size(), path);
+        if (::fsync(file.get()) != 0 || file.close() != 0)
+            throw FileError::fromErrno(errno, true, path);
+        if (::rename(aside.c_str(), path.c_str()) != 0)
+            throw FileError::fromErrno(errno, true, path);
+    } catch (...) {
+        ::unlink(aside.c_str());
+        throw;
+    }
+    // Makes the rename itself durable; a failure here loses nothing already done.
+    FileDescriptor folder(::open(path.parent_path().empty() ? "." : path.parent_path().c_str(),
+                             O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0)
+        ::fsync(folder.get());
+}
+
+std::string newUUIDString()
+{
+    uuid_t uuid;
+    uuid_generate_random(uuid);
+    char text[37];
+    uuid_unparse_upper(uuid, text);
+    return text;
 }
 
 } // namespace tavrel
