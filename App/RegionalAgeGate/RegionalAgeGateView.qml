@@ -20,7 +20,7 @@ Item {
     readonly property appTheme theme: ThemeEnvironment.theme
     readonly property bool applies: gate.applies()
     readonly property int phase: gate.check.phase
-    readonly property bool showsContent: !applies || phase === RegionalAgeCheck.allowed
+    readonly property bool showsContent: !applies || phase === RegionalAgeCheck.Phase.allowed
 
     Component.onCompleted: gate.appeared()
     Component.onDestruction: gate.disappeared()
@@ -66,13 +66,13 @@ Item {
 
             BusyRing {
                 objectName: "age-gate-progress"
-                visible: root.phase === RegionalAgeCheck.checking
+                visible: root.phase === RegionalAgeCheck.Phase.checking
                 color: root.theme.secondary
             }
 
             PrimaryButton {
                 objectName: "age-gate-retry"
-                visible: root.phase === RegionalAgeCheck.retry
+                visible: root.phase === RegionalAgeCheck.Phase.retry
                 text: L.text("retry")
                 onClicked: root.gate.retry()
                 Accessible.onPressAction: root.gate.retry()
@@ -87,6 +87,9 @@ Item {
                 padding: 8
                 leftPadding: 0
                 rightPadding: 0
+                implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                Accessible.role: Accessible.Button
                 Accessible.name: text
                 Accessible.onPressAction: clicked()
                 onClicked: privacyPopupLoader.active = true

@@ -3,7 +3,6 @@ import Tavrel.ContentView
 import Tavrel.ConverterModel
 import Tavrel.DesignSystem
 import Tavrel.Localization
-import Tavrel.Presentation
 import Tavrel.RegionalAgeGate
 import Tavrel.Settings
 
@@ -48,13 +47,9 @@ Window {
             }
         }
         privacySheet: Component {
-            Sheet {
+            PrivacySupportSheet {
                 shown: true
-                title: L.text("legal.title")
-                PrivacySupportView {
-                    anchors.fill: parent
-                    converter: window.converter
-                }
+                converter: window.converter
             }
         }
     }

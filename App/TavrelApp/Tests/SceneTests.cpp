@@ -139,7 +139,7 @@ protected:
         BundleInfo::setMain(BundleInfo::fromFile(QStringLiteral(":/BundleInfo.json")));
     }
 
-    QQuickItem* item(QQuickWindow& window, const char* name) { return window.contentItem()->findChild<QQuickItem*>(name); }
+    QQuickItem* item(QQuickWindow& window, const char* name) { return window.findChild<QQuickItem*>(name); }
     bool gateShown(QQuickWindow& window)
     {
         QQuickItem* screen = item(window, "age-gate-screen");
@@ -432,7 +432,7 @@ TEST_F(Scene, TheDesktopShowsTheConverterScreenWithoutAGate)
     BundleInfo::setMain(BundleInfo(QJsonObject{{RegionalAgeGate::enabledKey, true}}));
     QQuickWindow& window = start();
     EXPECT_TRUE(contentView(window)) << "the desktop has no age-range service";
-    QQuickItem* screen = window.contentItem()->findChild<QQuickItem*>("age-gate-screen");
+    QQuickItem* screen = window.findChild<QQuickItem*>("age-gate-screen");
     ASSERT_TRUE(screen);
     EXPECT_FALSE(screen->isVisible());
     BundleInfo::setMain(BundleInfo::fromFile(QStringLiteral(":/BundleInfo.json")));
