@@ -17,7 +17,9 @@ Column {
     spacing: 8
 
     Eyebrow {
+        width: page.width
         title: L.text("configure.title")
+        horizontalAlignment: Text.AlignLeft
     }
 
     Text {
@@ -28,14 +30,16 @@ Column {
         font: Typography.adjusted(Typography.headline, Font.DemiBold)
         color: page.theme.ink
         elide: Text.ElideMiddle
+        horizontalAlignment: Text.AlignLeft
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
 
     Text {
         objectName: "input-facts"
+        horizontalAlignment: Text.AlignLeft
         width: page.width
-        text: page.info ? ConverterModel.time(page.info.duration) + " · " + ConverterModel.size(page.info.bytes) : ""
+        text: page.info ? page.converter.time(page.info.duration) + " · " + page.converter.size(page.info.bytes) : ""
         font: Typography.subheadline
         color: page.theme.secondary
         Accessible.role: Accessible.StaticText

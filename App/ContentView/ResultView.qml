@@ -25,6 +25,7 @@ Column {
         font: Typography.adjusted(Typography.headline, Font.DemiBold)
         color: page.theme.ink
         elide: Text.ElideMiddle
+        horizontalAlignment: Text.AlignLeft
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
