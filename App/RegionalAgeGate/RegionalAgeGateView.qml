@@ -50,6 +50,8 @@ Item {
                 font: Typography.adjusted(Typography.title2, Font.Bold)
                 color: root.theme.ink
                 wrapMode: Text.WordWrap
+                // Follows the layout's direction, not the text's.
+                horizontalAlignment: Text.AlignLeft
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
@@ -60,6 +62,7 @@ Item {
                 font: Typography.body
                 color: root.theme.secondary
                 wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignLeft
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
