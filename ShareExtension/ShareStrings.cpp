@@ -1,5 +1,7 @@
 #include "ShareStrings.h"
 
+#include "InterfaceLanguages.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,19 +10,6 @@
 namespace ShareStrings {
 
 namespace {
-
-// The interface languages in the order in which they are offered to the
-// device-language match.
-const QStringList& codes()
-{
-    static const QStringList list{
-        "en", "zh-Hans", "zh-Hant", "ja", "ko", "de", "fr", "es", "ar", "en-AU", "bn", "pt-BR", "en-GB",
-        "en-CA", "fr-CA", "ca", "hr", "cs", "da", "nl", "pt-PT", "fi", "el", "gu", "he", "hi", "hu",
-        "id", "it", "kn", "ms", "ml", "mr", "es-MX", "nb", "or", "pl", "pa", "ro", "ru", "sk", "sl",
-        "sv", "ta", "te", "th", "tr", "uk", "ur", "vi",
-    };
-    return list;
-}
 
 QString tablePath(const QString& code)
 {
@@ -33,14 +22,6 @@ QJsonObject table(const QString& code)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-QString matchingCode(const QString& candidate)
-{
-    for (const QString& code : codes())
-        if (code.compare(candidate, Qt::CaseInsensitive) == 0)
-            return code;
-    return {};
 }
 
 bool usesLanguage(const std::optional<QString>& language)
@@ -60,44 +41,19 @@ QStringList defaultDeviceLanguages()
     return QLocale::system().uiLanguages();
 }
 
-QString resolve(const QStringList& deviceLanguages)
+QString tableCode(const std::optional<QString>& language, const QStringList& deviceLanguages)
 {
-    for (QString preferred : deviceLanguages) {
-        preferred.replace(u'_', u'-');
-        if (QString exact = matchingCode(preferred); !exact.isEmpty())
-            return exact;
-        const QLocale locale(preferred);
-        if (locale.language() == QLocale::C)
-            continue;
-        const QString language = QLocale::languageToCode(locale.language());
-        if (locale.language() == QLocale::Chinese) {
-            const bool traditional = locale.script() == QLocale::TraditionalHanScript;
-            return traditional ? QStringLiteral("zh-Hant") : QStringLiteral("zh-Hans");
-        }
-        // Norwegian in any form is served by the Bokmål table.
-        if (language == QLatin1String("no") || language == QLatin1String("nn"))
-            return QStringLiteral("nb");
-        const QString regional = language + u'-' + QLocale::territoryToCode(locale.territory());
-        if (QString match = matchingCode(regional); !match.isEmpty())
-            return match;
-        if (QString match = matchingCode(language); !match.isEmpty())
-            return match;
-        for (const QString& code : codes())
-            if (code.startsWith(language + u'-'))
-                return code;
-    }
-    return QStringLiteral("en");
+    return usesLanguage(language) ? *language : InterfaceLanguages::resolve(deviceLanguages);
 }
 
 QString text(const QString& key, const std::optional<QString>& language, const QStringList& deviceLanguages)
 {
-    const QString code = usesLanguage(language) ? *language : resolve(deviceLanguages);
-    return table(code).value(key).toString(key);
+    return table(tableCode(language, deviceLanguages)).value(key).toString(key);
 }
 
 bool isRightToLeft(const std::optional<QString>& language, const QStringList& deviceLanguages)
 {
-    const QString code = language && *language != QLatin1String("system") ? *language : resolve(deviceLanguages);
+    const QString code = language && *language != QLatin1String("system") ? *language : InterfaceLanguages::resolve(deviceLanguages);
     return code == QLatin1String("ar") || code == QLatin1String("he") || code == QLatin1String("ur");
 }
 

@@ -1,3 +1,4 @@
+#include "AccessibleStates.h"
 #include "ExtensionRunner.h"
 #include "ShareViewController.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
 {
     QGuiApplication application(argc, argv);
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
+    AccessibleStates::install();
 
     QStringList arguments = QGuiApplication::arguments();
     arguments.removeFirst();

@@ -7,6 +7,20 @@
 
 namespace Fonts {
 
+const QStringList& fallbackFamilies()
+{
+    // Glyphs Inter lacks (CJK, Arabic, Indic scripts, ...) come from Noto.
+    static const QStringList families{
+        QStringLiteral("Noto Sans"),          QStringLiteral("Noto Sans CJK SC"),     QStringLiteral("Noto Sans CJK TC"),
+        QStringLiteral("Noto Sans CJK JP"),   QStringLiteral("Noto Sans CJK KR"),     QStringLiteral("Noto Sans Arabic"),
+        QStringLiteral("Noto Sans Hebrew"),   QStringLiteral("Noto Sans Bengali"),    QStringLiteral("Noto Sans Devanagari"),
+        QStringLiteral("Noto Sans Gujarati"), QStringLiteral("Noto Sans Gurmukhi"),   QStringLiteral("Noto Sans Kannada"),
+        QStringLiteral("Noto Sans Malayalam"), QStringLiteral("Noto Sans Oriya"),     QStringLiteral("Noto Sans Tamil"),
+        QStringLiteral("Noto Sans Telugu"),   QStringLiteral("Noto Sans Thai"),       QStringLiteral("Noto Nastaliq Urdu"),
+    };
+    return families;
+}
+
 QStringList load()
 {
     struct Family {
@@ -38,17 +52,8 @@ QStringList load()
             missing.append(family.name);
     }
 
-    // Glyphs Inter lacks (CJK, Arabic, Indic scripts, ...) come from Noto.
-    const QStringList fallbacks{
-        QStringLiteral("Noto Sans"),          QStringLiteral("Noto Sans CJK SC"),     QStringLiteral("Noto Sans CJK TC"),
-        QStringLiteral("Noto Sans CJK JP"),   QStringLiteral("Noto Sans CJK KR"),     QStringLiteral("Noto Sans Arabic"),
-        QStringLiteral("Noto Sans Hebrew"),   QStringLiteral("Noto Sans Bengali"),    QStringLiteral("Noto Sans Devanagari"),
-        QStringLiteral("Noto Sans Gujarati"), QStringLiteral("Noto Sans Gurmukhi"),   QStringLiteral("Noto Sans Kannada"),
-        QStringLiteral("Noto Sans Malayalam"), QStringLiteral("Noto Sans Oriya"),     QStringLiteral("Noto Sans Tamil"),
-        QStringLiteral("Noto Sans Telugu"),   QStringLiteral("Noto Sans Thai"),       QStringLiteral("Noto Nastaliq Urdu"),
-    };
-    QFont::insertSubstitutions(Typography::textFamily(), fallbacks);
-    QFont::insertSubstitutions(Typography::monospacedFamily(), fallbacks);
+    QFont::insertSubstitutions(Typography::textFamily(), fallbackFamilies());
+    QFont::insertSubstitutions(Typography::monospacedFamily(), fallbackFamilies());
     return missing;
 }
 

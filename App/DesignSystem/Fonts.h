@@ -9,4 +9,8 @@ namespace Fonts {
 
 QStringList load();
 
+// The families that stand in for the scripts Inter does not cover, in the
+// order they are tried.
+const QStringList& fallbackFamilies();
+
 } // namespace Fonts

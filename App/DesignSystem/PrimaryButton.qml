@@ -22,6 +22,8 @@ T.Button {
     implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
     opacity: down ? 0.8 : 1
     Accessible.name: text
+    // Qt's button has no press action of its own for assistive technology.
+    Accessible.onPressAction: clicked()
 
     contentItem: Text {
         text: control.text

@@ -21,6 +21,8 @@ T.Button {
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
     Accessible.name: text
+    // Qt's button has no press action of its own for assistive technology.
+    Accessible.onPressAction: clicked()
 
     contentItem: Text {
         text: control.text

@@ -1,75 +1,22 @@
 #include "AppLanguage.h"
 
+#include "InterfaceLanguages.h"
 #include "L.h"
 
 #include <utility>
 
 namespace {
 
-struct Entry {
-    const char* code;
-    const char* nativeName; // UTF-8
-    const char* englishName;
-};
+using Entry = InterfaceLanguages::Language;
 
-// Indexed by AppLanguage::Case. The names are fixed texts, not localized.
-constexpr Entry entries[AppLanguage::count] = {
-    {"system", "", ""},
-    {"en", "English (US)", "American English"},
-    {"zh-Hans", "简体中文", "Simplified Chinese"},
-    {"zh-Hant", "繁體中文", "Traditional Chinese"},
-    {"ja", "日本語", "Japanese"},
-    {"ko", "한국어", "Korean"},
-    {"de", "Deutsch", "German"},
-    {"fr", "Français", "French"},
-    {"es", "Español (España)", "Spanish (Spain)"},
-    {"ar", "العربية", "Arabic"},
-    {"en-AU", "English (Australia)", "Australian English"},
-    {"bn", "বাংলা", "Bangla"},
-    {"pt-BR", "Português (Brasil)", "Brazilian Portuguese"},
-    {"en-GB", "English (UK)", "British English"},
-    {"en-CA", "English (Canada)", "Canadian English"},
-    {"fr-CA", "Français (Canada)", "Canadian French"},
-    {"ca", "Català", "Catalan"},
-    {"hr", "Hrvatski", "Croatian"},
-    {"cs", "Čeština", "Czech"},
-    {"da", "Dansk", "Danish"},
-    {"nl", "Nederlands", "Dutch"},
-    {"pt-PT", "Português (Portugal)", "European Portuguese"},
-    {"fi", "Suomi", "Finnish"},
-    {"el", "Ελληνικά", "Greek"},
-    {"gu", "ગુજરાતી", "Gujarati"},
-    {"he", "עברית", "Hebrew"},
-    {"hi", "हिन्दी", "Hindi"},
-    {"hu", "Magyar", "Hungarian"},
-    {"id", "Bahasa Indonesia", "Indonesian"},
-    {"it", "Italiano", "Italian"},
-    {"kn", "ಕನ್ನಡ", "Kannada"},
-    {"ms", "Bahasa Melayu", "Malay"},
-    {"ml", "മലയാളം", "Malayalam"},
-    {"mr", "मराठी", "Marathi"},
-    {"es-MX", "Español (México)", "Mexican Spanish"},
-    {"nb", "Norsk bokmål", "Norwegian Bokmål"},
-    {"or", "ଓଡ଼ିଆ", "Odia"},
-    {"pl", "Polski", "Polish"},
-    {"pa", "ਪੰਜਾਬੀ", "Punjabi (Gurmukhi)"},
-    {"ro", "Română", "Romanian"},
-    {"ru", "Русский", "Russian"},
-    {"sk", "Slovenčina", "Slovak"},
-    {"sl", "Slovenščina", "Slovenian"},
-    {"sv", "Svenska", "Swedish"},
-    {"ta", "தமிழ்", "Tamil"},
-    {"te", "తెలుగు", "Telugu"},
-    {"th", "ไทย", "Thai"},
-    {"tr", "Türkçe", "Turkish"},
-    {"uk", "Українська", "Ukrainian"},
-    {"ur", "اردو", "Urdu"},
-    {"vi", "Tiếng Việt", "Vietnamese"},
-};
+// Indexed by AppLanguage::Case: the system case, then the fifty languages.
+static_assert(InterfaceLanguages::all.size() == AppLanguage::count - 1);
+constexpr Entry systemEntry{"system", "", ""};
 
 const Entry& entry(AppLanguage language)
 {
-    return entries[static_cast<std::size_t>(language.value())];
+    const auto index = static_cast<std::size_t>(language.value());
+    return index == 0 ? systemEntry : InterfaceLanguages::all[index - 1];
 }
 
 template <std::size_t... I>

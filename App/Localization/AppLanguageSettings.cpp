@@ -1,6 +1,6 @@
 #include "AppLanguageSettings.h"
 
-#include "LanguageMatcher.h"
+#include "InterfaceLanguages.h"
 
 #include "AppGroup.h"
 #include "StandardDefaults.h"
@@ -104,17 +104,7 @@ QStringList AppLanguageSettings::preferredLanguages() const
 
 QString AppLanguageSettings::resolve(const QStringList& preferred)
 {
-    // Parsed once: this runs for every text shown while the choice is "system".
-    static const LanguageMatcher::Candidates codes = [] {
-        QStringList all;
-        for (const AppLanguage language : AppLanguage::allCases()) {
-            if (language != AppLanguage::system)
-                all.append(language.rawValue());
-        }
-        return LanguageMatcher::Candidates(all);
-    }();
-    const QStringList best = codes.preferredLocalizations(preferred);
-    return best.isEmpty() ? QStringLiteral("en") : best.first();
+    return InterfaceLanguages::resolve(preferred);
 }
 
 void AppLanguageSettings::persist() const

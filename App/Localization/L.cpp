@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -63,9 +64,66 @@ QString selectedCode()
     return best.isEmpty() ? QStringLiteral("en") : best.first();
 }
 
-QString lookup(const QTranslator* translator, const QByteArray& key)
+// With a count, the table's form for that count; a text without plural forms
+// answers only for counts of its one form, so it is then asked without one.
+QString lookup(const QTranslator* translator, const QByteArray& key, int count)
 {
-    return translator ? translator->translate(nullptr, key.constData()) : QString();
+    if (!translator)
+        return {};
+    if (count >= 0) {
+        QString counted = translator->translate(nullptr, key.constData(), nullptr, count);
+        if (!counted.isNull())
+            return counted;
+    }
+    return translator->translate(nullptr, key.constData());
+}
+
+QString lookupText(const QString& key, int count)
+{
+    const QByteArray id = key.toUtf8();
+    const QString fallback = [&] {
+        const QString english = lookup(table(QStringLiteral("en")), id, count);
+        return english.isNull() ? key : english;
+    }();
+    const QString selected = lookup(table(selectedCode()), id, count);
+    return selected.isNull() ? fallback : selected;
+}
+
+// The number a text counts: its first whole-number argument (QML passes
+// numbers as int or double), or -1. Plural rules look only at the last digits
+// and at small values, so larger numbers keep their last six digits.
+int countOf(const QVariantList& arguments)
+{
+    for (const QVariant& argument : arguments) {
+        qulonglong magnitude = 0;
+        switch (argument.typeId()) {
+        case QMetaType::UInt:
+        case QMetaType::ULong:
+        case QMetaType::ULongLong:
+        case QMetaType::UShort:
+            magnitude = argument.toULongLong();
+            break;
+        case QMetaType::Int:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Short: {
+            const qlonglong value = argument.toLongLong();
+            magnitude = value < 0 ? 0 - qulonglong(value) : qulonglong(value);
+            break;
+        }
+        case QMetaType::Double: {
+            const double value = std::abs(argument.toDouble());
+            if (value != std::floor(value) || value >= 1e18)
+                continue;
+            magnitude = qulonglong(value);
+            break;
+        }
+        default:
+            continue;
+        }
+        return int(magnitude < 1000000 ? magnitude : 1000000 + magnitude % 1000000);
+    }
+    return -1;
 }
 
 } // namespace
@@ -74,18 +132,12 @@ namespace L {
 
 QString text(const QString& key)
 {
-    const QByteArray id = key.toUtf8();
-    const QString fallback = [&] {
-        const QString english = lookup(table(QStringLiteral("en")), id);
-        return english.isNull() ? key : english;
-    }();
-    const QString selected = lookup(table(selectedCode()), id);
-    return selected.isNull() ? fallback : selected;
+    return lookupText(key, -1);
 }
 
 QString format(const QString& key, const QVariantList& arguments)
 {
-    return formatted(text(key), arguments, AppLanguageSettings::shared().language());
+    return formatted(lookupText(key, countOf(arguments)), arguments, AppLanguageSettings::shared().language());
 }
 
 QString formatted(const QString& format, const QVariantList& arguments, const QString& localeName)

@@ -14,7 +14,9 @@ QString text(const QString& key);
 // value shown as text, %d / %ld / %lld / %u for integers, %f / %.2f / %g / %e
 // for floating point, %% for a percent sign; positions as in %2$@), filled
 // with the arguments in order. Decimal separators follow the language in
-// effect. A specifier without an argument is left out.
+// effect. A specifier without an argument is left out. A text that counts
+// something has one form per plural form of its language; the first
+// whole-number argument picks the form.
 QString format(const QString& key, const QVariantList& arguments);
 
 // The same formatting on a given format string and locale name.

@@ -68,8 +68,8 @@
         <translation>Choose your MP3</translation>
     </message>
     <message id="conversion.cancelled">
-        <source>The conversion was cancelled.</source>
-        <translation>The conversion was cancelled.</translation>
+        <source>The conversion was canceled.</source>
+        <translation>The conversion was canceled.</translation>
     </message>
     <message id="convert.button">
         <source>Convert to MP3</source>
@@ -242,8 +242,8 @@ Language: %4$@</translation>
         <translation>Your converted files will appear here.</translation>
     </message>
     <message id="history.manageHint">
-        <source>Swipe or use the delete button to remove an MP3.</source>
-        <translation>Swipe or use the delete button to remove an MP3.</translation>
+        <source>Right-click an MP3 or use its delete button to remove it.</source>
+        <translation>Right-click an MP3 or use its delete button to remove it.</translation>
     </message>
     <message id="history.title">
         <source>Recent MP3s</source>
@@ -290,24 +290,24 @@ Language: %4$@</translation>
         <translation>Preparing audio…</translation>
     </message>
     <message id="import.sourcesHint">
-        <source>Voice memos, recorders and file browsers can all send audio to Tavrel.</source>
-        <translation>Voice memos, recorders and file browsers can all send audio to Tavrel.</translation>
+        <source>Sound recorders and file managers can all send audio to Tavrel.</source>
+        <translation>Sound recorders and file managers can all send audio to Tavrel.</translation>
     </message>
     <message id="import.step1">
-        <source>Open the recording</source>
-        <translation>Open the recording</translation>
+        <source>Find the recording</source>
+        <translation>Find the recording</translation>
     </message>
     <message id="import.step1Detail">
-        <source>Find the audio in the app where you recorded or keep it.</source>
-        <translation>Find the audio in the app where you recorded or keep it.</translation>
+        <source>Open the folder or app where you keep the audio file.</source>
+        <translation>Open the folder or app where you keep the audio file.</translation>
     </message>
     <message id="import.step2">
-        <source>Tap Share</source>
-        <translation>Tap Share</translation>
+        <source>Choose Open With</source>
+        <translation>Choose Open With</translation>
     </message>
     <message id="import.step2Detail">
-        <source>Choose the share button of that app.</source>
-        <translation>Choose the share button of that app.</translation>
+        <source>Right-click the file and choose Open With.</source>
+        <translation>Right-click the file and choose Open With.</translation>
     </message>
     <message id="import.step3">
         <source>Choose Tavrel</source>
@@ -318,8 +318,8 @@ Language: %4$@</translation>
         <translation>Tavrel receives the file and opens it the next time you return to it.</translation>
     </message>
     <message id="import.voiceMemos">
-        <source>Importing from Voice Memos</source>
-        <translation>Importing from Voice Memos</translation>
+        <source>Importing from other apps</source>
+        <translation>Importing from other apps</translation>
     </message>
     <message id="legal.actionFailed">
         <source>The audio could not be deleted. Please try again.</source>
@@ -366,8 +366,8 @@ Language: %4$@</translation>
         <translation>Email</translation>
     </message>
     <message id="legal.eula">
-        <source>Licence agreement</source>
-        <translation>Licence agreement</translation>
+        <source>License agreement</source>
+        <translation>License agreement</translation>
     </message>
     <message id="legal.fullPolicy">
         <source>Full privacy policy</source>
@@ -513,9 +513,12 @@ Language: %4$@</translation>
         <source>Too many clicks to repair safely.</source>
         <translation>Too many clicks to repair safely.</translation>
     </message>
-    <message id="repair.found">
+    <message id="repair.found" numerus="yes">
         <source>%lld clicks found</source>
-        <translation>%lld clicks found</translation>
+        <translation>
+            <numerusform>%lld click found</numerusform>
+            <numerusform>%lld clicks found</numerusform>
+        </translation>
     </message>
     <message id="repair.hint">
         <source>Find short clicks and pops and listen before you repair them.</source>

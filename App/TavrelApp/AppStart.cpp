@@ -1,5 +1,6 @@
 #include "AppStart.h"
 
+#include "AccessibleStates.h"
 #include "AppIdentity.h"
 #include "AppLanguageSettings.h"
 #include "Fonts.h"
@@ -25,6 +26,7 @@ void prepareApplication(QGuiApplication& app)
     QCoreApplication::setOrganizationName(QStringLiteral("Tavrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Tavrel"));
     QCoreApplication::setApplicationVersion(AppIdentity::version());
+    AccessibleStates::install();
 
     Fonts::load();
     Typography& typography = Typography::shared();

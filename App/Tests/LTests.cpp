@@ -1,4 +1,5 @@
 #include "AppLanguageSettings.h"
+#include "InterfaceLanguages.h"
 #include "L.h"
 
 #include "StandardDefaults.h"
@@ -84,6 +85,37 @@ TEST_F(LTest, FormatsWithTheChosenLanguagesNumbers)
     EXPECT_EQ(L::format("price", {0.25}), "0,25 per unit");
 }
 
+TEST_F(LTest, CountsWithThePluralFormsOfTheTableInEffect)
+{
+    struct {
+        AppLanguage::Case language;
+        QVariant count;
+        const char* expected;
+    } cases[] = {
+        {AppLanguage::english, qint64(1), "1 click found"},
+        {AppLanguage::english, qint64(0), "0 clicks found"},
+        {AppLanguage::english, qint64(21), "21 clicks found"},
+        {AppLanguage::polish, qint64(1), "Znaleziono 1 kliknięcie"},
+        {AppLanguage::polish, qint64(3), "Znaleziono 3 kliknięcia"},
+        {AppLanguage::polish, qint64(12), "Znaleziono 12 kliknięć"},
+        {AppLanguage::polish, qint64(22), "Znaleziono 22 kliknięcia"},
+        {AppLanguage::polish, qint64(1000022), "Znaleziono 1000022 kliknięcia"},
+        // Numbers as QML hands them over.
+        {AppLanguage::polish, int(5), "Znaleziono 5 kliknięć"},
+        {AppLanguage::polish, 2.0, "Znaleziono 2 kliknięcia"},
+        // No table for the language: the English forms.
+        {AppLanguage::french, qint64(1), "1 click found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count.toString().toStdString());
+        choose(c.language);
+        EXPECT_EQ(L::format("found", {c.count}), QString::fromUtf8(c.expected));
+    }
+    // A text without plural forms keeps its one form for every count.
+    choose(AppLanguage::german);
+    EXPECT_EQ(L::format("count", {qint64(1), QStringLiteral("0.50")}), "1 Klicks bei 0.50 s");
+}
+
 TEST(LFormatted, FillsPrintfStyleSpecifiers)
 {
     struct {
@@ -123,11 +155,80 @@ TEST_F(LTest, InstalledTranslatorsAgreeWithTheLookup)
     EXPECT_EQ(qtTrId("greeting"), QStringLiteral("Hello"));
 }
 
-TEST(LAppTable, HoldsTheAppsEnglishTexts)
+// The app's own tables, as compiled into the program.
+class LAppTables : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto defaults = StandardDefaults::open();
+        defaults->clear();
+        defaults->sync();
+        L::setTableFolder(QStringLiteral(":/i18n"));
+        AppLanguageSettings::resetShared([] { return QStringList{"de-DE"}; });
+    }
+};
+
+TEST_F(LAppTables, HoldOneTableForEveryInterfaceLanguage)
 {
-    L::setTableFolder(QStringLiteral(":/i18n"));
-    AppLanguageSettings::resetShared([] { return QStringList{"de-DE"}; });
-    EXPECT_EQ(L::tableCodes(), QStringList{"en"});
+    QStringList codes = L::tableCodes();
+    QStringList expected = InterfaceLanguages::codes();
+    codes.sort();
+    expected.sort();
+    EXPECT_EQ(codes, expected);
+    // The system choice on a German device.
+    EXPECT_EQ(L::text("settings.title"), "Einstellungen");
     EXPECT_EQ(L::text("app.name"), "Tavrel");
-    EXPECT_EQ(L::text("theme.studio"), "Studio");
+}
+
+TEST_F(LAppTables, KeepTheWordsOfEachRegion)
+{
+    struct {
+        AppLanguage::Case language;
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {AppLanguage::english, "legal.eula", "License agreement"},
+        {AppLanguage::britishEnglish, "legal.eula", "Licence agreement"},
+        {AppLanguage::australianEnglish, "conversion.cancelled", "The conversion was cancelled."},
+        {AppLanguage::canadianEnglish, "legal.eula", "Licence agreement"},
+        {AppLanguage::french, "legal.email", "E-mail"},
+        {AppLanguage::canadianFrench, "legal.email", "Courriel"},
+        {AppLanguage::spanish, "settings.title", "Ajustes"},
+        {AppLanguage::mexicanSpanish, "settings.title", "Configuración"},
+        {AppLanguage::brazilianPortuguese, "error.import", "Não foi possível abrir o arquivo."},
+        {AppLanguage::portuguese, "error.import", "Não foi possível abrir o ficheiro."},
+        {AppLanguage::simplifiedChinese, "settings.title", "设置"},
+        {AppLanguage::traditionalChinese, "settings.title", "設定"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        AppLanguageSettings::shared().setSelection(c.language);
+        EXPECT_EQ(L::text(QString::fromLatin1(c.key)), QString::fromUtf8(c.text));
+    }
+}
+
+TEST_F(LAppTables, CountClicksInTheFormsOfEachLanguage)
+{
+    struct {
+        AppLanguage::Case language;
+        qint64 count;
+        const char* text;
+    } cases[] = {
+        {AppLanguage::english, 1, "1 click found"},
+        {AppLanguage::english, 2, "2 clicks found"},
+        {AppLanguage::french, 0, "0 clic trouvé"},
+        {AppLanguage::polish, 22, "Znaleziono 22 trzaski"},
+        {AppLanguage::polish, 25, "Znaleziono 25 trzasków"},
+        {AppLanguage::russian, 21, "Найден 21 щелчок"},
+        {AppLanguage::russian, 3, "Найдено 3 щелчка"},
+        {AppLanguage::russian, 11, "Найдено 11 щелчков"},
+        {AppLanguage::japanese, 2, "2 個のクリックノイズが見つかりました"},
+        {AppLanguage::arabic, 2, "عُثر على 2 نقرتين"},
+        {AppLanguage::arabic, 12, "عُثر على 12 نقرة"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        AppLanguageSettings::shared().setSelection(c.language);
+        EXPECT_EQ(L::format(QStringLiteral("repair.found"), {c.count}), QString::fromUtf8(c.text));
+    }
 }

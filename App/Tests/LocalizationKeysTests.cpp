@@ -1,8 +1,9 @@
+#include "StringTables.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -10,33 +11,9 @@ namespace {
 
 const QString appFolder = QStringLiteral(TAVREL_APP_SOURCE_DIR);
 
-struct Table {
-    QSet<QString> keys;
-    QStringList untranslated;
-};
-
-Table englishTable()
+StringTable englishTable()
 {
-    Table table;
-    QFile file(appFolder + QStringLiteral("/Localization/Tavrel_en.ts"));
-    if (!file.open(QIODevice::ReadOnly))
-        return table;
-    QXmlStreamReader xml(&file);
-    QString id;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == u"message") {
-            id = xml.attributes().value(QStringLiteral("id")).toString();
-            table.keys.insert(id);
-        } else if (xml.name() == u"translation") {
-            const bool unfinished = xml.attributes().value(QStringLiteral("type")) == u"unfinished";
-            if (xml.readElementText().isEmpty() || unfinished)
-                table.untranslated.append(id);
-        }
-    }
-    return table;
+    return readLinguistTable(appFolder + QStringLiteral("/Localization/Tavrel_en.ts"), QStringLiteral("en"));
 }
 
 // Keys as the code writes them: L.text("key") and L.format("key", ...) in QML,
@@ -67,22 +44,22 @@ QMap<QString, QString> keysUsedInCode()
 
 TEST(LocalizationKeys, EveryKeyTheCodeUsesIsInTheEnglishTable)
 {
-    const Table table = englishTable();
-    ASSERT_FALSE(table.keys.isEmpty());
+    const StringTable table = englishTable();
+    ASSERT_FALSE(table.texts.isEmpty());
     const auto used = keysUsedInCode();
     EXPECT_FALSE(used.isEmpty());
     for (auto it = used.begin(); it != used.end(); ++it) {
         SCOPED_TRACE(it.value().toStdString());
-        EXPECT_TRUE(table.keys.contains(it.key())) << "missing from Tavrel_en.ts: " << it.key().toStdString();
+        EXPECT_TRUE(table.texts.contains(it.key())) << "missing from Tavrel_en.ts: " << it.key().toStdString();
     }
 }
 
 TEST(LocalizationKeys, TheEnglishTableTranslatesEveryKey)
 {
-    const Table table = englishTable();
-    EXPECT_EQ(table.untranslated, QStringList());
+    const StringTable table = englishTable();
+    EXPECT_EQ(table.unfinished, QStringList());
     // Keys are lower camel case words joined by dots.
     const QRegularExpression shape(QStringLiteral(R"re(^[a-z][A-Za-z0-9]*(\.[a-z][A-Za-z0-9]*)*$)re"));
-    for (const QString& key : table.keys)
+    for (const QString& key : table.texts.keys())
         EXPECT_TRUE(shape.match(key).hasMatch()) << key.toStdString();
 }

@@ -47,7 +47,7 @@ TEST(ShareStrings, DeviceLanguagesPickTheClosestTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device.join(',').toStdString());
-        EXPECT_EQ(ShareStrings::resolve(c.device), QString::fromLatin1(c.expected));
+        EXPECT_EQ(ShareStrings::tableCode(std::nullopt, c.device), QString::fromLatin1(c.expected));
     }
 }
 

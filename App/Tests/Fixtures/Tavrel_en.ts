@@ -19,5 +19,12 @@
         <source>%lld clicks at %@ s</source>
         <translation>%lld clicks at %@ s</translation>
     </message>
+    <message id="found" numerus="yes">
+        <source>%lld clicks found</source>
+        <translation>
+            <numerusform>%lld click found</numerusform>
+            <numerusform>%lld clicks found</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

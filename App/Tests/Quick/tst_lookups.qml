@@ -37,9 +37,10 @@ Item {
             compare(texts.number, "3 clicks found")
             const before = texts.counter.evaluations
             AppLanguageSettings.selection = "de"
-            // No German table yet: the English text, looked up again.
+            // Looked up again, now in the German table.
             compare(texts.counter.evaluations, before + 1)
             compare(texts.text, "Tavrel")
+            compare(texts.number, "3 Knackser gefunden")
             AppLanguageSettings.selection = "de"
             compare(texts.counter.evaluations, before + 1)
         }

@@ -1,0 +1,14 @@
+#pragma once
+
+// Makes what assistive technology reads from Qt Quick items match what the
+// user sees. Qt Quick's own interfaces never report an item as disabled,
+// still carry out the press of a disabled button, leave progress bars
+// without a value and give sliders no range; the interfaces installed here
+// fill those gaps and announce when an item becomes enabled or disabled.
+namespace AccessibleStates {
+
+// Call once the application object exists and before any view is loaded:
+// an item keeps the interface it was first asked for.
+void install();
+
+} // namespace AccessibleStates

@@ -1,0 +1,257 @@
+#include "AppStart.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+Q_IMPORT_QML_PLUGIN(Tavrel_LocalizationPlugin)
+Q_IMPORT_QML_PLUGIN(Tavrel_DesignSystemPlugin)
+
+namespace {
+
+// Our buttons beside plain items that declare only accessibility properties,
+// the way the views do. Every control counts the presses that reach it.
+constexpr const char* scene = R"(
+import QtQuick
+import QtQuick.Templates as T
+import Tavrel.DesignSystem
+
+Column {
+    width: 320
+
+    PrimaryButton { objectName: "convert"; text: "Convert"; property int presses: 0; onClicked: presses++ }
+    PrimaryButton {
+        objectName: "convert-disabled"; text: "Convert"; enabled: false
+        property int presses: 0; onClicked: presses++
+    }
+    SecondaryButton { objectName: "share"; text: "Share"; property int presses: 0; onClicked: presses++ }
+    Item {
+        objectName: "disabled-group"
+        enabled: false
+        width: parent.width
+        height: nested.height
+        SecondaryButton {
+            id: nested; objectName: "delete"; text: "Delete"
+            property int presses: 0; onClicked: presses++
+        }
+    }
+    // A press handler that emits `clicked` itself goes around the button's own check.
+    T.Button {
+        objectName: "keep-disabled"; text: "Keep"; enabled: false
+        Accessible.role: Accessible.Button; Accessible.name: text; Accessible.onPressAction: clicked()
+        property int presses: 0; onClicked: presses++
+    }
+    Item {
+        objectName: "close"; width: 44; height: 44
+        Accessible.role: Accessible.Button; Accessible.name: "Close"
+        property int presses: 0; Accessible.onPressAction: presses++
+    }
+    Item {
+        objectName: "noise-on"; width: 44; height: 44
+        Accessible.role: Accessible.CheckBox; Accessible.name: "Noise reduction"
+        Accessible.checkable: true; Accessible.checked: true
+    }
+    Item {
+        objectName: "clicks-off"; width: 44; height: 44
+        Accessible.role: Accessible.CheckBox; Accessible.name: "Click repair"
+        Accessible.checkable: true; Accessible.checked: false
+    }
+    T.Switch { objectName: "enhance"; text: "Voice enhancement"; checked: true }
+    T.ProgressBar { objectName: "progress"; value: 0.25; Accessible.name: "Converting" }
+    Item {
+        objectName: "importing"; width: 44; height: 44
+        Accessible.role: Accessible.ProgressBar; Accessible.name: "Importing"
+    }
+    T.Slider { objectName: "gain"; from: -6; to: 6; value: 2; stepSize: 1; Accessible.name: "Gain" }
+}
+)";
+
+std::vector<std::pair<std::string, bool>>& announcements()
+{
+    static std::vector<std::pair<std::string, bool>> events;
+    return events;
+}
+
+// Keeps each change of the disabled state with what the interface says then.
+void recordStateChange(QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::StateChanged)
+        return;
+    if (!static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().disabled)
+        return;
+    announcements().emplace_back(event->object()->objectName().toStdString(),
+                                 event->accessibleInterface()->state().disabled);
+}
+
+// The scene in a window, read the way a screen reader reads it through the
+// platform bridge.
+class AccessibleStatesTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        AppStart::prepareApplication(*qGuiApp);
+        // As when a screen reader is running: controls create their
+        // accessibility properties and events are sent.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
+
+    void SetUp() override
+    {
+        AppStart::prepareEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData(scene, QUrl(QStringLiteral("qrc:/AccessibleStatesTests.qml")));
+        root.reset(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_TRUE(root) << component.errorString().toStdString();
+        root->setParentItem(window.contentItem());
+        window.show();
+        announcements().clear();
+    }
+
+    QQuickItem* item(const char* objectName) const { return root->findChild<QQuickItem*>(objectName); }
+
+    QAccessibleInterface* accessible(const char* objectName) const
+    {
+        QQuickItem* found = item(objectName);
+        EXPECT_TRUE(found) << objectName;
+        return found ? QAccessible::queryAccessibleInterface(found) : nullptr;
+    }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> root;
+};
+
+TEST_F(AccessibleStatesTest, ReportsRoleNameAndState)
+{
+    struct {
+        const char* objectName;
+        QAccessible::Role role;
+        const char* name;
+        bool disabled;
+        bool checkable;
+        bool checked;
+    } cases[] = {
+        {"convert", QAccessible::Button, "Convert", false, false, false},
+        {"convert-disabled", QAccessible::Button, "Convert", true, false, false},
+        {"share", QAccessible::Button, "Share", false, false, false},
+        // Disabled through its parent alone.
+        {"delete", QAccessible::Button, "Delete", true, false, false},
+        {"keep-disabled", QAccessible::Button, "Keep", true, false, false},
+        {"close", QAccessible::Button, "Close", false, false, false},
+        {"noise-on", QAccessible::CheckBox, "Noise reduction", false, true, true},
+        {"clicks-off", QAccessible::CheckBox, "Click repair", false, true, false},
+        {"enhance", QAccessible::CheckBox, "Voice enhancement", false, true, true},
+        {"progress", QAccessible::ProgressBar, "Converting", false, false, false},
+        {"importing", QAccessible::ProgressBar, "Importing", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.objectName);
+        QAccessibleInterface* interface = accessible(c.objectName);
+        ASSERT_TRUE(interface);
+        EXPECT_EQ(interface->role(), c.role);
+        EXPECT_EQ(interface->text(QAccessible::Name), QString::fromUtf8(c.name));
+        const QAccessible::State state = interface->state();
+        EXPECT_EQ(bool(state.disabled), c.disabled);
+        EXPECT_EQ(bool(state.checkable), c.checkable);
+        EXPECT_EQ(bool(state.checked), c.checked);
+    }
+    // An item with no accessibility properties stays out of the tree.
+    EXPECT_FALSE(accessible("disabled-group"));
+}
+
+TEST_F(AccessibleStatesTest, PressReachesOnlyEnabledControls)
+{
+    struct {
+        const char* objectName;
+        int presses;
+    } cases[] = {
+        {"convert", 1}, {"share", 1}, {"close", 1}, {"convert-disabled", 0}, {"delete", 0}, {"keep-disabled", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.objectName);
+        QAccessibleInterface* interface = accessible(c.objectName);
+        ASSERT_TRUE(interface);
+        QAccessibleActionInterface* actions = interface->actionInterface();
+        ASSERT_TRUE(actions);
+        const QString press = QAccessibleActionInterface::pressAction();
+        EXPECT_EQ(actions->actionNames().contains(press), c.presses > 0);
+        actions->doAction(press);
+        EXPECT_EQ(item(c.objectName)->property("presses").toInt(), c.presses);
+    }
+}
+
+TEST_F(AccessibleStatesTest, ProgressAndSliderExposeTheirValueAndRange)
+{
+    struct {
+        const char* objectName;
+        bool hasValue;
+        double value;
+        double minimum;
+        double maximum;
+    } cases[] = {
+        {"progress", true, 0.25, 0, 1},
+        {"gain", true, 2, -6, 6},
+        // A busy indicator has no value.
+        {"importing", false, 0, 0, 0},
+        {"convert", false, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.objectName);
+        QAccessibleInterface* interface = accessible(c.objectName);
+        ASSERT_TRUE(interface);
+        QAccessibleValueInterface* value = interface->valueInterface();
+        ASSERT_EQ(value != nullptr, c.hasValue);
+        if (!value)
+            continue;
+        EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), c.value);
+        EXPECT_DOUBLE_EQ(value->minimumValue().toDouble(), c.minimum);
+        EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), c.maximum);
+    }
+
+    // A slider takes a value from assistive technology; a progress bar only shows one.
+    accessible("gain")->valueInterface()->setCurrentValue(4);
+    EXPECT_DOUBLE_EQ(item("gain")->property("value").toDouble(), 4);
+    accessible("progress")->valueInterface()->setCurrentValue(0.9);
+    EXPECT_DOUBLE_EQ(item("progress")->property("value").toDouble(), 0.25);
+}
+
+TEST_F(AccessibleStatesTest, AnnouncesEnabledChanges)
+{
+    struct {
+        const char* changed;
+        bool enabled;
+        std::vector<std::pair<std::string, bool>> announced;
+    } cases[] = {
+        {"convert", false, {{"convert", true}}},
+        {"convert", true, {{"convert", false}}},
+        // The parent has no interface of its own; the button inside it speaks.
+        {"disabled-group", true, {{"delete", false}}},
+        {"disabled-group", false, {{"delete", true}}},
+        // No change, no announcement.
+        {"share", true, {}},
+    };
+    for (const char* name : {"convert", "share", "delete"})
+        ASSERT_TRUE(accessible(name));
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordStateChange);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.changed) + (c.enabled ? " enabled" : " disabled"));
+        announcements().clear();
+        item(c.changed)->setEnabled(c.enabled);
+        EXPECT_EQ(announcements(), c.announced);
+    }
+    QAccessible::installUpdateHandler(previous);
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+#include "Fonts.h"
+#include "InterfaceLanguages.h"
+#include "StringTables.h"
+#include "Typography.h"
+
+#include <QFont>
+#include <QRawFont>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+const QString appFolder = QStringLiteral(TAVREL_APP_SOURCE_DIR);
+
+struct Program {
+    const char* name;
+    QList<StringTable> tables; // English first
+};
+
+const QList<Program>& programs()
+{
+    static const QList<Program> all{
+        {"app", appTables(appFolder)},
+        {"share program", shareTables(appFolder + QStringLiteral("/../ShareExtension/Strings"))},
+    };
+    return all;
+}
+
+// A text's printf-style specifiers as "<argument position>:<specifier>",
+// sorted, so that a translation may reorder positional arguments.
+std::string placeholders(const QString& text)
+{
+    static const QRegularExpression specifier(QStringLiteral(
+        R"re(%(?:(\d+)\$)?([-+ #0']*\d*(?:\.\d+)?(?:hh|h|ll|l|q|L|z|j|t)?[@sdiufFgGeE%]))re"));
+    QStringList found;
+    int next = 0;
+    for (const auto& match : specifier.globalMatch(text)) {
+        if (match.captured(2) == u"%")
+            continue;
+        const int position = match.captured(1).isEmpty() ? ++next : match.captured(1).toInt();
+        found.append(QString::number(position) + u':' + match.captured(2));
+    }
+    found.sort();
+    return found.join(u' ').toStdString();
+}
+
+std::string trace(const Program& program, const StringTable& table)
+{
+    return std::string(program.name) + " " + table.code.toStdString();
+}
+
+} // namespace
+
+TEST(StringTables, EveryInterfaceLanguageHasATableInBothPrograms)
+{
+    const QStringList codes = InterfaceLanguages::codes();
+    const QSet<QString> expected(codes.begin(), codes.end());
+    for (const Program& program : programs()) {
+        SCOPED_TRACE(program.name);
+        QSet<QString> found;
+        for (const StringTable& table : program.tables)
+            found.insert(table.code);
+        EXPECT_EQ(found, expected);
+    }
+}
+
+TEST(StringTables, HoldEveryEnglishKeyWithItsPlaceholders)
+{
+    for (const Program& program : programs()) {
+        const StringTable& english = program.tables.first();
+        ASSERT_FALSE(english.texts.isEmpty()) << program.name;
+        for (const StringTable& table : program.tables) {
+            SCOPED_TRACE(trace(program, table));
+            EXPECT_EQ(table.unfinished, QStringList());
+            for (auto it = english.texts.begin(); it != english.texts.end(); ++it) {
+                const QString& key = it.key();
+                const QStringList forms = table.texts.value(key);
+                EXPECT_FALSE(forms.isEmpty()) << "missing " << key.toStdString();
+                for (const QString& form : forms) {
+                    EXPECT_FALSE(form.trimmed().isEmpty()) << key.toStdString();
+                    EXPECT_EQ(placeholders(form), placeholders(it.value().last()))
+                        << key.toStdString() << ": " << form.toStdString();
+                }
+            }
+            for (auto it = table.texts.begin(); it != table.texts.end(); ++it)
+                EXPECT_TRUE(english.texts.contains(it.key())) << "not in English: " << it.key().toStdString();
+        }
+    }
+}
+
+TEST(StringTables, TranslateEveryTextBeyondTheEnglishVariants)
+{
+    // Written alike in every language.
+    const QStringList everywhere{QStringLiteral("Tavrel"), QStringLiteral("MP3"), QStringLiteral("OK")};
+    // Words these languages use unchanged.
+    const std::map<QString, QStringList> cognates{
+        {QStringLiteral("Original"), {"ca", "da", "de", "es", "es-MX", "fr", "fr-CA", "nb", "pt-BR", "pt-PT", "ro", "sv"}},
+        {QStringLiteral("Standard"), {"da", "de", "fr", "fr-CA", "it", "ms", "nb", "ro", "sv"}},
+        {QStringLiteral("Studio"),
+         {"cs", "de", "fi", "fr", "fr-CA", "hr", "id", "it", "ms", "nb", "nl", "pl", "ro", "sl", "sv"}},
+        {QStringLiteral("Feedback"), {"da", "de", "it", "nl", "pt-BR", "ro", "sv"}},
+        {QStringLiteral("Pause"), {"da", "de", "fr", "fr-CA", "nb"}},
+        {QStringLiteral("Support"), {"da", "de", "sv"}},
+        {QStringLiteral("Source"), {"fr", "fr-CA"}},
+        {QStringLiteral("Contact"), {"nl", "ro"}},
+        {QStringLiteral("Privacy"), {"it", "nl"}},
+        {QStringLiteral("Email"), {"id", "vi"}},
+        {QStringLiteral("Compact"), {"nl"}},
+    };
+    for (const Program& program : programs()) {
+        const StringTable& english = program.tables.first();
+        for (const StringTable& table : program.tables) {
+            if (table.code == u"en" || table.code.startsWith(QStringLiteral("en-")))
+                continue;
+            SCOPED_TRACE(trace(program, table));
+            for (auto it = english.texts.begin(); it != english.texts.end(); ++it) {
+                const QStringList forms = table.texts.value(it.key());
+                if (forms != it.value())
+                    continue;
+                const QString& text = forms.first();
+                const auto cognate = cognates.find(text);
+                const bool allowed = everywhere.contains(text)
+                    || (cognate != cognates.end() && cognate->second.contains(table.code));
+                EXPECT_TRUE(allowed) << "English text under " << it.key().toStdString() << ": " << text.toStdString();
+            }
+        }
+    }
+}
+
+TEST(StringTables, DrawEveryCharacterWithTheAppsFonts)
+{
+    ASSERT_EQ(Fonts::load(), QStringList());
+    QList<QRawFont> fonts;
+    for (const QString& family : QStringList{Typography::textFamily()} + Fonts::fallbackFamilies()) {
+        QFont font(family);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        const QRawFont raw = QRawFont::fromFont(font);
+        // The family itself, not a stand-in the font database picked for it.
+        EXPECT_EQ(raw.familyName(), family);
+        fonts.append(raw);
+    }
+    const auto drawable = [&](char32_t character) {
+        switch (QChar::category(character)) {
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+            return true; // spacing and direction marks draw no glyph of their own
+        default:
+            return std::any_of(fonts.begin(), fonts.end(),
+                               [&](const QRawFont& font) { return font.supportsCharacter(character); });
+        }
+    };
+    for (const Program& program : programs()) {
+        for (const StringTable& table : program.tables) {
+            SCOPED_TRACE(trace(program, table));
+            QSet<char32_t> missing;
+            for (const QStringList& forms : table.texts) {
+                for (const QString& form : forms) {
+                    for (const char32_t character : form.toUcs4()) {
+                        if (!drawable(character))
+                            missing.insert(character);
+                    }
+                }
+            }
+            QStringList codePoints;
+            for (const char32_t character : missing)
+                codePoints.append(QStringLiteral("U+%1").arg(uint(character), 4, 16, QLatin1Char('0')).toUpper());
+            EXPECT_TRUE(missing.isEmpty()) << codePoints.join(u' ').toStdString();
+        }
+    }
+}
