@@ -3,6 +3,8 @@ import Tavrel.ContentView
 import Tavrel.ConverterModel
 import Tavrel.DesignSystem
 import Tavrel.Localization
+import Tavrel.RegionalAgeGate
+import Tavrel.Settings
 
 // The app's one window: the converter screen for the app's model, in the
 // stored theme and the chosen language's writing direction. A plain Window:
@@ -13,6 +15,7 @@ Window {
     id: window
 
     required property ConverterModel converter
+    required property RegionalAgeGate gate
     readonly property appTheme theme: AppearanceSetting.theme
     readonly property bool rightToLeft: AppLanguageSettings.isRightToLeft
 
@@ -33,8 +36,21 @@ Window {
         contentItem.LayoutMirroring.childrenInherit = true
     }
 
-    ContentView {
+    // Where the age gate applies, its screen stands in place of the converter
+    // screen until the check allows it; the converter screen is then built anew.
+    RegionalAgeGateView {
         anchors.fill: parent
-        converter: window.converter
+        gate: window.gate
+        content: Component {
+            ContentView {
+                converter: window.converter
+            }
+        }
+        privacySheet: Component {
+            PrivacySupportSheet {
+                shown: true
+                converter: window.converter
+            }
+        }
     }
 }

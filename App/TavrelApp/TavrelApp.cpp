@@ -12,8 +12,11 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
-TavrelApp::TavrelApp(ConverterServices services, std::optional<std::filesystem::path> storageRoot, QObject* parent)
-    : QObject(parent), model_(std::make_unique<ConverterModel>(std::move(storageRoot), std::move(services)))
+TavrelApp::TavrelApp(ConverterServices services, std::optional<std::filesystem::path> storageRoot,
+                     std::shared_ptr<AgeRangeService> ageRange, QObject* parent)
+    : QObject(parent),
+      model_(std::make_unique<ConverterModel>(std::move(storageRoot), std::move(services))),
+      gate_(std::make_unique<RegionalAgeGate>(std::move(ageRange)))
 {
     connect(&SceneActivation::shared(), &SceneActivation::activated, this, &TavrelApp::activate);
 }
@@ -50,7 +53,10 @@ int TavrelApp::run(QGuiApplication& app)
 QQuickWindow* TavrelApp::show(QQmlEngine& engine)
 {
     QQmlComponent component(&engine, AppStart::mainView());
-    QObject* root = component.createWithInitialProperties({{QStringLiteral("converter"), QVariant::fromValue(model_.get())}});
+    QObject* root = component.createWithInitialProperties({
+        {QStringLiteral("converter"), QVariant::fromValue(model_.get())},
+        {QStringLiteral("gate"), QVariant::fromValue(gate_.get())},
+    });
     window_ = qobject_cast<QQuickWindow*>(root);
     if (!window_) {
         delete root;
@@ -76,6 +82,7 @@ void TavrelApp::activate()
 {
     model_->resumeBackgroundWork();
     model_->importSharedRecordingIfAvailable();
+    gate_->activated();
 }
 
 void TavrelApp::importOpened(const QList<QUrl>& urls)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "AgeRangeService.h"
 #include "ConverterModel.h"
+#include "RegionalAgeGate.h"
 
 #include <QList>
 #include <QObject>
@@ -26,9 +28,12 @@ class TavrelApp : public QObject {
 
 public:
     // Creates the model with `services` on `storageRoot` (nothing: the
-    // default library), and follows the app's returns (SceneActivation).
+    // default library) and the age gate on `ageRange`, and follows the app's
+    // returns (SceneActivation).
     explicit TavrelApp(ConverterServices services = ConverterServices::desktop(),
-                       std::optional<std::filesystem::path> storageRoot = std::nullopt, QObject* parent = nullptr);
+                       std::optional<std::filesystem::path> storageRoot = std::nullopt,
+                       std::shared_ptr<AgeRangeService> ageRange = std::make_shared<DesktopAgeRangeService>(),
+                       QObject* parent = nullptr);
     ~TavrelApp() override;
 
     // The program: keeps one running app per user (a later start hands its
@@ -37,6 +42,7 @@ public:
     static int run(QGuiApplication& app);
 
     ConverterModel& model() { return *model_; }
+    RegionalAgeGate& gate() { return *gate_; }
 
     // Builds the scene's window in `engine` and shows it; nothing when the
     // view cannot be loaded. The window belongs to this object.
@@ -50,8 +56,8 @@ public:
     // Files handed over by a later start: imported as at launch, and the
     // window comes to the front.
     void open(const QList<QUrl>& urls);
-    // A return to the app: background work resumes, then one pending inbox
-    // entry is imported.
+    // A return to the app: background work resumes, one pending inbox entry
+    // is imported, and the age gate (where it applies) checks again.
     void activate();
 
 private:
@@ -59,5 +65,6 @@ private:
     void raise();
 
     std::unique_ptr<ConverterModel> model_;
+    std::unique_ptr<RegionalAgeGate> gate_;
     QPointer<QQuickWindow> window_;
 };

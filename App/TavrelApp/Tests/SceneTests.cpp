@@ -3,6 +3,8 @@
 
 #include "AppLanguageSettings.h"
 #include "AppTheme.h"
+#include "BundleInfo.h"
+#include "Fakes/FakeAgeRangeService.h"
 #include "AppearanceSetting.h"
 #include "L.h"
 #include "ModelTestSupport.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonObject>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -65,7 +68,7 @@ protected:
 
     QQuickWindow& start()
     {
-        app = std::make_unique<TavrelApp>(harness.services(), harness.libraryRoot());
+        app = std::make_unique<TavrelApp>(harness.services(), harness.libraryRoot(), ageRange);
         QQuickWindow* window = app->show(engine);
         EXPECT_TRUE(window);
         if (!window)
@@ -115,7 +118,41 @@ protected:
 
     modeltest::ModelHarness harness;
     QQmlEngine engine;
+    std::shared_ptr<AgeRangeService> ageRange = std::make_shared<DesktopAgeRangeService>();
     std::unique_ptr<TavrelApp> app;
+};
+
+// The scene behind an age gate that a deployment turned on, on a system with
+// an age-range service that asks the user for a range.
+class GatedScene : public Scene {
+protected:
+    void SetUp() override
+    {
+        Scene::SetUp();
+        BundleInfo::setMain(BundleInfo(QJsonObject{{RegionalAgeGate::enabledKey, true}}));
+        service->features = {AgeRangeService::RegulatoryFeature::declaredAgeRangeRequired};
+        ageRange = service;
+    }
+    void TearDown() override
+    {
+        Scene::TearDown();
+        BundleInfo::setMain(BundleInfo::fromFile(QStringLiteral(":/BundleInfo.json")));
+    }
+
+    QQuickItem* item(QQuickWindow& window, const char* name) { return window.findChild<QQuickItem*>(name); }
+    bool gateShown(QQuickWindow& window)
+    {
+        QQuickItem* screen = item(window, "age-gate-screen");
+        return screen && screen->isVisible() && !contentView(window);
+    }
+    void click(QQuickWindow& window, const char* name)
+    {
+        QQuickItem* button = item(window, name);
+        ASSERT_TRUE(button && button->isVisible()) << name;
+        QMetaObject::invokeMethod(button, "clicked");
+    }
+
+    std::shared_ptr<FakeAgeRangeService> service = std::make_shared<FakeAgeRangeService>();
 };
 
 } // namespace
@@ -388,4 +425,96 @@ TEST(SecondStart, HandsItsFileToTheRunningApp)
 
     running.terminate();
     running.waitForFinished(30'000);
+}
+
+TEST_F(Scene, TheDesktopShowsTheConverterScreenWithoutAGate)
+{
+    BundleInfo::setMain(BundleInfo(QJsonObject{{RegionalAgeGate::enabledKey, true}}));
+    QQuickWindow& window = start();
+    EXPECT_TRUE(contentView(window)) << "the desktop has no age-range service";
+    QQuickItem* screen = window.findChild<QQuickItem*>("age-gate-screen");
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(screen->isVisible());
+    BundleInfo::setMain(BundleInfo::fromFile(QStringLiteral(":/BundleInfo.json")));
+}
+
+TEST_F(GatedScene, ShowsTheConverterScreenOnceTheUserSharesARange)
+{
+    QQuickWindow& window = start();
+    ASSERT_TRUE(gateShown(window));
+    EXPECT_TRUE(item(window, "age-gate-progress")->isVisible());
+    grab(window, QStringLiteral("age-gate-waiting-studio"));
+    ASSERT_EQ(service->pendingRanges.size(), 1u);
+
+    service->answerRange(AgeRangeService::RangeResponse::declinedSharing);
+    EXPECT_TRUE(gateShown(window));
+    EXPECT_TRUE(item(window, "age-gate-retry")->isVisible());
+    EXPECT_FALSE(item(window, "age-gate-progress")->isVisible());
+    grab(window, QStringLiteral("age-gate-retry-studio"));
+
+    click(window, "age-gate-retry");
+    ASSERT_EQ(service->pendingRanges.size(), 1u) << "retry asks again";
+    service->answerRange(AgeRangeService::RangeResponse::sharing);
+    EXPECT_TRUE(waitUntil([&] { return contentView(window) != nullptr; }));
+    EXPECT_FALSE(item(window, "age-gate-screen")->isVisible());
+}
+
+TEST_F(GatedScene, ThePrivacyScreenOpensFromTheGateAndClosesBackToIt)
+{
+    QQuickWindow& window = start();
+    service->answerRange(AgeRangeService::RangeResponse::declinedSharing);
+    click(window, "age-gate-privacy");
+    ASSERT_TRUE(waitUntil([&] { return window.findChild<QObject*>("privacy-support-view") != nullptr; }));
+    grab(window, QStringLiteral("age-gate-privacy-studio"));
+    QObject* sheet = item(window, "age-gate-privacy-sheet");
+    ASSERT_TRUE(sheet);
+    QObject* popup = sheet->property("item").value<QObject*>();
+    ASSERT_TRUE(popup);
+    QMetaObject::invokeMethod(popup, "close");
+    EXPECT_TRUE(waitUntil([&] { return !sheet->property("active").toBool(); }));
+    EXPECT_TRUE(gateShown(window));
+    EXPECT_TRUE(item(window, "age-gate-retry")->isVisible()) << "the gate's screen as it was";
+}
+
+TEST_F(GatedScene, FilesAndReturnsReachTheModelWhileTheGateShows)
+{
+    SceneActivation& activation = SceneActivation::shared();
+    QQuickWindow& window = start();
+    activation.applicationStateChanged(Qt::ApplicationActive);
+    ASSERT_TRUE(gateShown(window));
+
+    app->open({fileURL(modeltest::writeRecording(harness.sources() / "long.wav", 20))});
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(model().screen(), ConverterScreen::configure) << "imported behind the gate";
+    model().convert();
+    ASSERT_TRUE(model().isConverting());
+    harness.tasks->expire();
+    ASSERT_TRUE(waitUntil([&] { return model().notice().has_value(); }));
+
+    activation.applicationStateChanged(Qt::ApplicationHidden);
+    activation.applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_FALSE(model().notice().has_value()) << "resumed although the gate's screen shows";
+    EXPECT_EQ(harness.tasks->held().size(), 1u);
+    EXPECT_EQ(service->pendingRanges.size(), 1u) << "the open prompt is not superseded";
+    model().cancel();
+    ASSERT_TRUE(settled());
+
+    service->answerRange(AgeRangeService::RangeResponse::sharing);
+    ASSERT_TRUE(waitUntil([&] { return contentView(window) != nullptr; }));
+    EXPECT_EQ(contentView(window)->property("converter").value<ConverterModel*>(), &model());
+}
+
+TEST_F(GatedScene, GateScreensInMidnightAndArabic)
+{
+    AppearanceSetting::shared().setRawValue(QStringLiteral("midnight"));
+    QQuickWindow& window = start();
+    grab(window, QStringLiteral("age-gate-waiting-midnight"));
+    service->answerRange(AgeRangeService::RangeResponse::declinedSharing);
+    grab(window, QStringLiteral("age-gate-retry-midnight"));
+    AppearanceSetting::shared().setRawValue(QStringLiteral("studio"));
+    AppLanguageSettings::shared().setSelection(AppLanguage::arabic);
+    QCoreApplication::processEvents();
+    grab(window, QStringLiteral("age-gate-retry-studio-ar"));
+    click(window, "age-gate-retry");
+    grab(window, QStringLiteral("age-gate-waiting-studio-ar"));
 }
