@@ -106,6 +106,7 @@ SettingsPage {
         id: copy
 
         objectName: "copy-feedback-email"
+        anchors.left: parent.left
         visible: page.configured
         padding: 2
         focusPolicy: Qt.StrongFocus

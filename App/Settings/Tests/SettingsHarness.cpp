@@ -48,14 +48,23 @@ SettingsHarness::SettingsHarness() : opener_(std::make_shared<FakeUrlOpener>())
 SettingsHarness::~SettingsHarness()
 {
     SupportActions::shared().setUrlOpener(nullptr);
-    if (model_)
-        modeltest::settle();
+    stopWork();
+}
+
+void SettingsHarness::stopWork()
+{
+    if (!model_)
+        return;
+    // A paused conversion would otherwise never end.
+    model_->resumeBackgroundWork();
+    model_->cancel();
+    modeltest::waitUntil([this] { return !model_->isBusy(); });
+    modeltest::settle();
 }
 
 ConverterModel* SettingsHarness::makeModel()
 {
-    if (model_)
-        modeltest::settle();
+    stopWork();
     model_.reset();
     folders_ = std::make_unique<modeltest::ModelHarness>();
     model_ = folders_->makeModel();
@@ -82,9 +91,11 @@ bool SettingsHarness::holdConversion()
     if (!folders_->importAndWait(*model_, modeltest::writeRecording(source, 30)))
         return false;
     model_->convert();
-    // Background time taken away at once pauses the conversion.
+    // Background time taken away at once pauses the conversion; the pause
+    // reaches the model through the event loop and shows as its notice.
     folders_->tasks->expire();
-    return model_->isConverting() && model_->isBusy();
+    return modeltest::waitUntil([this] { return model_->notice().has_value(); }) && model_->isConverting() &&
+           model_->isBusy();
 }
 
 void SettingsHarness::releaseConversion()

@@ -39,6 +39,8 @@ public:
     // model is busy until releaseConversion().
     Q_INVOKABLE bool holdConversion();
     Q_INVOKABLE void releaseConversion();
+    // Cancels whatever the model runs and lets its tasks end.
+    Q_INVOKABLE void stopWork();
     // Adds a recording to the inbox as the share program would.
     Q_INVOKABLE bool addInboxEntry(const QString& name);
     // Every file and folder under the library's Imports and Exports and in

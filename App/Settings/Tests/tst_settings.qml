@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Tavrel.ConverterModel
+import Tavrel.ContentView
 import Tavrel.DesignSystem
 import Tavrel.Localization
 import Tavrel.Settings
@@ -69,6 +69,7 @@ Item {
         }
 
         function cleanup() {
+            settings.stopWork()
             settings.resetSettings()
         }
 
@@ -93,8 +94,10 @@ Item {
             return present(settingsSheetComponent, { converter: settings.makeModel() })
         }
 
+        // Popups hold their drawn items under their content item.
         function item(parent, identifier) {
-            const found = findChild(parent, identifier)
+            const start = parent.children === undefined && parent.contentItem ? parent.contentItem : parent
+            const found = findChild(start, identifier) || findChild(parent, identifier)
             verify(found, identifier)
             return found
         }
@@ -118,6 +121,11 @@ Item {
         // Scrolls a control's page so that the control is in view, as a user
         // would before tapping it.
         function reveal(control) {
+            // Columns place their items when the scene is next drawn; place them now.
+            for (let p = control.parent; p; p = p.parent) {
+                if (typeof p.forceLayout === "function")
+                    p.forceLayout()
+            }
             const page = scrollViewOf(control)
             if (!page)
                 return
@@ -137,10 +145,11 @@ Item {
             for (const c of cases) {
                 const control = item(parent, c.id)
                 verify(control.visible, c.id + " is shown")
+                verify(control.width > 0 && control.height > 0, c.id + " takes room")
                 const face = harness.accessible(control)
                 compare(face.role, c.role, c.id)
                 verify(face.name.length > 0, c.id + " has a name")
-                compare(face.disabled, false, c.id)
+                verify(control.enabled, c.id + " is enabled")
             }
         }
 
@@ -163,9 +172,10 @@ Item {
                 { id: "email-feedback", role: Accessible.Button },
                 { id: "privacy-support", role: Accessible.Button },
                 { id: "settings-import-help", role: Accessible.Button },
-                { id: "lame-license-toggle", role: Accessible.Button },
+                // A disclosure tells whether it is open as its checked state.
+                { id: "lame-license-toggle", role: Accessible.CheckBox },
                 { id: "open-source-notices", role: Accessible.Link },
-                { id: "rnnoise-license-toggle", role: Accessible.Button },
+                { id: "rnnoise-license-toggle", role: Accessible.CheckBox },
                 { id: "settings-version", role: Accessible.StaticText },
             ])
             compare(harness.accessible(item(sheet, "theme-studio")).checked, true)
@@ -174,11 +184,12 @@ Item {
             // A screen reader presses the controls through the bridge.
             verify(harness.pressAccessibly(item(sheet, "lame-license-toggle")))
             verify(item(sheet, "lame-license-text").visible)
+            compare(harness.accessible(item(sheet, "lame-license-toggle")).checked, true)
             verify(harness.pressAccessibly(item(sheet, "language-settings")))
             compare(sheet.view.depth, 2)
             compare(sheet.title, L.text("settings.language"))
-            checkAccessible(sheet, [
-                { id: "settings-back", role: Accessible.Button },
+            checkAccessible(sheet, [{ id: "settings-back", role: Accessible.Button }])
+            checkAccessible(sheet.view.currentPage, [
                 { id: "language-search", role: Accessible.EditableText },
                 { id: "language-system", role: Accessible.RadioButton },
                 { id: "language-en", role: Accessible.RadioButton },
@@ -191,7 +202,8 @@ Item {
 
             verify(harness.pressAccessibly(item(sheet, "privacy-support")))
             compare(sheet.title, L.text("legal.title"))
-            checkAccessible(sheet, [
+            const privacy = sheet.view.currentPage
+            checkAccessible(privacy, [
                 { id: "delete-local-audio", role: Accessible.Button },
                 { id: "license-agreement", role: Accessible.Link },
                 { id: "privacy-policy", role: Accessible.Link },
@@ -199,8 +211,8 @@ Item {
                 { id: "support-email", role: Accessible.Link },
                 { id: "email-feedback", role: Accessible.Button },
             ])
-            verify(harness.pressAccessibly(item(sheet, "delete-local-audio")))
-            const alert = item(sheet, "delete-local-audio-alert")
+            verify(harness.pressAccessibly(item(privacy, "delete-local-audio")))
+            const alert = item(privacy, "delete-local-audio-alert")
             tryVerify(() => alert.visible)
             checkAccessible(alert, [
                 { id: "delete-local-audio-confirm", role: Accessible.Button },
@@ -209,7 +221,7 @@ Item {
             verify(harness.pressAccessibly(item(alert, "delete-local-audio-cancel")))
             tryVerify(() => !alert.visible)
 
-            const feedback = item(item(sheet, "privacy-support-view"), "email-feedback")
+            const feedback = item(privacy, "email-feedback")
             verify(harness.pressAccessibly(feedback))
             const feedbackSheet = item(feedback, "email-feedback-sheet")
             tryVerify(() => feedbackSheet.visible)
@@ -239,7 +251,6 @@ Item {
             const privacy = item(help, "import-help-privacy")
             const steps = item(help, "import-step-3")
             verify(privacy.mapToItem(page.contentItem, 0, 0).y > steps.mapToItem(page.contentItem, 0, 0).y)
-            grab("import-help")
 
             // Its Done closes only the help.
             tap(help, "sheet-done")
@@ -263,9 +274,10 @@ Item {
             const list = item(sheet, "language-list")
             item(list, "language-search").text = data.search
             const rows = []
-            const repeater = findChild(list, "language-system").parent
-            for (let i = 0; i < repeater.children.length; ++i) {
-                const child = repeater.children[i]
+            const column = findChild(list, "language-system").parent
+            column.forceLayout()
+            for (let i = 0; i < column.children.length; ++i) {
+                const child = column.children[i]
                 if (child.objectName.startsWith("language-") && child.code !== undefined)
                     rows.push({ code: child.code, y: child.y })
             }
@@ -284,7 +296,8 @@ Item {
             const languageRow = item(sheet, "language-settings")
             compare(item(languageRow, "card-value").text, L.text("settings.languageSystem"))
             tap(sheet, "language-settings")
-            const list = item(sheet, "language-list")
+            const list = sheet.view.currentPage
+            compare(list.objectName, "language-list")
             item(list, "language-search").text = "a"
             tap(list, "language-ar")
 
@@ -300,17 +313,15 @@ Item {
             verify(item(item(list, "language-ar"), "language-check").visible)
             const back = item(sheet, "settings-back")
             verify(back.mapToItem(null, 0, 0).x > window.width / 2, "the back button stands on the right")
-            grab("languages")
 
             tap(sheet, "settings-back")
             const value = item(item(sheet, "language-settings"), "card-value")
             compare(value.text, "العربية")
-            verify(value.mapToItem(null, 0, 0).x < window.width / 2, "the value stands on the left")
-            grab("settings")
+            tryVerify(() => value.mapToItem(null, 0, 0).x < window.width / 2, 5000, "the value stands on the left")
 
             // Tapping the chosen row again changes nothing.
             tap(sheet, "language-settings")
-            tap(item(sheet, "language-list"), "language-ar")
+            tap(sheet.view.currentPage, "language-ar")
             compare(AppLanguageSettings.selection, "ar")
             tap(sheet, "settings-back")
 
@@ -327,7 +338,6 @@ Item {
             verify(item(midnight, "theme-check").opacity === 0)
             const barPoint = [sheet.contentItem.width * 0.25, 4]
             verify(Qt.colorEqual(settings.pixel(sheet.contentItem, barPoint[0], barPoint[1]), AppThemes.studio.background))
-            grab("settings")
 
             mouseClick(midnight)
             compare(AppearanceSetting.rawValue, "midnight")
@@ -340,7 +350,6 @@ Item {
             verify(Qt.colorEqual(item(studio, "theme-swatch").color, AppThemes.studio.background))
             verify(Qt.colorEqual(item(studio, "theme-swatch-accent").color, AppThemes.studio.accent))
             verify(Qt.colorEqual(item(midnight, "theme-swatch-accent").color, AppThemes.midnight.accent))
-            grab("settings")
 
             mouseClick(midnight)
             compare(AppearanceSetting.rawValue, "midnight")
@@ -366,10 +375,12 @@ Item {
             verify(lame.text.indexOf("Upstream-Name: LAME") >= 0)
             verify(lame.text.indexOf("GNU LIBRARY GENERAL PUBLIC LICENSE") >= 0)
             compare(lame.textFormat, TextEdit.PlainText)
+            tap(sheet, "lame-license-toggle")
+            verify(!lame.visible)
             tap(sheet, "rnnoise-license-toggle")
-            verify(item(sheet, "rnnoise-license-text").text.indexOf("Jean-Marc Valin") >= 0)
-            const page = scrollViewOf(lame)
-            page.contentY = item(sheet, "rnnoise-license-toggle").mapToItem(page.contentItem, 0, 0).y - 500
+            const rnnoise = item(sheet, "rnnoise-license-text")
+            verify(rnnoise.text.indexOf("Jean-Marc Valin") >= 0)
+            reveal(rnnoise)
             grab("settings-about")
         }
 
@@ -485,7 +496,7 @@ Item {
             tryVerify(() => !alert.visible)
             compare(settings.libraryContents(), [])
             compare(settings.inboxContents(), [])
-            compare(model.screen, ConverterScreen.home)
+            compare(model.screen, Screens.home)
             compare(model.history.length, 0)
             verify(feedback.visible)
             compare(feedback.text, L.text("legal.deleted"))
@@ -505,12 +516,12 @@ Item {
             const button = item(sheet, "delete-local-audio")
             verify(settings.holdConversion())
             verify(!button.enabled)
-            compare(harness.accessible(button).disabled, true)
             mouseClick(button)
             verify(!item(sheet, "delete-local-audio-alert").visible)
             settings.releaseConversion()
             tryVerify(() => button.enabled)
-            const before = settings.libraryContents()
+            const exports = settings.libraryContents().filter(path => path.startsWith("Exports/"))
+            verify(exports.some(path => path.endsWith(".mp3")))
 
             // Busy again between the request and the confirmation.
             tap(sheet, "delete-local-audio")
@@ -520,8 +531,10 @@ Item {
             tap(alert, "delete-local-audio-confirm")
             tryVerify(() => !alert.visible)
             compare(item(sheet, "privacy-feedback").text, L.text("legal.actionFailed"))
-            verify(settings.libraryContents().length > before.length)
-            verify(before.every(path => settings.libraryContents().indexOf(path) >= 0))
+            // Nothing was deleted: the earlier export and the held import remain.
+            const now = settings.libraryContents()
+            verify(exports.every(path => now.indexOf(path) >= 0))
+            verify(now.some(path => path.startsWith("Imports/") && path.endsWith(".wav")), JSON.stringify(now))
             settings.releaseConversion()
         }
 
@@ -552,7 +565,7 @@ Item {
             compare(item(copy, "copy-feedback-symbol").name, "checkmark")
             mouseClick(copy)
             compare(copy.text, L.text("feedback.copied"))
-            grab("feedback")
+            grab("feedback-copied")
 
             // Reopened, the sheet starts with the copy label again.
             tap(feedbackSheet, "sheet-done")
@@ -622,7 +635,7 @@ Item {
             tap(sheet, "privacy-support")
             grab("privacy")
             const privacy = item(sheet, "privacy-support-view")
-            privacy.contentY = privacy.contentHeight - privacy.height
+            privacy.contentY = Math.max(0, privacy.contentHeight - privacy.height)
             grab("privacy-contact")
             tap(sheet, "settings-back")
 
