@@ -9,7 +9,7 @@ import Tavrel.Settings
 SettingsPage {
     id: page
 
-    objectName: "import-help"
+    objectName: "import-help-view"
 
     Text {
         objectName: "import-help-title"

@@ -37,6 +37,13 @@ Item {
     }
 
     Component {
+        id: contentViewComponent
+        ContentView {
+            anchors.fill: parent
+        }
+    }
+
+    Component {
         id: settingsSheetComponent
         SettingsSheet {}
     }
@@ -247,7 +254,7 @@ Item {
                 compare(item(step, "import-step-badge").text, String(n))
             }
             verify(!findChild(help, "import-step-4"))
-            const page = item(help, "import-help")
+            const page = item(help, "import-help-view")
             const privacy = item(help, "import-help-privacy")
             const steps = item(help, "import-step-3")
             verify(privacy.mapToItem(page.contentItem, 0, 0).y > steps.mapToItem(page.contentItem, 0, 0).y)
@@ -602,6 +609,65 @@ Item {
             const feedbackSheet = item(feedback, "email-feedback-sheet")
             tryVerify(() => feedbackSheet.visible)
             verify(item(feedbackSheet, "feedback-view").LayoutMirroring.enabled)
+        }
+
+        // The converter screen opens these screens from its controls.
+        function openScreen() {
+            openWindow()
+            const view = createTemporaryObject(contentViewComponent, window.host, { converter: settings.makeModel() })
+            verify(view)
+            return view
+        }
+
+        function test_theConverterScreenLeadsToEachScreen_data() {
+            return [
+                { tag: "settings button", control: "settings", sheet: "settings-sheet", content: "settings-view" },
+                { tag: "help row", control: "import-help", sheet: "import-help-sheet", content: "import-help-view" },
+                { tag: "privacy line", control: "privacy-line", sheet: "privacy-sheet", content: "delete-local-audio" },
+            ]
+        }
+
+        function test_theConverterScreenLeadsToEachScreen(data) {
+            const view = openScreen()
+            tap(view, data.control)
+            const sheet = item(view, data.sheet)
+            tryVerify(() => sheet.visible)
+            verify(item(sheet, data.content).visible)
+            tap(sheet, data.sheet === "settings-sheet" ? "settings-done" : "sheet-done")
+            tryVerify(() => !sheet.visible)
+        }
+
+        function test_theErrorAlertsFeedbackOpensTheFeedbackSheet() {
+            settings.configure({ "TavrelSupportEmail": "help@tavrel.example" })
+            const view = openScreen()
+            view.converter.errorMessage = "Disk full"
+            const alert = item(view, "error-alert")
+            tryVerify(() => alert.visible)
+            tap(alert, "error-feedback")
+            const sheet = item(view, "feedback-sheet")
+            tryVerify(() => sheet.visible)
+            compare(sheet.title, L.text("feedback.title"))
+            verify(item(sheet, "compose-feedback").visible)
+        }
+
+        function test_languageAndThemeChosenInSettingsReachTheWholeScreen() {
+            const view = openScreen()
+            const gear = item(view, "settings")
+            verify(gear.mapToItem(null, 0, 0).x > window.width / 2)
+            tap(view, "settings")
+            const sheet = item(view, "settings-sheet")
+            tryVerify(() => sheet.visible)
+            tap(sheet, "theme-midnight")
+            tap(sheet, "language-settings")
+            tap(sheet.view.currentPage, "language-ur")
+            tap(sheet, "settings-back")
+            tap(sheet, "settings-done")
+            tryVerify(() => !sheet.visible)
+
+            verify(view.LayoutMirroring.enabled)
+            tryVerify(() => gear.mapToItem(null, 0, 0).x < window.width / 2, 5000, "the settings button moved to the left")
+            compare(view.theme.rawValue, "midnight")
+            verify(Qt.colorEqual(settings.pixel(view, 4, view.height - 4), AppThemes.midnight.background))
         }
 
         function test_grabs_data() {
