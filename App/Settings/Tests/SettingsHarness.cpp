@@ -21,6 +21,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtQml/qqml.h>
 
 namespace fs = std::filesystem;
 
@@ -37,6 +38,14 @@ QStringList contents(const fs::path& folder)
     paths.sort();
     return paths;
 }
+
+// One per test file's engine, which owns it.
+void registerSettingsSupport()
+{
+    qmlRegisterSingletonType<SettingsHarness>("Tavrel.SettingsTests", 1, 0, "SettingsSupport",
+                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new SettingsHarness(); });
+}
+Q_COREAPP_STARTUP_FUNCTION(registerSettingsSupport)
 
 } // namespace
 
@@ -72,12 +81,17 @@ ConverterModel* SettingsHarness::makeModel()
     return model_.get();
 }
 
-bool SettingsHarness::importAndConvert()
+bool SettingsHarness::importRecording(const char* stem, double seconds)
 {
     if (!model_)
         return false;
-    const fs::path source = folders_->sources() / ("Take " + std::to_string(++recordings_) + ".wav");
-    if (!folders_->importAndWait(*model_, modeltest::writeRecording(source, 0.3)))
+    const fs::path source = folders_->sources() / (stem + (" " + std::to_string(++recordings_)) + ".wav");
+    return folders_->importAndWait(*model_, modeltest::writeRecording(source, seconds));
+}
+
+bool SettingsHarness::importAndConvert()
+{
+    if (!importRecording("Take", 0.3))
         return false;
     folders_->convertAndWait(*model_);
     return model_->screen() == ConverterScreen::result;
@@ -85,10 +99,7 @@ bool SettingsHarness::importAndConvert()
 
 bool SettingsHarness::holdConversion()
 {
-    if (!model_)
-        return false;
-    const fs::path source = folders_->sources() / ("Held " + std::to_string(++recordings_) + ".wav");
-    if (!folders_->importAndWait(*model_, modeltest::writeRecording(source, 30)))
+    if (!importRecording("Held", 30))
         return false;
     model_->convert();
     // Background time taken away at once pauses the conversion; the pause

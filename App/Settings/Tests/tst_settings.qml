@@ -4,6 +4,7 @@ import Tavrel.ContentView
 import Tavrel.DesignSystem
 import Tavrel.Localization
 import Tavrel.Settings
+import Tavrel.SettingsTests
 
 // The settings screens in a window like the app's (stored theme, the chosen
 // language's direction), on a real model with a temporary library and inbox.
@@ -68,16 +69,16 @@ Item {
 
         function init() {
             window = null
-            settings.resetSettings()
-            settings.configure({ "CFBundleShortVersionString": "2.4", "CFBundleVersion": "17" })
-            settings.forgetOpenedUrls()
-            settings.opensUrls = true
-            settings.useShippedNotices()
+            SettingsSupport.resetSettings()
+            SettingsSupport.configure({ "CFBundleShortVersionString": "2.4", "CFBundleVersion": "17" })
+            SettingsSupport.forgetOpenedUrls()
+            SettingsSupport.opensUrls = true
+            SettingsSupport.useShippedNotices()
         }
 
         function cleanup() {
-            settings.stopWork()
-            settings.resetSettings()
+            SettingsSupport.stopWork()
+            SettingsSupport.resetSettings()
         }
 
         function openWindow() {
@@ -98,7 +99,7 @@ Item {
 
         function openSettings() {
             openWindow()
-            return present(settingsSheetComponent, { converter: settings.makeModel() })
+            return present(settingsSheetComponent, { converter: SettingsSupport.makeModel() })
         }
 
         // Popups hold their drawn items under their content item.
@@ -161,7 +162,7 @@ Item {
         }
 
         function test_everyControlReachesTheAccessibilityBridge() {
-            settings.configure({
+            SettingsSupport.configure({
                 "TavrelSupportEmail": "help@tavrel.example",
                 "TavrelPrivacyURL": "https://tavrel.example/privacy",
                 "TavrelSupportURL": "https://tavrel.example/support",
@@ -249,9 +250,11 @@ Item {
             tap(sheet, "settings-import-help")
             const help = item(sheet, "settings-import-help-sheet")
             tryVerify(() => help.visible)
+            const titles = ["import.step1", "import.step2", "import.step3"]
             for (let n = 1; n <= 3; ++n) {
                 const step = item(help, "import-step-" + n)
                 compare(item(step, "import-step-badge").text, String(n))
+                compare(item(step, "import-step-title").text, L.text(titles[n - 1]))
             }
             verify(!findChild(help, "import-step-4"))
             const page = item(help, "import-help-view")
@@ -299,7 +302,7 @@ Item {
 
         function test_choosingArabicTurnsTheScreensRightToLeftAtOnce() {
             openWindow()
-            const sheet = present(settingsSheetComponent, { converter: settings.makeModel() })
+            const sheet = present(settingsSheetComponent, { converter: SettingsSupport.makeModel() })
             const languageRow = item(sheet, "language-settings")
             compare(item(languageRow, "card-value").text, L.text("settings.languageSystem"))
             tap(sheet, "language-settings")
@@ -344,12 +347,12 @@ Item {
             verify(item(studio, "theme-check").opacity === 1)
             verify(item(midnight, "theme-check").opacity === 0)
             const barPoint = [sheet.contentItem.width * 0.25, 4]
-            verify(Qt.colorEqual(settings.pixel(sheet.contentItem, barPoint[0], barPoint[1]), AppThemes.studio.background))
+            verify(Qt.colorEqual(SettingsSupport.pixel(sheet.contentItem, barPoint[0], barPoint[1]), AppThemes.studio.background))
 
             mouseClick(midnight)
             compare(AppearanceSetting.rawValue, "midnight")
             compare(sheet.theme.rawValue, "midnight")
-            verify(Qt.colorEqual(settings.pixel(sheet.contentItem, barPoint[0], barPoint[1]), AppThemes.midnight.background))
+            verify(Qt.colorEqual(SettingsSupport.pixel(sheet.contentItem, barPoint[0], barPoint[1]), AppThemes.midnight.background))
             compare(harness.accessible(midnight).checked, true)
             compare(harness.accessible(studio).checked, false)
             verify(item(midnight, "theme-check").opacity === 1)
@@ -392,14 +395,14 @@ Item {
         }
 
         function test_aMissingNoticeShowsTheFallback() {
-            verify(settings.useNoticesWithout("RNNOISE-LICENSE"))
+            verify(SettingsSupport.useNoticesWithout("RNNOISE-LICENSE"))
             const sheet = openSettings()
             tap(sheet, "rnnoise-license-toggle")
             compare(item(sheet, "rnnoise-license-text").text, OpenSourceNotices.fallbackText)
             tap(sheet, "lame-license-toggle")
             verify(item(sheet, "lame-license-text").text.indexOf("LAME") >= 0)
 
-            verify(settings.useNoticesWithout("LAME-LICENSE"))
+            verify(SettingsSupport.useNoticesWithout("LAME-LICENSE"))
             // The text is read again each time a group opens.
             tap(sheet, "lame-license-toggle")
             tap(sheet, "lame-license-toggle")
@@ -414,7 +417,7 @@ Item {
             tap(sheet, "privacy-support")
             verify(!item(sheet, "license-agreement").visible)
 
-            settings.configure({
+            SettingsSupport.configure({
                 "TavrelReviewURL": "https://store.example/app/id42?action=write-review",
                 "TavrelLicenseAgreementURL": "https://store.example/legal/internet-services/itunes/dev/stdeula/",
                 "TavrelOpenSourceURL": "https://tavrel.example/open-source/",
@@ -423,7 +426,7 @@ Item {
             tap(sheet, "settings-back")
             tap(sheet, "rate-app")
             tap(sheet, "open-source-notices")
-            compare(settings.openedUrls, [
+            compare(SettingsSupport.openedUrls, [
                 "https://store.example/legal/internet-services/itunes/dev/stdeula/",
                 "https://store.example/app/id42?action=write-review",
                 "https://tavrel.example/open-source/",
@@ -453,7 +456,7 @@ Item {
         }
 
         function test_privacyContactRowsFollowTheConfiguration(data) {
-            settings.configure(data.info)
+            SettingsSupport.configure(data.info)
             const sheet = present(privacySheetComponent, {})
             // Created without a model: no deletion.
             verify(!item(sheet, "delete-local-audio").visible)
@@ -469,17 +472,17 @@ Item {
                 tap(sheet, link)
             const expected = { "privacy-policy": data.info.TavrelPrivacyURL, "support-page": data.info.TavrelSupportURL,
                                "support-email": "mailto:help@tavrel.example" }
-            compare(settings.openedUrls, data.shown.map(link => expected[link]))
+            compare(SettingsSupport.openedUrls, data.shown.map(link => expected[link]))
         }
 
         function test_deletingAllLocalAudioEmptiesTheLibraryAndTheInbox() {
             openWindow()
-            const model = settings.makeModel()
-            verify(settings.importAndConvert())
-            verify(settings.addInboxEntry("Shared memo.m4a"))
-            verify(settings.libraryContents().some(path => path.startsWith("Imports/")))
-            verify(settings.libraryContents().some(path => path.startsWith("Exports/") && path.endsWith(".mp3")))
-            compare(settings.inboxContents().length, 2)
+            const model = SettingsSupport.makeModel()
+            verify(SettingsSupport.importAndConvert())
+            verify(SettingsSupport.addInboxEntry("Shared memo.m4a"))
+            verify(SettingsSupport.libraryContents().some(path => path.startsWith("Imports/")))
+            verify(SettingsSupport.libraryContents().some(path => path.startsWith("Exports/") && path.endsWith(".mp3")))
+            compare(SettingsSupport.inboxContents().length, 2)
 
             const sheet = present(privacySheetComponent, { converter: model })
             const feedback = item(sheet, "privacy-feedback")
@@ -495,14 +498,14 @@ Item {
             tap(alert, "delete-local-audio-cancel")
             tryVerify(() => !alert.visible)
             verify(!feedback.visible)
-            verify(settings.libraryContents().length > 0)
+            verify(SettingsSupport.libraryContents().length > 0)
 
             tap(sheet, "delete-local-audio")
             tryVerify(() => alert.visible)
             tap(alert, "delete-local-audio-confirm")
             tryVerify(() => !alert.visible)
-            compare(settings.libraryContents(), [])
-            compare(settings.inboxContents(), [])
+            compare(SettingsSupport.libraryContents(), [])
+            compare(SettingsSupport.inboxContents(), [])
             compare(model.screen, Screens.home)
             compare(model.history.length, 0)
             verify(feedback.visible)
@@ -518,36 +521,36 @@ Item {
 
         function test_deletionIsRefusedWhileTheModelIsBusy() {
             openWindow()
-            const model = settings.makeModel()
+            const model = SettingsSupport.makeModel()
             const sheet = present(privacySheetComponent, { converter: model })
             const button = item(sheet, "delete-local-audio")
-            verify(settings.holdConversion())
+            verify(SettingsSupport.holdConversion())
             verify(!button.enabled)
             mouseClick(button)
             verify(!item(sheet, "delete-local-audio-alert").visible)
-            settings.releaseConversion()
+            SettingsSupport.releaseConversion()
             tryVerify(() => button.enabled)
-            const exports = settings.libraryContents().filter(path => path.startsWith("Exports/"))
+            const exports = SettingsSupport.libraryContents().filter(path => path.startsWith("Exports/"))
             verify(exports.some(path => path.endsWith(".mp3")))
 
             // Busy again between the request and the confirmation.
             tap(sheet, "delete-local-audio")
             const alert = item(sheet, "delete-local-audio-alert")
             tryVerify(() => alert.visible)
-            verify(settings.holdConversion())
+            verify(SettingsSupport.holdConversion())
             tap(alert, "delete-local-audio-confirm")
             tryVerify(() => !alert.visible)
             compare(item(sheet, "privacy-feedback").text, L.text("legal.actionFailed"))
             // Nothing was deleted: the earlier export and the held import remain.
-            const now = settings.libraryContents()
+            const now = SettingsSupport.libraryContents()
             verify(exports.every(path => now.indexOf(path) >= 0))
             verify(now.some(path => path.startsWith("Imports/") && path.endsWith(".wav")), JSON.stringify(now))
-            settings.releaseConversion()
+            SettingsSupport.releaseConversion()
         }
 
         function test_feedbackSheetOpensTheMailProgramAndCopiesTheAddress() {
-            settings.configure({ "TavrelSupportEmail": " help@tavrel.example ", "CFBundleShortVersionString": "2.4" })
-            settings.clearClipboard()
+            SettingsSupport.configure({ "TavrelSupportEmail": " help@tavrel.example ", "CFBundleShortVersionString": "2.4" })
+            SettingsSupport.clearClipboard()
             const sheet = openSettings()
             tap(sheet, "email-feedback")
             const feedbackSheet = item(item(sheet, "email-feedback"), "email-feedback-sheet")
@@ -557,17 +560,17 @@ Item {
             verify(!item(feedbackSheet, "feedback-not-configured").visible)
 
             tap(feedbackSheet, "compose-feedback")
-            compare(settings.openedUrls, [FeedbackConfiguration.emailURL])
-            verify(settings.openedUrls[0].startsWith("mailto:help@tavrel.example?subject="))
+            compare(SettingsSupport.openedUrls, [FeedbackConfiguration.emailURL])
+            verify(SettingsSupport.openedUrls[0].startsWith("mailto:help@tavrel.example?subject="))
 
             // No mail program: the address and the copy button stay.
-            settings.opensUrls = false
+            SettingsSupport.opensUrls = false
             tap(feedbackSheet, "compose-feedback")
-            compare(settings.openedUrls.length, 2)
+            compare(SettingsSupport.openedUrls.length, 2)
             verify(feedbackSheet.visible)
             verify(item(feedbackSheet, "feedback-email-address").visible)
             const copy = tap(feedbackSheet, "copy-feedback-email")
-            compare(settings.clipboardText(), "help@tavrel.example")
+            compare(SettingsSupport.clipboardText(), "help@tavrel.example")
             compare(copy.text, L.text("feedback.copied"))
             compare(item(copy, "copy-feedback-symbol").name, "checkmark")
             mouseClick(copy)
@@ -591,7 +594,7 @@ Item {
         }
 
         function test_feedbackSheetWithoutAUsableAddress(data) {
-            settings.configure(data.info)
+            SettingsSupport.configure(data.info)
             const sheet = openSettings()
             tap(sheet, "email-feedback")
             const feedbackSheet = item(item(sheet, "email-feedback"), "email-feedback-sheet")
@@ -614,7 +617,7 @@ Item {
         // The converter screen opens these screens from its controls.
         function openScreen() {
             openWindow()
-            const view = createTemporaryObject(contentViewComponent, window.host, { converter: settings.makeModel() })
+            const view = createTemporaryObject(contentViewComponent, window.host, { converter: SettingsSupport.makeModel() })
             verify(view)
             return view
         }
@@ -638,7 +641,7 @@ Item {
         }
 
         function test_theErrorAlertsFeedbackOpensTheFeedbackSheet() {
-            settings.configure({ "TavrelSupportEmail": "help@tavrel.example" })
+            SettingsSupport.configure({ "TavrelSupportEmail": "help@tavrel.example" })
             const view = openScreen()
             view.converter.errorMessage = "Disk full"
             const alert = item(view, "error-alert")
@@ -667,7 +670,7 @@ Item {
             verify(view.LayoutMirroring.enabled)
             tryVerify(() => gear.mapToItem(null, 0, 0).x < window.width / 2, 5000, "the settings button moved to the left")
             compare(view.theme.rawValue, "midnight")
-            verify(Qt.colorEqual(settings.pixel(view, 4, view.height - 4), AppThemes.midnight.background))
+            verify(Qt.colorEqual(SettingsSupport.pixel(view, 4, view.height - 4), AppThemes.midnight.background))
         }
 
         function test_grabs_data() {
@@ -680,7 +683,7 @@ Item {
         }
 
         function test_grabs(data) {
-            settings.configure({
+            SettingsSupport.configure({
                 "TavrelOperatorName": "Tavrel Audio",
                 "TavrelSupportEmail": "help@tavrel.example",
                 "TavrelPrivacyURL": "https://tavrel.example/privacy",
