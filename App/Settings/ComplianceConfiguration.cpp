@@ -1,8 +1,9 @@
 #include "ComplianceConfiguration.h"
 
+#include "SharedForQml.h"
+
 #include "TavrelCore/Platform/UnicodeText.h"
 
-#include <QQmlEngine>
 
 QString ComplianceConfiguration::value(const QString& suffix, const BundleInfo& info)
 {
@@ -48,9 +49,7 @@ ComplianceConfiguration& ComplianceConfiguration::shared()
 
 ComplianceConfiguration* ComplianceConfiguration::create(QQmlEngine*, QJSEngine*)
 {
-    ComplianceConfiguration* configuration = &shared();
-    QQmlEngine::setObjectOwnership(configuration, QQmlEngine::CppOwnership);
-    return configuration;
+    return sharedForQml(shared());
 }
 
 void ComplianceConfiguration::bundleInfoReplaced()

@@ -1,6 +1,7 @@
 #include "FeedbackConfiguration.h"
 
 #include "ComplianceConfiguration.h"
+#include "SharedForQml.h"
 
 #include "AppIdentity.h"
 #include "AppLanguageSettings.h"
@@ -9,7 +10,6 @@
 
 #include "TavrelCore/FeedbackEmailURL.h"
 
-#include <QQmlEngine>
 #include <QSysInfo>
 
 std::optional<QUrl> FeedbackConfiguration::reviewURL()
@@ -72,9 +72,7 @@ FeedbackConfiguration& FeedbackConfiguration::shared()
 
 FeedbackConfiguration* FeedbackConfiguration::create(QQmlEngine*, QJSEngine*)
 {
-    FeedbackConfiguration* configuration = &shared();
-    QQmlEngine::setObjectOwnership(configuration, QQmlEngine::CppOwnership);
-    return configuration;
+    return sharedForQml(shared());
 }
 
 QString FeedbackConfiguration::reviewURLText() const

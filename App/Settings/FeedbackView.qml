@@ -6,8 +6,8 @@ import Tavrel.Settings
 
 // The feedback sheet's content: what feedback is for, a button that opens
 // the mail program with the prefilled message, and the address with a copy
-// button for when no mail program takes it. Shown in a sheet titled
-// "feedback.title", whose Done button closes it.
+// button for when no mail program takes it. Shown in the feedback sheet,
+// whose Done button closes it.
 SettingsPage {
     id: page
 
@@ -106,6 +106,7 @@ SettingsPage {
         id: copy
 
         objectName: "copy-feedback-email"
+        anchors.left: parent.left
         visible: page.configured
         padding: 2
         focusPolicy: Qt.StrongFocus

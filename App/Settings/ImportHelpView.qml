@@ -9,7 +9,14 @@ import Tavrel.Settings
 SettingsPage {
     id: page
 
-    objectName: "import-help"
+    // The three steps, each a title and its detail.
+    readonly property var steps: [
+        [L.text("import.step1"), L.text("import.step1Detail")],
+        [L.text("import.step2"), L.text("import.step2Detail")],
+        [L.text("import.step3"), L.text("import.step3Detail")],
+    ]
+
+    objectName: "import-help-view"
 
     Text {
         objectName: "import-help-title"
@@ -33,11 +40,12 @@ SettingsPage {
     }
 
     Repeater {
-        model: 3
+        model: page.steps
 
         RowLayout {
             id: step
 
+            required property var modelData
             required property int index
             readonly property int number: index + 1
 
@@ -68,8 +76,9 @@ SettingsPage {
                 spacing: 7
 
                 Text {
+                    objectName: "import-step-title"
                     width: parent.width
-                    text: L.text("import.step" + step.number)
+                    text: step.modelData[0]
                     font: Typography.headline
                     color: page.theme.ink
                     horizontalAlignment: Text.AlignLeft
@@ -77,7 +86,7 @@ SettingsPage {
                 }
                 Text {
                     width: parent.width
-                    text: L.text("import.step" + step.number + "Detail")
+                    text: step.modelData[1]
                     font: Typography.subheadline
                     color: page.theme.secondary
                     horizontalAlignment: Text.AlignLeft

@@ -26,6 +26,9 @@ SettingsPage {
 
         objectName: "language-search"
         width: parent.width
+        implicitWidth: implicitBackgroundWidth + leftInset + rightInset
+        implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                 contentHeight + topPadding + bottomPadding)
         padding: 12
         leftPadding: 14
         rightPadding: 14
@@ -74,7 +77,9 @@ SettingsPage {
     Repeater {
         model: languages
 
-        T.Button {
+        // Checked follows the language setting; a tap writes it, even for the
+        // language already chosen.
+        T.RadioButton {
             id: row
 
             required property string code
@@ -87,10 +92,8 @@ SettingsPage {
             focusPolicy: Qt.StrongFocus
             text: name
             implicitHeight: implicitContentHeight + topPadding + bottomPadding
-            Accessible.role: Accessible.RadioButton
+            checked: selected
             Accessible.name: text
-            Accessible.checkable: true
-            Accessible.checked: selected
             Accessible.onPressAction: clicked()
             onClicked: AppLanguageSettings.selection = code
 

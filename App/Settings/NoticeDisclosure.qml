@@ -13,7 +13,8 @@ Column {
     // The notice's resource name (OpenSourceNotices.license).
     required property string notice
 
-    property bool expanded: false
+    // Open while its header is checked.
+    readonly property bool expanded: header.checked
     readonly property appTheme theme: ThemeEnvironment.theme
 
     width: parent ? parent.width : implicitWidth
@@ -28,12 +29,10 @@ Column {
         focusPolicy: Qt.StrongFocus
         text: root.title
         implicitHeight: Math.max(32, implicitContentHeight + topPadding + bottomPadding)
+        checkable: true
         Accessible.role: Accessible.Button
         Accessible.name: text
-        Accessible.checkable: true
-        Accessible.checked: root.expanded
-        Accessible.onPressAction: clicked()
-        onClicked: root.expanded = !root.expanded
+        Accessible.onPressAction: toggle()
 
         contentItem: RowLayout {
             spacing: 8

@@ -36,6 +36,7 @@ SettingsPage {
             readonly property color destructive: PresentationColors.destructive(page.theme)
 
             objectName: "delete-local-audio"
+            anchors.left: parent.left
             visible: page.converter !== null
             enabled: page.converter !== null && !page.converter.isBusy
             padding: 2
@@ -80,6 +81,7 @@ SettingsPage {
 
     LinkButton {
         objectName: "license-agreement"
+        anchors.left: parent.left
         url: ComplianceConfiguration.licenseAgreementURL
         text: L.text("legal.eula")
     }
@@ -118,20 +120,24 @@ SettingsPage {
         }
         LinkButton {
             objectName: "privacy-policy"
+            anchors.left: parent.left
             url: ComplianceConfiguration.privacyURL
             text: L.text("legal.fullPolicy")
         }
         LinkButton {
             objectName: "support-page"
+            anchors.left: parent.left
             url: ComplianceConfiguration.supportURL
             text: L.text("legal.support")
         }
         LinkButton {
             objectName: "support-email"
+            anchors.left: parent.left
             url: ComplianceConfiguration.supportEmailURL
             text: L.text("legal.email")
         }
         FeedbackButton {
+            anchors.left: parent.left
             font: Typography.subheadline
         }
         Text {

@@ -16,6 +16,7 @@ FocusScope {
     property bool showHelp: false
     readonly property string title: stack.currentItem ? stack.currentItem.title : ""
     readonly property int depth: stack.depth
+    readonly property Item currentPage: stack.currentItem
     readonly property appTheme theme: ThemeEnvironment.theme
 
     function goBack() {
@@ -108,6 +109,8 @@ FocusScope {
                 spacing: 12
 
                 Eyebrow {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     title: L.text("settings.appearance")
                 }
                 Repeater {
@@ -127,12 +130,14 @@ FocusScope {
 
                     LinkButton {
                         objectName: "rate-app"
+                        anchors.left: parent.left
                         url: FeedbackConfiguration.reviewURL
                         symbol: "star"
                         text: L.text("review.rateApp")
                         font: Typography.adjusted(Typography.subheadline, Font.Medium)
                     }
                     FeedbackButton {
+                        anchors.left: parent.left
                         font: Typography.adjusted(Typography.subheadline, Font.Medium)
                     }
                 }
@@ -159,6 +164,8 @@ FocusScope {
                 spacing: 12
 
                 Eyebrow {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     title: L.text("about.title")
                 }
                 Text {
@@ -184,6 +191,7 @@ FocusScope {
                 }
                 LinkButton {
                     objectName: "open-source-notices"
+                    anchors.left: parent.left
                     url: ComplianceConfiguration.openSourceURL
                     text: L.text("about.openSource")
                     font: Typography.footnote

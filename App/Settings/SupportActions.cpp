@@ -1,9 +1,10 @@
 #include "SupportActions.h"
 
+#include "SharedForQml.h"
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QQmlEngine>
 
 bool DesktopUrlOpener::open(const QUrl& url)
 {
@@ -20,9 +21,7 @@ SupportActions& SupportActions::shared()
 
 SupportActions* SupportActions::create(QQmlEngine*, QJSEngine*)
 {
-    SupportActions* actions = &shared();
-    QQmlEngine::setObjectOwnership(actions, QQmlEngine::CppOwnership);
-    return actions;
+    return sharedForQml(shared());
 }
 
 void SupportActions::setUrlOpener(std::shared_ptr<UrlOpener> opener)

@@ -6,7 +6,8 @@ import Tavrel.Localization
 
 // One theme of the appearance list: a swatch in the row's own theme, its
 // name and description, and a check mark while it is the stored choice.
-T.Button {
+// Checked follows the stored setting; a tap writes it.
+T.RadioButton {
     id: control
 
     required property appTheme rowTheme
@@ -20,11 +21,9 @@ T.Button {
     text: L.text(rowTheme.nameKey)
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
-    Accessible.role: Accessible.RadioButton
+    checked: chosen
     Accessible.name: text
     Accessible.description: L.text(rowTheme.detailKey)
-    Accessible.checkable: true
-    Accessible.checked: chosen
     Accessible.onPressAction: clicked()
     onClicked: AppearanceSetting.rawValue = rowTheme.rawValue
 

@@ -12,6 +12,17 @@ BundleInfo withValue(const char* key, const QJsonValue& value)
     return BundleInfo(QJsonObject{{QLatin1String(key), value}});
 }
 
+// The address as the screens would open it, or none.
+void expectURL(const std::optional<QUrl>& url, const char* expected)
+{
+    if (expected) {
+        ASSERT_TRUE(url.has_value());
+        EXPECT_EQ(url->toString(QUrl::FullyEncoded), expected);
+    } else {
+        EXPECT_FALSE(url.has_value()) << url->toString().toStdString();
+    }
+}
+
 } // namespace
 
 TEST(ComplianceConfiguration, ValuesAreTrimmedStringsAndAnythingElseIsEmpty)
@@ -64,13 +75,7 @@ TEST(ComplianceConfiguration, WebsitesNeedHttpsAsWrittenAndAHost)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored.toVariant().toString().toStdString());
-        const auto url = ComplianceConfiguration::website("PrivacyURL", withValue("TavrelPrivacyURL", c.stored));
-        if (c.url) {
-            ASSERT_TRUE(url.has_value());
-            EXPECT_EQ(url->toString(QUrl::FullyEncoded), c.url);
-        } else {
-            EXPECT_FALSE(url.has_value()) << url->toString().toStdString();
-        }
+        expectURL(ComplianceConfiguration::website("PrivacyURL", withValue("TavrelPrivacyURL", c.stored)), c.url);
     }
 }
 
@@ -103,14 +108,11 @@ TEST(ComplianceConfiguration, SupportEmailNeedsAnAtSignAndNoWhiteSpace)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored.toVariant().toString().toStdString());
         const auto url = ComplianceConfiguration::supportEmail(withValue("TavrelSupportEmail", c.stored));
-        if (c.url) {
-            ASSERT_TRUE(url.has_value());
-            EXPECT_EQ(url->toString(QUrl::FullyEncoded), c.url);
+        expectURL(url, c.url);
+        if (url) {
             EXPECT_EQ(url->scheme(), "mailto");
             EXPECT_FALSE(url->hasQuery());
             EXPECT_FALSE(url->hasFragment());
-        } else {
-            EXPECT_FALSE(url.has_value()) << url->toString().toStdString();
         }
     }
 }

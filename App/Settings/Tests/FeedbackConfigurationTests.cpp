@@ -1,10 +1,11 @@
 #include "FeedbackConfiguration.h"
 
+#include "FreshSettingsTest.h"
+
 #include "AppIdentity.h"
 #include "AppLanguageSettings.h"
 #include "BundleInfo.h"
 #include "L.h"
-#include "StandardDefaults.h"
 
 #include <QJsonObject>
 #include <QSysInfo>
@@ -14,16 +15,9 @@
 
 namespace {
 
-// Each test runs on bundle information of its own and a stored language choice.
-class FeedbackConfigurationTest : public ::testing::Test {
+// Each test runs on bundle information of its own.
+class FeedbackConfigurationTest : public FreshSettingsTest {
 protected:
-    void SetUp() override
-    {
-        auto defaults = StandardDefaults::open();
-        defaults->clear();
-        defaults->sync();
-        AppLanguageSettings::resetShared([] { return QStringList{"en-US"}; });
-    }
     void TearDown() override { BundleInfo::setMain(BundleInfo()); }
 
     static void configure(QJsonObject values) { BundleInfo::setMain(BundleInfo(std::move(values))); }

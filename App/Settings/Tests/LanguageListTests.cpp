@@ -1,7 +1,8 @@
 #include "LanguageList.h"
 
+#include "FreshSettingsTest.h"
+
 #include "AppLanguageSettings.h"
-#include "StandardDefaults.h"
 
 #include <QSignalSpy>
 
@@ -25,16 +26,7 @@ QStringList allCodes()
     return result;
 }
 
-class LanguageListTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        auto defaults = StandardDefaults::open();
-        defaults->clear();
-        defaults->sync();
-        AppLanguageSettings::resetShared([] { return QStringList{"en-US"}; });
-    }
-};
+using LanguageListTest = FreshSettingsTest;
 
 } // namespace
 

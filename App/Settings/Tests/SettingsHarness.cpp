@@ -21,6 +21,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtQml/qqml.h>
 
 namespace fs = std::filesystem;
 
@@ -38,6 +39,14 @@ QStringList contents(const fs::path& folder)
     return paths;
 }
 
+// One per test file's engine, which owns it.
+void registerSettingsSupport()
+{
+    qmlRegisterSingletonType<SettingsHarness>("Tavrel.SettingsTests", 1, 0, "SettingsSupport",
+                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new SettingsHarness(); });
+}
+Q_COREAPP_STARTUP_FUNCTION(registerSettingsSupport)
+
 } // namespace
 
 SettingsHarness::SettingsHarness() : opener_(std::make_shared<FakeUrlOpener>())
@@ -48,14 +57,23 @@ SettingsHarness::SettingsHarness() : opener_(std::make_shared<FakeUrlOpener>())
 SettingsHarness::~SettingsHarness()
 {
     SupportActions::shared().setUrlOpener(nullptr);
-    if (model_)
-        modeltest::settle();
+    stopWork();
+}
+
+void SettingsHarness::stopWork()
+{
+    if (!model_)
+        return;
+    // A paused conversion would otherwise never end.
+    model_->resumeBackgroundWork();
+    model_->cancel();
+    modeltest::waitUntil([this] { return !model_->isBusy(); });
+    modeltest::settle();
 }
 
 ConverterModel* SettingsHarness::makeModel()
 {
-    if (model_)
-        modeltest::settle();
+    stopWork();
     model_.reset();
     folders_ = std::make_unique<modeltest::ModelHarness>();
     model_ = folders_->makeModel();
@@ -63,12 +81,17 @@ ConverterModel* SettingsHarness::makeModel()
     return model_.get();
 }
 
-bool SettingsHarness::importAndConvert()
+bool SettingsHarness::importRecording(const char* stem, double seconds)
 {
     if (!model_)
         return false;
-    const fs::path source = folders_->sources() / ("Take " + std::to_string(++recordings_) + ".wav");
-    if (!folders_->importAndWait(*model_, modeltest::writeRecording(source, 0.3)))
+    const fs::path source = folders_->sources() / (stem + (" " + std::to_string(++recordings_)) + ".wav");
+    return folders_->importAndWait(*model_, modeltest::writeRecording(source, seconds));
+}
+
+bool SettingsHarness::importAndConvert()
+{
+    if (!importRecording("Take", 0.3))
         return false;
     folders_->convertAndWait(*model_);
     return model_->screen() == ConverterScreen::result;
@@ -76,15 +99,14 @@ bool SettingsHarness::importAndConvert()
 
 bool SettingsHarness::holdConversion()
 {
-    if (!model_)
-        return false;
-    const fs::path source = folders_->sources() / ("Held " + std::to_string(++recordings_) + ".wav");
-    if (!folders_->importAndWait(*model_, modeltest::writeRecording(source, 30)))
+    if (!importRecording("Held", 30))
         return false;
     model_->convert();
-    // Background time taken away at once pauses the conversion.
+    // Background time taken away at once pauses the conversion; the pause
+    // reaches the model through the event loop and shows as its notice.
     folders_->tasks->expire();
-    return model_->isConverting() && model_->isBusy();
+    return modeltest::waitUntil([this] { return model_->notice().has_value(); }) && model_->isConverting() &&
+           model_->isBusy();
 }
 
 void SettingsHarness::releaseConversion()

@@ -17,7 +17,9 @@ namespace modeltest {
 class ModelHarness;
 }
 
-// What the settings screens' tests reach from QML as `settings`: a real
+// What the settings screens' tests reach from QML as the singleton
+// `SettingsSupport` (import Tavrel.SettingsTests), beside the screen tests'
+// `harness` (grabs, the accessibility bridge): a real
 // converter model on a temporary library and inbox, the bundle information,
 // the stored settings, the links the screens opened (a fake opener), the
 // clipboard, the notice files, and pixels of a window.
@@ -39,6 +41,8 @@ public:
     // model is busy until releaseConversion().
     Q_INVOKABLE bool holdConversion();
     Q_INVOKABLE void releaseConversion();
+    // Cancels whatever the model runs and lets its tasks end.
+    Q_INVOKABLE void stopWork();
     // Adds a recording to the inbox as the share program would.
     Q_INVOKABLE bool addInboxEntry(const QString& name);
     // Every file and folder under the library's Imports and Exports and in
@@ -68,6 +72,9 @@ public:
     Q_INVOKABLE QColor pixel(QQuickItem* item, qreal x, qreal y) const;
 
 private:
+    // Imports a generated recording of `seconds`; true on the configure page.
+    bool importRecording(const char* stem, double seconds);
+
     std::unique_ptr<modeltest::ModelHarness> folders_;
     std::unique_ptr<ConverterModel> model_;
     std::shared_ptr<FakeUrlOpener> opener_;
