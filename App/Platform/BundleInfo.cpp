@@ -53,6 +53,7 @@ void BundleInfo::setMain(BundleInfo info)
 QJsonObject BundleInfo::buildValues()
 {
     const std::pair<const char*, const char*> entries[] = {
+        {"CFBundleShortVersionString", BuildBundleValues::version},
         {"TavrelReviewURL", BuildBundleValues::reviewURL},
         {"TavrelLicenseAgreementURL", BuildBundleValues::licenseAgreementURL},
         {"TavrelOpenSourceURL", BuildBundleValues::openSourceURL},

@@ -157,6 +157,7 @@ TEST(AppIdentity, NamesTheAppAndReadsTheBundleVersion)
         BundleInfo::setMain(BundleInfo(c.info));
         EXPECT_EQ(AppIdentity::version(), c.version);
     }
-    BundleInfo::setMain(BundleInfo::fromFile(QStringLiteral(":/BundleInfo.json")));
-    EXPECT_EQ(AppIdentity::version(), "1.0.1");
+    // The program's own information carries the project's version.
+    BundleInfo::setMain(BundleInfo::fromFile(QStringLiteral(":/BundleInfo.json")).adding(BundleInfo::buildValues()));
+    EXPECT_EQ(AppIdentity::version(), QStringLiteral(TAVREL_PROJECT_VERSION));
 }

@@ -124,8 +124,9 @@ TEST(ComplianceConfiguration, BuildValuesTakeThePlaceOfTheSameKeys)
     EXPECT_EQ(ComplianceConfiguration::website("ReviewURL", info)->toString(), "https://store.example/review");
     EXPECT_EQ(ComplianceConfiguration::value("OperatorName", info), "Op");
 
-    // A build adds only the addresses it was given, each a string.
-    const QStringList buildKeys{"TavrelReviewURL", "TavrelLicenseAgreementURL", "TavrelOpenSourceURL"};
+    // A build adds its version and only the addresses it was given, each a string.
+    const QStringList buildKeys{"CFBundleShortVersionString", "TavrelReviewURL", "TavrelLicenseAgreementURL",
+                                "TavrelOpenSourceURL"};
     const QJsonObject values = BundleInfo::buildValues();
     for (auto it = values.begin(); it != values.end(); ++it) {
         EXPECT_TRUE(buildKeys.contains(it.key())) << it.key().toStdString();
