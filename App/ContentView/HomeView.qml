@@ -61,7 +61,9 @@ ColumnLayout {
             RowLayout {
                 Layout.fillWidth: true
 
+                // Both columns start at the top, so their headings line up.
                 ColumnLayout {
+                    Layout.alignment: Qt.AlignTop
                     spacing: 8
                     Eyebrow { title: L.text("home.source") }
                     Text {
@@ -83,6 +85,7 @@ ColumnLayout {
                 }
                 Item { Layout.fillWidth: true }
                 ColumnLayout {
+                    Layout.alignment: Qt.AlignTop
                     spacing: 8
                     Eyebrow {
                         title: L.text("home.output")

@@ -8,7 +8,11 @@ Text {
 
     readonly property appTheme theme: ThemeEnvironment.theme
 
+    // Letter spacing suits alphabets only: it pulls apart the clusters of
+    // scripts such as Thai and Devanagari and breaks Arabic's joining.
+    readonly property bool spaced: !/[\u0590-\uFFFF]/.test(title)
+
     text: title
-    font: Typography.adjusted(Typography.caption2, Font.DemiBold, true, 1.4)
+    font: Typography.adjusted(Typography.caption2, Font.DemiBold, true, spaced ? 1.4 : 0)
     color: theme.secondary
 }
