@@ -1,0 +1,188 @@
+#include "TestHarness.h"
+
+#include "ConverterModel.h"
+#include "ModelTestSupport.h"
+#include "ThemeEnvironment.h"
+
+#include "Support/LibraryFixtures.h"
+#include "TavrelCore/AudioConversion.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqml.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path localPath(const QUrl& url) { return fs::path(url.toLocalFile().toStdString()); }
+
+QUrl fileURL(const fs::path& path) { return QUrl::fromLocalFile(QString::fromStdString(path.string())); }
+
+} // namespace
+
+TestHarness::TestHarness(QString artefactFolder, QObject* parent)
+    : QObject(parent), artefactFolder_(std::move(artefactFolder))
+{
+    QDir().mkpath(artefactFolder_);
+}
+
+TestHarness::~TestHarness() { destroyModel(); }
+
+ConverterModel* TestHarness::makeModel()
+{
+    destroyModel();
+    folders_ = std::make_unique<modeltest::ModelHarness>();
+    model_ = folders_->makeModel();
+    QQmlEngine::setObjectOwnership(model_.get(), QQmlEngine::CppOwnership);
+    exportsAdded_ = 0;
+    emit modelChanged();
+    return model_.get();
+}
+
+void TestHarness::destroyModel()
+{
+    if (!model_)
+        return;
+    modeltest::settle();
+    model_.reset();
+    folders_.reset();
+    emit modelChanged();
+}
+
+QUrl TestHarness::writeRecording(const QString& name, double seconds)
+{
+    if (!folders_)
+        return {};
+    return fileURL(modeltest::writeRecording(folders_->sources() / name.toStdString(), seconds));
+}
+
+QUrl TestHarness::writeM4A(const QString& name, double seconds)
+{
+    if (!folders_)
+        return {};
+    return fileURL(modeltest::writeM4A(folders_->sources() / name.toStdString(), seconds));
+}
+
+QUrl TestHarness::sourcesFolder() const { return folders_ ? fileURL(folders_->sources()) : QUrl(); }
+
+// One real MP3 made once per run; exports are copies of it, so opening one
+// reads a true duration and waveform.
+fs::path TestHarness::sampleMP3()
+{
+    if (sampleMP3_.empty() || !fs::exists(sampleMP3_)) {
+        static tavrel::fixtures::TemporaryFolder folder;
+        const fs::path source = modeltest::writeRecording(folder.path() / "sample.wav", 0.5);
+        sampleMP3_ = folder.path() / "sample.mp3";
+        tavrel::AudioConversion::convert(source, sampleMP3_, tavrel::ConversionQuality::standard, nullptr, false,
+                                         false, nullptr, [](double) {});
+    }
+    return sampleMP3_;
+}
+
+QVariantList TestHarness::addExports(int count, const QString& stem)
+{
+    QVariantList urls;
+    if (!model_)
+        return urls;
+    const fs::path exports = folders_->libraryRoot() / "Exports";
+    const fs::path sample = sampleMP3();
+    for (int i = 0; i < count; ++i) {
+        const int number = ++exportsAdded_;
+        const std::string file = stem.toStdString() + " " + std::to_string(number) + ".mp3";
+        const fs::path url = tavrel::fixtures::makeExport(exports, "export-" + std::to_string(number), file,
+                                                          tavrel::fixtures::fakeFingerprint('a'));
+        fs::copy_file(sample, url, fs::copy_options::overwrite_existing);
+        urls.prepend(fileURL(url));
+    }
+    model_->refreshHistory();
+    return urls;
+}
+
+bool TestHarness::removeFile(const QUrl& url)
+{
+    std::error_code error;
+    return fs::remove(localPath(url), error);
+}
+
+bool TestHarness::fileExists(const QUrl& url) const { return fs::exists(localPath(url)); }
+
+bool TestHarness::importAndWait(const QUrl& url)
+{
+    return model_ && folders_->importAndWait(*model_, localPath(url));
+}
+
+bool TestHarness::holdConversion()
+{
+    if (!model_)
+        return false;
+    model_->convert();
+    if (!model_->isConverting())
+        return false;
+    folders_->tasks->expire();
+    return model_->isConverting();
+}
+
+void TestHarness::releaseConversion()
+{
+    if (model_)
+        model_->resumeBackgroundWork();
+}
+
+void TestHarness::settle() { modeltest::settle(); }
+
+void TestHarness::setWindowTheme(QQuickItem* item, const QString& rawValue)
+{
+    if (!item || !item->window())
+        return;
+    auto* attached = qobject_cast<ThemeEnvironmentAttached*>(
+        qmlAttachedPropertiesObject<ThemeEnvironment>(item->window(), /*create=*/true));
+    attached->setTheme(AppTheme::fromRawValue(rawValue).value_or(AppTheme::studio));
+}
+
+bool TestHarness::grab(QQuickItem* item, const QString& name)
+{
+    if (!item || !item->window())
+        return false;
+    const QImage image = item->window()->grabWindow();
+    return !image.isNull() && image.save(artefactFolder_ + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QVariantMap TestHarness::accessible(QQuickItem* item) const
+{
+    QAccessibleInterface* face = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    if (!face || !face->isValid())
+        return {};
+    const QAccessible::State state = face->state();
+    return {
+        {QStringLiteral("role"), int(face->role())},
+        {QStringLiteral("name"), face->text(QAccessible::Name)},
+        {QStringLiteral("description"), face->text(QAccessible::Description)},
+        {QStringLiteral("disabled"), bool(state.disabled)},
+        {QStringLiteral("focusable"), bool(state.focusable)},
+        {QStringLiteral("focused"), bool(state.focused)},
+        {QStringLiteral("checked"), bool(state.checked)},
+        {QStringLiteral("invisible"), bool(state.invisible)},
+    };
+}
+
+bool TestHarness::pressAccessibly(QQuickItem* item) const
+{
+    QAccessibleInterface* face = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    QAccessibleActionInterface* actions = face ? face->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        return false;
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+}
+
+void TestHarness::sendKey(QQuickItem* item, int key, int modifiers) const
+{
+    if (item && item->window())
+        QTest::keyClick(item->window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+}

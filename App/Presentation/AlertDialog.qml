@@ -1,0 +1,160 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tavrel.DesignSystem
+import Tavrel.Localization
+import Tavrel.Presentation
+
+// A modal alert or confirmation in the middle of the window: title, message,
+// optional fields (a text field) and one button per action. Every button
+// closes it after its action ran. Enter presses the default action (the cancel
+// action when none is marked), Esc the cancel action. A confirmation
+// (`addsCancel`) adds a cancel button of its own when its actions have none.
+// The owner binds `shown` to its flag or condition and clears it in `onClosed`.
+T.Popup {
+    id: alert
+
+    property bool shown: false
+    property string title
+    property string message
+    property list<PresentationAction> actions
+    property bool addsCancel: false
+    property string cancelText: L.text("cancel")
+    // Extra content between the message and the buttons.
+    default property alias fields: fieldArea.data
+    readonly property alias theme: frame.theme
+    readonly property var shownActions: {
+        const list = []
+        for (let i = 0; i < actions.length; ++i)
+            list.push(actions[i])
+        if (addsCancel && !list.some(action => action.role === PresentationAction.Cancel))
+            list.push(platformCancel)
+        return list
+    }
+    readonly property PresentationAction cancelAction:
+        shownActions.find(action => action.role === PresentationAction.Cancel) ?? null
+    readonly property PresentationAction defaultAction:
+        shownActions.find(action => action.isDefault) ?? cancelAction
+
+    // Runs `action` and closes; ignored once closed, so a key and a click
+    // arriving together act once.
+    function trigger(action) {
+        if (!visible)
+            return
+        if (action && !action.enabled)
+            return
+        if (action)
+            action.triggered()
+        close()
+    }
+
+    parent: T.Overlay.overlay
+    modal: true
+    focus: true
+    closePolicy: T.Popup.NoAutoClose
+    anchors.centerIn: parent
+    width: parent ? Math.min(parent.width - 48, 340) : 0
+    padding: 20
+    topPadding: 22
+
+    onShownChanged: shown ? open() : close()
+    Component.onCompleted: if (shown) open()
+
+    PresentationAction {
+        id: platformCancel
+        text: alert.cancelText
+        identifier: "alert-cancel"
+        role: PresentationAction.Cancel
+    }
+
+    T.Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.35)
+    }
+
+    background: Rectangle {
+        color: frame.theme.surface
+        radius: 16
+        border.width: 1
+        border.color: frame.theme.border
+    }
+
+    contentItem: FocusScope {
+        id: frame
+
+        readonly property appTheme theme: ThemeEnvironment.theme
+
+        implicitHeight: column.implicitHeight
+        focus: true
+        LayoutMirroring.enabled: AppLanguageSettings.isRightToLeft
+        LayoutMirroring.childrenInherit: true
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: alert.title
+        Accessible.description: alert.message
+
+        Keys.onReturnPressed: alert.trigger(alert.defaultAction)
+        Keys.onEnterPressed: alert.trigger(alert.defaultAction)
+        Keys.onEscapePressed: alert.trigger(alert.cancelAction)
+
+        Column {
+            id: column
+
+            width: parent.width
+            spacing: 14
+
+            Text {
+                objectName: "alert-title"
+                width: parent.width
+                visible: text.length > 0
+                text: alert.title
+                font: Typography.adjusted(Typography.headline, Font.DemiBold)
+                color: frame.theme.ink
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            Text {
+                objectName: "alert-message"
+                width: parent.width
+                visible: text.length > 0
+                text: alert.message
+                textFormat: Text.PlainText
+                font: Typography.subheadline
+                color: frame.theme.secondary
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+
+            Column {
+                id: fieldArea
+
+                width: parent.width
+                spacing: 8
+                visible: children.length > 0
+            }
+
+            Flow {
+                id: buttons
+
+                readonly property bool stacked: alert.shownActions.length > 2
+                width: parent.width
+                spacing: 8
+
+                Repeater {
+                    model: alert.shownActions
+
+                    ActionButton {
+                        required property PresentationAction modelData
+                        choice: modelData
+                        width: buttons.stacked ? buttons.width
+                                               : (buttons.width - buttons.spacing * (alert.shownActions.length - 1))
+                                                 / alert.shownActions.length
+                        onClicked: alert.trigger(modelData)
+                    }
+                }
+            }
+        }
+    }
+}

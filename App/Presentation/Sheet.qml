@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tavrel.DesignSystem
+import Tavrel.Localization
+
+// A modal sheet over the window: about as wide as a phone (560 at most),
+// nearly the window's height, with a title bar and a Done button. Done and
+// Esc close it. The owner binds `shown` to its flag and clears the flag in
+// `onClosed`, which runs however the sheet closes.
+T.Popup {
+    id: sheet
+
+    property bool shown: false
+    property string title
+    property string doneText: L.text("done")
+    // Everything under the title bar; children fill it with anchors.
+    default property alias content: body.data
+    readonly property alias theme: frame.theme
+    readonly property alias doneButton: done
+
+    parent: T.Overlay.overlay
+    modal: true
+    focus: true
+    closePolicy: T.Popup.CloseOnEscape
+    padding: 0
+    width: parent ? Math.min(parent.width, 560) : 0
+    height: parent ? parent.height - Math.min(40, parent.height * 0.05) : 0
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? parent.height - height : 0
+
+    onShownChanged: shown ? open() : close()
+    Component.onCompleted: if (shown) open()
+
+    T.Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.35)
+    }
+
+    background: Rectangle {
+        color: frame.theme.background
+        radius: 14
+        border.width: 1
+        border.color: frame.theme.border
+    }
+
+    contentItem: FocusScope {
+        id: frame
+
+        readonly property appTheme theme: ThemeEnvironment.theme
+
+        LayoutMirroring.enabled: AppLanguageSettings.isRightToLeft
+        LayoutMirroring.childrenInherit: true
+        Accessible.role: Accessible.Dialog
+        Accessible.name: sheet.title
+
+        Item {
+            id: bar
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 56
+
+            Text {
+                objectName: "sheet-title"
+                anchors.centerIn: parent
+                width: parent.width - 2 * (done.width + 16)
+                text: sheet.title
+                font: Typography.adjusted(Typography.headline, Font.DemiBold)
+                color: frame.theme.ink
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            T.Button {
+                id: done
+
+                objectName: "sheet-done"
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                implicitWidth: Math.max(44, contentItem.implicitWidth + 24)
+                implicitHeight: 44
+                text: sheet.doneText
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                Accessible.onPressAction: clicked()
+                onClicked: sheet.close()
+
+                contentItem: Text {
+                    text: done.text
+                    font: Typography.adjusted(Typography.body, Font.DemiBold)
+                    color: frame.theme.accent
+                    opacity: done.down ? 0.6 : 1
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    color: "transparent"
+                    radius: 10
+                    border.width: done.visualFocus ? 2 : 0
+                    border.color: frame.theme.accent
+                }
+            }
+        }
+
+        Item {
+            id: body
+
+            anchors.top: bar.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            clip: true
+        }
+    }
+}
