@@ -1,5 +1,35 @@
 #include "Typography.h"
 
+#include <QQmlEngine>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr int defaultBodyPixels = 17;
+// The body text's size at each category, smallest first.
+constexpr std::array<int, 12> bodyPixels{14, 15, 16, 17, 19, 21, 23, 28, 33, 40, 47, 53};
+
+int scaled(int pixels, qreal scale) { return std::max(1, int(std::lround(pixels * scale))); }
+
+} // namespace
+
+Typography::Typography(QObject* parent) : QObject(parent) {}
+
+Typography& Typography::shared()
+{
+    static Typography instance(nullptr);
+    return instance;
+}
+
+Typography* Typography::create(QQmlEngine*, QJSEngine*)
+{
+    Typography* typography = &shared();
+    QQmlEngine::setObjectOwnership(typography, QQmlEngine::CppOwnership);
+    return typography;
+}
+
 int Typography::pixelSize(Style style)
 {
     switch (style) {
@@ -18,12 +48,38 @@ int Typography::pixelSize(Style style)
     return 17;
 }
 
-QFont Typography::font(Style style)
+QFont Typography::font(Style style) { return font(style, shared().sizeCategory()); }
+
+QFont Typography::font(Style style, SizeCategory category)
 {
     QFont font(textFamily());
-    font.setPixelSize(pixelSize(style));
+    font.setPixelSize(scaled(pixelSize(style), scale(category)));
     font.setWeight(style == Style::headline ? QFont::DemiBold : QFont::Normal);
     return font;
+}
+
+qreal Typography::scale(SizeCategory category)
+{
+    return qreal(bodyPixels[std::size_t(category)]) / defaultBodyPixels;
+}
+
+Typography::SizeCategory Typography::category(qreal scale)
+{
+    const qreal body = scale * defaultBodyPixels;
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i < bodyPixels.size(); ++i) {
+        if (std::abs(bodyPixels[i] - body) < std::abs(bodyPixels[nearest] - body))
+            nearest = i;
+    }
+    return SizeCategory(nearest);
+}
+
+void Typography::setSizeCategory(SizeCategory category)
+{
+    if (category < XSmall || category > Accessibility5 || category == sizeCategory_)
+        return;
+    sizeCategory_ = category;
+    emit sizeCategoryChanged();
 }
 
 QFont Typography::adjusted(const QFont& font, int weight, bool monospaced, qreal tracking)
@@ -34,5 +90,17 @@ QFont Typography::adjusted(const QFont& font, int weight, bool monospaced, qreal
         result.setFamily(monospacedFamily());
     if (tracking != 0)
         result.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
+    return result;
+}
+
+QFont Typography::upTo(const QFont& font, SizeCategory largest) const
+{
+    if (sizeCategory_ <= largest || font.pixelSize() <= 0)
+        return font;
+    // The scaled size was rounded by at most half a pixel, so at a factor of 1
+    // or more the division brings the style's default size back exactly.
+    const int defaultPixels = int(std::lround(font.pixelSize() / scale()));
+    QFont result = font;
+    result.setPixelSize(scaled(defaultPixels, scale(largest)));
     return result;
 }

@@ -4,9 +4,11 @@
 #include "AppLanguageSettings.h"
 #include "Fonts.h"
 #include "L.h"
+#include "SystemTextSize.h"
 #include "Typography.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QQmlEngine>
 #include <QQuickStyle>
 
@@ -25,11 +27,17 @@ void prepareApplication(QGuiApplication& app)
     QCoreApplication::setApplicationVersion(AppIdentity::version());
 
     Fonts::load();
-    QGuiApplication::setFont(Typography::font(Typography::Style::body));
+    Typography& typography = Typography::shared();
+    typography.setSizeCategory(Typography::category(SystemTextSize::scale()));
+    const auto applyTextSize = [] { QGuiApplication::setFont(Typography::font(Typography::Style::body)); };
+    applyTextSize();
+    QObject::connect(&typography, &Typography::sizeCategoryChanged, &app, applyTextSize);
 
     AppLanguageSettings& language = AppLanguageSettings::shared();
     const auto apply = [&app, &language] {
         L::installTranslators();
+        // Numbers, dates and Qt's own texts follow the chosen language too.
+        QLocale::setDefault(language.locale());
         app.setLayoutDirection(language.layoutDirection());
     };
     apply();

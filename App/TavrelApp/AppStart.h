@@ -6,7 +6,8 @@ class QGuiApplication;
 class QQmlEngine;
 
 // The program's start-up, in one place for the program and the first-frame
-// benchmark: names, style, fonts, the language's tables and writing direction.
+// benchmark: names, style, fonts at the user's text size, the language's
+// tables, locale and writing direction.
 namespace AppStart {
 
 // Call before the application object exists.
