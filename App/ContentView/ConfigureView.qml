@@ -35,7 +35,7 @@ Column {
     Text {
         objectName: "input-facts"
         width: page.width
-        text: page.info ? ConverterModel.time(page.info.duration) + " · " + ConverterModel.size(page.info.bytes) : ""
+        text: page.info ? page.converter.time(page.info.duration) + " · " + page.converter.size(page.info.bytes) : ""
         font: Typography.subheadline
         color: page.theme.secondary
         Accessible.role: Accessible.StaticText

@@ -6,7 +6,8 @@ import Tavrel.Localization
 import Tavrel.Presentation
 
 // The converter's one screen: the page of the model's screen state between a
-// top bar and a bottom action bar, and the presentations around them.
+// top bar and a bottom action bar, and the presentations around them. It holds
+// presentation state only; everything else is the model's.
 Item {
     id: root
 
@@ -17,6 +18,7 @@ Item {
     property bool showSettings: false
     property bool showLibrary: false
     property bool showImportHelp: false
+    // The history record (url, bytes, ...) that waits for the delete confirmation, or null.
     property var deletion: null
     property bool confirmingDeletion: false
     property bool showRename: false
@@ -24,31 +26,89 @@ Item {
     property bool showErrorFeedback: false
 
     readonly property appTheme theme: ThemeEnvironment.theme
+    // The page column and the bars keep a readable width, centred.
+    readonly property real columnWidth: Math.min(width, 560)
 
     objectName: "content-view"
+    LayoutMirroring.enabled: AppLanguageSettings.isRightToLeft
+    LayoutMirroring.childrenInherit: true
 
     Rectangle {
         anchors.fill: parent
         color: root.theme.background
     }
 
-    Loader {
-        id: page
+    Item {
+        id: stack
 
-        objectName: "page"
+        objectName: "screen-stack"
         anchors.fill: parent
-        anchors.margins: 24
-        sourceComponent: {
-            switch (root.converter.screen) {
-            case ConverterScreen.configure:
-                return configurePage
-            case ConverterScreen.converting:
-                return convertingPage
-            case ConverterScreen.result:
-                return root.converter.result ? resultPage : null
-            default:
-                return homePage
+        enabled: !root.converter.isImporting
+
+        TopBar {
+            id: topBar
+
+            objectName: "top-bar"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            converter: root.converter
+            shell: root
+        }
+
+        Flickable {
+            id: pageArea
+
+            objectName: "page-area"
+            anchors.top: topBar.bottom
+            anchors.bottom: bottomBar.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            clip: true
+            contentWidth: width
+            contentHeight: page.height + 36
+            boundsBehavior: Flickable.StopAtBounds
+
+            Loader {
+                id: page
+
+                objectName: "page"
+                x: (pageArea.width - root.columnWidth) / 2 + 24
+                y: 12
+                width: root.columnWidth - 48
+                sourceComponent: {
+                    switch (root.converter.screen) {
+                    case ConverterScreen.configure:
+                        return configurePage
+                    case ConverterScreen.converting:
+                        return convertingPage
+                    case ConverterScreen.result:
+                        return root.converter.result !== null ? resultPage : null
+                    default:
+                        return homePage
+                    }
+                }
             }
+        }
+
+        BottomActionBar {
+            id: bottomBar
+
+            objectName: "bottom-bar"
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: implicitHeight
+            converter: root.converter
+            shell: root
+        }
+    }
+
+    // A new screen starts at the top of its page.
+    Connections {
+        target: root.converter
+        function onScreenChanged() {
+            pageArea.contentY = 0
         }
     }
 
@@ -69,6 +129,58 @@ Item {
         ResultView { converter: root.converter; shell: root; result: root.converter.result }
     }
 
+    ImportOverlay {
+        objectName: "import-overlay"
+        anchors.fill: parent
+        visible: root.converter.isImporting
+    }
+
+    AlertDialog {
+        id: renameAlert
+
+        objectName: "rename-alert"
+        shown: root.showRename
+        title: L.text("rename.title")
+        message: L.text("rename.hint")
+        onOpened: {
+            nameField.forceActiveFocus()
+            nameField.selectAll()
+        }
+        onClosed: root.showRename = false
+        actions: [
+            PresentationAction {
+                identifier: "rename-cancel"
+                text: L.text("cancel")
+                role: PresentationAction.Cancel
+            },
+            PresentationAction {
+                identifier: "rename-save"
+                text: L.text("rename.save")
+                isDefault: true
+                onTriggered: root.converter.renameResult(root.exportName)
+            }
+        ]
+
+        TextEntry {
+            id: nameField
+
+            objectName: "export-name-field"
+            width: parent.width
+            placeholderText: L.text("rename.name")
+            text: root.exportName
+            onTextEdited: root.exportName = text
+        }
+    }
+
+    FileImporter {
+        objectName: "file-importer"
+        shown: root.showImporter
+        title: L.text("import.button")
+        onPicked: file => root.converter.importFile(file)
+        onFailed: root.converter.errorMessage = L.text("error.import")
+        onFinished: root.showImporter = false
+    }
+
     AlertDialog {
         objectName: "error-alert"
         shown: root.converter.errorMessage !== null
@@ -76,6 +188,14 @@ Item {
         message: root.converter.errorMessage ?? ""
         onClosed: root.converter.errorMessage = null
         actions: [
+            PresentationAction {
+                identifier: "error-feedback"
+                text: L.text("feedback.email")
+                onTriggered: {
+                    root.converter.errorMessage = null
+                    feedbackDelay.restart()
+                }
+            },
             PresentationAction {
                 identifier: "error-ok"
                 text: L.text("ok")
@@ -85,10 +205,46 @@ Item {
         ]
     }
 
+    // The feedback sheet follows the closed alert a moment later, so the two
+    // presentations never overlap.
+    Timer {
+        id: feedbackDelay
+
+        interval: 350
+        onTriggered: root.showErrorFeedback = true
+    }
+
+    DeleteConfirmation {
+        objectName: "delete-confirmation"
+        converter: root.converter
+        shell: root
+        shown: root.confirmingDeletion && !root.showLibrary
+    }
+
     Sheet {
+        objectName: "settings-sheet"
+        shown: root.showSettings
+        title: L.text("settings.title")
+        onClosed: root.showSettings = false
+    }
+
+    Sheet {
+        objectName: "import-help-sheet"
+        shown: root.showImportHelp
+        title: L.text("import.helpTitle")
+        onClosed: root.showImportHelp = false
+    }
+
+    LibrarySheet {
         objectName: "library-sheet"
-        shown: root.showLibrary
-        title: L.text("history.title")
-        onClosed: root.showLibrary = false
+        converter: root.converter
+        shell: root
+    }
+
+    Sheet {
+        objectName: "feedback-sheet"
+        shown: root.showErrorFeedback
+        title: L.text("feedback.title")
+        onClosed: root.showErrorFeedback = false
     }
 }

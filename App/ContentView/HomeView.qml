@@ -1,20 +1,332 @@
 import QtQuick
+import QtQuick.Layouts
+import QtQuick.Shapes
+import QtQuick.Templates as T
 import Tavrel.ConverterModel
 import Tavrel.DesignSystem
 import Tavrel.Localization
 
-// The home page.
-Column {
+// The home page: title, the import card, help on voice memos, the three
+// newest exports and the privacy line.
+ColumnLayout {
     id: page
 
     required property ConverterModel converter
     required property Item shell
 
+    readonly property appTheme theme: ThemeEnvironment.theme
+    readonly property var history: converter.history
+
     spacing: 24
 
-    PrimaryButton {
-        objectName: "import"
-        text: L.text("import.button")
-        onClicked: page.shell.showImporter = true
+    ColumnLayout {
+        spacing: 8
+        Layout.fillWidth: true
+
+        Text {
+            text: AppIdentity.subtitle
+            font: Typography.caption
+            color: page.theme.secondary
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+        }
+        Text {
+            text: L.text("home.title")
+            font: Typography.adjusted(Typography.title, Font.Bold)
+            color: page.theme.ink
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Text {
+            text: L.text("home.subtitle")
+            font: Typography.subheadline
+            color: page.theme.secondary
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+        }
+    }
+
+    Surface {
+        padding: 22
+
+        ColumnLayout {
+            width: parent.width
+            spacing: 22
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                ColumnLayout {
+                    spacing: 8
+                    Eyebrow { title: L.text("home.source") }
+                    Text {
+                        text: "M4A"
+                        font: Typography.adjusted(Typography.title2, Font.Bold)
+                        color: page.theme.ink
+                    }
+                    Text {
+                        text: "AAC · WAV"
+                        font: Typography.adjusted(Typography.caption, Font.Normal, true)
+                        color: page.theme.secondary
+                    }
+                }
+                Item { Layout.fillWidth: true }
+                SymbolIcon {
+                    name: "arrow.forward"
+                    size: Typography.title3.pixelSize
+                    color: page.theme.secondary
+                }
+                Item { Layout.fillWidth: true }
+                ColumnLayout {
+                    spacing: 8
+                    Eyebrow {
+                        title: L.text("home.output")
+                        Layout.alignment: Qt.AlignRight
+                    }
+                    Text {
+                        text: "MP3"
+                        font: Typography.adjusted(Typography.largeTitle, Font.Bold)
+                        color: page.theme.accent
+                        Layout.alignment: Qt.AlignRight
+                    }
+                    Text {
+                        text: L.text("home.compatible")
+                        font: Typography.caption
+                        color: page.theme.secondary
+                        Layout.alignment: Qt.AlignRight
+                    }
+                }
+            }
+
+            PrimaryButton {
+                id: importButton
+
+                objectName: "import"
+                text: L.text("import.button")
+                onClicked: page.shell.showImporter = true
+
+                contentItem: RowLayout {
+                    spacing: 8
+                    SymbolIcon {
+                        name: "plus"
+                        color: importButton.foreground
+                    }
+                    Text {
+                        text: importButton.text
+                        font: importButton.font
+                        color: importButton.foreground
+                    }
+                    Item { Layout.fillWidth: true }
+                    SymbolIcon {
+                        name: "arrow.up.doc"
+                        color: importButton.foreground
+                    }
+                }
+            }
+
+            Text {
+                text: L.text("import.sourcesHint")
+                font: Typography.caption
+                color: page.theme.secondary
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    T.Button {
+        id: help
+
+        objectName: "import-help"
+        text: L.text("import.voiceMemos")
+        focusPolicy: Qt.StrongFocus
+        Layout.fillWidth: true
+        implicitHeight: Math.max(44, implicitContentHeight)
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.onPressAction: clicked()
+        onClicked: page.shell.showImportHelp = true
+
+        contentItem: RowLayout {
+            spacing: 12
+            opacity: help.down ? 0.6 : 1
+            SymbolIcon {
+                name: "waveform"
+                color: page.theme.accent
+            }
+            Text {
+                text: help.text
+                font: Typography.subheadline
+                color: page.theme.secondary
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            SymbolIcon {
+                name: "arrow.up.right"
+                size: Typography.caption.pixelSize + 2
+                color: page.theme.secondary
+            }
+        }
+        background: Rectangle {
+            color: "transparent"
+            radius: 10
+            border.width: help.visualFocus ? 2 : 0
+            border.color: page.theme.accent
+        }
+    }
+
+    ColumnLayout {
+        objectName: "recent-section"
+        spacing: 14
+        Layout.fillWidth: true
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            Text {
+                text: L.text("history.title")
+                font: Typography.adjusted(Typography.headline, Font.DemiBold)
+                color: page.theme.ink
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Item { Layout.fillWidth: true }
+            T.Button {
+                id: all
+
+                objectName: "history-all"
+                visible: page.history.length > 0
+                text: L.text("history.all")
+                focusPolicy: Qt.StrongFocus
+                implicitHeight: 44
+                implicitWidth: contentItem.implicitWidth + 12
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                Accessible.onPressAction: clicked()
+                onClicked: page.shell.showLibrary = true
+
+                contentItem: Text {
+                    text: all.text
+                    font: Typography.adjusted(Typography.caption, Font.DemiBold)
+                    color: page.theme.accent
+                    opacity: all.down ? 0.6 : 1
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    color: "transparent"
+                    radius: 8
+                    border.width: all.visualFocus ? 2 : 0
+                    border.color: page.theme.accent
+                }
+            }
+        }
+
+        ColumnLayout {
+            objectName: "recent-list"
+            visible: page.history.length > 0
+            spacing: 2
+            Layout.fillWidth: true
+
+            Repeater {
+                model: page.history.slice(0, 3)
+
+                HistoryRow {
+                    required property var modelData
+                    converter: page.converter
+                    shell: page.shell
+                    entry: modelData
+                    Layout.fillWidth: true
+                }
+            }
+        }
+
+        Item {
+            id: empty
+
+            objectName: "history-empty"
+            visible: page.history.length === 0
+            Layout.fillWidth: true
+            implicitHeight: emptyRow.implicitHeight + 40
+
+            Shape {
+                anchors.fill: parent
+                ShapePath {
+                    id: outline
+
+                    readonly property real r: 18
+                    readonly property real w: empty.width - 1
+                    readonly property real h: empty.height - 1
+                    strokeColor: page.theme.border
+                    strokeWidth: 1
+                    strokeStyle: ShapePath.DashLine
+                    dashPattern: [4, 4]
+                    fillColor: "transparent"
+                    startX: 0.5 + outline.r
+                    startY: 0.5
+                    PathLine { x: 0.5 + outline.w - outline.r; y: 0.5 }
+                    PathArc { x: 0.5 + outline.w; y: 0.5 + outline.r; radiusX: outline.r; radiusY: outline.r }
+                    PathLine { x: 0.5 + outline.w; y: 0.5 + outline.h - outline.r }
+                    PathArc { x: 0.5 + outline.w - outline.r; y: 0.5 + outline.h; radiusX: outline.r; radiusY: outline.r }
+                    PathLine { x: 0.5 + outline.r; y: 0.5 + outline.h }
+                    PathArc { x: 0.5; y: 0.5 + outline.h - outline.r; radiusX: outline.r; radiusY: outline.r }
+                    PathLine { x: 0.5; y: 0.5 + outline.r }
+                    PathArc { x: 0.5 + outline.r; y: 0.5; radiusX: outline.r; radiusY: outline.r }
+                }
+            }
+
+            RowLayout {
+                id: emptyRow
+
+                x: 20
+                y: 20
+                width: parent.width - 40
+                spacing: 14
+
+                SymbolIcon {
+                    name: "tray"
+                    size: Typography.title3.pixelSize
+                    color: page.theme.secondary
+                    Layout.alignment: Qt.AlignTop
+                }
+                ColumnLayout {
+                    spacing: 5
+                    Layout.fillWidth: true
+                    Text {
+                        text: L.text("history.empty")
+                        font: Typography.adjusted(Typography.subheadline, Font.Medium)
+                        color: page.theme.ink
+                        wrapMode: Text.Wrap
+                        Layout.fillWidth: true
+                    }
+                    Text {
+                        text: L.text("history.emptyHint")
+                        font: Typography.caption
+                        color: page.theme.secondary
+                        wrapMode: Text.Wrap
+                        Layout.fillWidth: true
+                    }
+                }
+            }
+        }
+    }
+
+    Row {
+        spacing: 6
+        topPadding: 2
+        Layout.alignment: Qt.AlignHCenter
+
+        SymbolIcon {
+            name: "lock.shield"
+            size: Typography.caption.pixelSize + 2
+            color: page.theme.secondary
+        }
+        Text {
+            text: L.text("privacy.short")
+            font: Typography.caption
+            color: page.theme.secondary
+        }
     }
 }

@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavrel.ConverterModel
+import Tavrel.DesignSystem
+import Tavrel.Localization
+
+// The bar under the page: the estimate and the convert button on configure,
+// cancel while converting, the export button on a result; nothing on home.
+Rectangle {
+    id: bar
+
+    required property ConverterModel converter
+    required property Item shell
+
+    readonly property appTheme theme: ThemeEnvironment.theme
+    readonly property int screen: converter.screen
+
+    color: theme.background
+    visible: screen !== ConverterScreen.home && (screen !== ConverterScreen.result || converter.result !== null)
+    implicitHeight: visible ? column.implicitHeight + 28 : 0
+
+    ColumnLayout {
+        id: column
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(bar.width, 560) - 48
+        spacing: 12
+
+        RowLayout {
+            visible: bar.screen === ConverterScreen.configure
+            Layout.fillWidth: true
+
+            Text {
+                text: L.text("estimate.title")
+                font: Typography.caption
+                color: bar.theme.secondary
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            Text {
+                objectName: "estimate"
+                text: "≈ " + bar.converter.size(bar.converter.estimatedBytes)
+                font: Typography.adjusted(Typography.subheadline, Font.DemiBold)
+                color: bar.theme.ink
+                Accessible.role: Accessible.StaticText
+                Accessible.name: L.text("estimate.title") + " " + text
+            }
+        }
+
+        PrimaryButton {
+            id: convert
+
+            objectName: "convert"
+            visible: bar.screen === ConverterScreen.configure
+            text: L.text("convert.button")
+            enabled: !bar.converter.isBusy
+            onClicked: bar.converter.convert()
+
+            contentItem: RowLayout {
+                Text {
+                    text: convert.text
+                    font: convert.font
+                    color: convert.foreground
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                SymbolIcon {
+                    name: "arrow.forward"
+                    color: convert.foreground
+                }
+            }
+        }
+
+        SecondaryButton {
+            objectName: "cancel-conversion"
+            visible: bar.screen === ConverterScreen.converting
+            text: L.text("cancel")
+            onClicked: bar.converter.cancel()
+        }
+
+        // Stands where the share-sheet export button goes.
+        PrimaryButton {
+            objectName: "export"
+            visible: bar.screen === ConverterScreen.result && bar.converter.result !== null
+            text: L.text("export")
+        }
+    }
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import Tavrel.ConverterModel
+import Tavrel.Localization
+import Tavrel.Presentation
+
+// Asks before an export is deleted. The shell's `deletion` names exactly the
+// export the user chose, whatever happened to the history since.
+AlertDialog {
+    id: dialog
+
+    required property ConverterModel converter
+    required property Item shell
+
+    title: L.text("delete.confirm")
+    addsCancel: true
+    actions: shell.deletion ? [confirm] : []
+    onClosed: shell.confirmingDeletion = false
+
+    PresentationAction {
+        id: confirm
+
+        identifier: "confirm-delete"
+        text: L.text("delete")
+        role: PresentationAction.Destructive
+        onTriggered: {
+            dialog.converter.deleteExport(dialog.shell.deletion.url)
+            dialog.shell.deletion = null
+        }
+    }
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavrel.ConverterModel
+import Tavrel.DesignSystem
+import Tavrel.Localization
+import Tavrel.Presentation
+
+// Every export, each with a delete button; rows are built as they scroll into view.
+Sheet {
+    id: sheet
+
+    required property ConverterModel converter
+    required property Item shell
+
+    title: L.text("history.title")
+    shown: shell.showLibrary
+    onClosed: shell.showLibrary = false
+
+    ListView {
+        id: list
+
+        objectName: "library-list"
+        anchors.fill: parent
+        clip: true
+        spacing: 12
+        boundsBehavior: Flickable.StopAtBounds
+        model: sheet.converter.history
+        keyNavigationEnabled: false
+        Accessible.role: Accessible.List
+        Accessible.name: sheet.title
+
+        header: Item {
+            width: list.width
+            height: hint.implicitHeight + 24 + list.spacing
+
+            Text {
+                id: hint
+
+                x: 24
+                y: 24
+                width: parent.width - 48
+                text: L.text("history.manageHint")
+                font: Typography.caption
+                color: sheet.theme.secondary
+                wrapMode: Text.Wrap
+            }
+        }
+
+        footer: Item {
+            width: list.width
+            height: 12
+        }
+
+        delegate: RowLayout {
+            id: line
+
+            required property var modelData
+
+            x: 24
+            width: list.width - 48
+            spacing: 8
+
+            HistoryRow {
+                converter: sheet.converter
+                shell: sheet.shell
+                entry: line.modelData
+                Layout.fillWidth: true
+            }
+
+            SymbolButton {
+                objectName: "delete-export"
+                symbol: "trash"
+                text: L.text("delete")
+                color: PresentationColors.destructive(theme)
+                onClicked: {
+                    sheet.shell.deletion = line.modelData
+                    sheet.shell.confirmingDeletion = true
+                }
+            }
+        }
+    }
+
+    DeleteConfirmation {
+        objectName: "library-delete-confirmation"
+        converter: sheet.converter
+        shell: sheet.shell
+        shown: sheet.shell.confirmingDeletion && sheet.shell.showLibrary
+    }
+}

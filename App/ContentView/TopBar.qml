@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavrel.ConverterModel
+import Tavrel.DesignSystem
+import Tavrel.Localization
+import Tavrel.Presentation
+
+// The bar above the page: the app's mark, name and settings on home; the way
+// back (or the mark while a conversion runs), the page title and the MP3
+// badge elsewhere.
+Item {
+    id: bar
+
+    required property ConverterModel converter
+    required property Item shell
+
+    readonly property appTheme theme: ThemeEnvironment.theme
+    readonly property bool home: converter.screen === ConverterScreen.home
+
+    implicitHeight: row.implicitHeight + 16
+
+    RowLayout {
+        id: row
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(bar.width, 560) - 40
+        spacing: 11
+
+        AudioMark {
+            visible: bar.home || bar.converter.isConverting
+            size: 32
+            Layout.leftMargin: bar.home ? 0 : 6
+            Layout.rightMargin: bar.home ? 0 : 6
+        }
+
+        Text {
+            objectName: "app-name"
+            visible: bar.home
+            text: AppIdentity.name
+            font: Typography.adjusted(Typography.headline, Font.DemiBold)
+            color: bar.theme.ink
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+
+        SymbolButton {
+            objectName: "home"
+            visible: !bar.home && !bar.converter.isConverting
+            symbol: "chevron.backward"
+            text: L.text("home.back")
+            onClicked: bar.converter.goHome()
+        }
+
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: 44
+        }
+
+        Text {
+            objectName: "page-title"
+            visible: !bar.home
+            text: {
+                switch (bar.converter.screen) {
+                case ConverterScreen.result:
+                    return L.text("nav.result")
+                case ConverterScreen.converting:
+                    return L.text("nav.converting")
+                default:
+                    return L.text("nav.configure")
+                }
+            }
+            font: Typography.adjusted(Typography.subheadline, Font.DemiBold)
+            color: bar.theme.ink
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+
+        Item {
+            visible: !bar.home
+            Layout.fillWidth: true
+        }
+
+        FormatBadge {
+            visible: !bar.home
+            title: "MP3"
+            active: true
+        }
+
+        SymbolButton {
+            objectName: "settings"
+            visible: bar.home
+            symbol: "slider.horizontal.3"
+            text: L.text("settings.title")
+            onClicked: bar.shell.showSettings = true
+        }
+    }
+}
