@@ -78,11 +78,11 @@ Item {
                 width: root.columnWidth - 48
                 sourceComponent: {
                     switch (root.converter.screen) {
-                    case ConverterScreen.configure:
+                    case ConverterScreen.ConverterScreen.configure:
                         return configurePage
-                    case ConverterScreen.converting:
+                    case ConverterScreen.ConverterScreen.converting:
                         return convertingPage
-                    case ConverterScreen.result:
+                    case ConverterScreen.ConverterScreen.result:
                         return root.converter.result !== null ? resultPage : null
                     default:
                         return homePage

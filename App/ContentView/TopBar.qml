@@ -15,7 +15,7 @@ Item {
     required property Item shell
 
     readonly property appTheme theme: ThemeEnvironment.theme
-    readonly property bool home: converter.screen === ConverterScreen.home
+    readonly property bool home: converter.screen === ConverterScreen.ConverterScreen.home
 
     implicitHeight: row.implicitHeight + 16
 
@@ -62,9 +62,9 @@ Item {
             visible: !bar.home
             text: {
                 switch (bar.converter.screen) {
-                case ConverterScreen.result:
+                case ConverterScreen.ConverterScreen.result:
                     return L.text("nav.result")
-                case ConverterScreen.converting:
+                case ConverterScreen.ConverterScreen.converting:
                     return L.text("nav.converting")
                 default:
                     return L.text("nav.configure")
