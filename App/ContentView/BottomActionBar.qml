@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tavrel.ConverterModel
 import Tavrel.DesignSystem
+import Tavrel.Export
 import Tavrel.Localization
 
 // The bar under the page: the estimate and the convert button on configure,
@@ -16,7 +17,7 @@ Rectangle {
     readonly property int screen: converter.screen
 
     color: theme.background
-    visible: screen !== ConverterScreen.home && (screen !== ConverterScreen.result || converter.result !== null)
+    visible: screen !== ConverterScreen.ConverterScreen.home && (screen !== ConverterScreen.ConverterScreen.result || converter.result !== null)
     implicitHeight: visible ? column.implicitHeight + 28 : 0
 
     ColumnLayout {
@@ -28,7 +29,7 @@ Rectangle {
         spacing: 12
 
         RowLayout {
-            visible: bar.screen === ConverterScreen.configure
+            visible: bar.screen === ConverterScreen.ConverterScreen.configure
             Layout.fillWidth: true
 
             Text {
@@ -53,7 +54,7 @@ Rectangle {
             id: convert
 
             objectName: "convert"
-            visible: bar.screen === ConverterScreen.configure
+            visible: bar.screen === ConverterScreen.ConverterScreen.configure
             text: L.text("convert.button")
             enabled: !bar.converter.isBusy
             onClicked: bar.converter.convert()
@@ -76,16 +77,18 @@ Rectangle {
 
         SecondaryButton {
             objectName: "cancel-conversion"
-            visible: bar.screen === ConverterScreen.converting
+            visible: bar.screen === ConverterScreen.ConverterScreen.converting
             text: L.text("cancel")
             onClicked: bar.converter.cancel()
         }
 
-        // Stands where the share-sheet export button goes.
-        PrimaryButton {
-            objectName: "export"
-            visible: bar.screen === ConverterScreen.result && bar.converter.result !== null
-            text: L.text("export")
+        Loader {
+            Layout.fillWidth: true
+            active: bar.screen === ConverterScreen.ConverterScreen.result && bar.converter.result !== null
+            visible: active
+            sourceComponent: FullExportButton {
+                url: bar.converter.result.url
+            }
         }
     }
 }

@@ -24,8 +24,6 @@ T.Popup {
     focus: true
     closePolicy: presenter.working || dialogOpen ? T.Popup.NoAutoClose
                                                  : T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
-    Accessible.role: Accessible.Dialog
-    Accessible.name: L.text("export")
 
     onClosed: presenter.dismiss()
 
@@ -56,6 +54,8 @@ T.Popup {
 
     contentItem: ColumnLayout {
         spacing: 12
+        Accessible.role: Accessible.Dialog
+        Accessible.name: L.text("export")
 
         Text {
             Layout.fillWidth: true
