@@ -27,6 +27,7 @@ packages=(
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
     qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtquick-dialogs
     qml6-module-qtquick-shapes qml6-module-qttest qml6-module-qtqml-workerscript
+    qml6-module-qt-labs-folderlistmodel
     libqt6svg6
     libsoundtouch-dev
     fonts-inter fonts-jetbrains-mono fonts-material-design-icons-iconfont

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tavrel.ContentView
 import Tavrel.ConverterModel
 import Tavrel.DesignSystem
 import Tavrel.Export
@@ -17,7 +18,7 @@ Rectangle {
     readonly property int screen: converter.screen
 
     color: theme.background
-    visible: screen !== ConverterScreen.ConverterScreen.home && (screen !== ConverterScreen.ConverterScreen.result || converter.result !== null)
+    visible: screen !== Screens.home && (screen !== Screens.result || converter.result !== null)
     implicitHeight: visible ? column.implicitHeight + 28 : 0
 
     ColumnLayout {
@@ -29,7 +30,7 @@ Rectangle {
         spacing: 12
 
         RowLayout {
-            visible: bar.screen === ConverterScreen.ConverterScreen.configure
+            visible: bar.screen === Screens.configure
             Layout.fillWidth: true
 
             Text {
@@ -54,7 +55,7 @@ Rectangle {
             id: convert
 
             objectName: "convert"
-            visible: bar.screen === ConverterScreen.ConverterScreen.configure
+            visible: bar.screen === Screens.configure
             text: L.text("convert.button")
             enabled: !bar.converter.isBusy
             onClicked: bar.converter.convert()
@@ -77,17 +78,17 @@ Rectangle {
 
         SecondaryButton {
             objectName: "cancel-conversion"
-            visible: bar.screen === ConverterScreen.ConverterScreen.converting
+            visible: bar.screen === Screens.converting
             text: L.text("cancel")
             onClicked: bar.converter.cancel()
         }
 
         Loader {
             Layout.fillWidth: true
-            active: bar.screen === ConverterScreen.ConverterScreen.result && bar.converter.result !== null
+            active: bar.screen === Screens.result && bar.converter.result !== null
             visible: active
             sourceComponent: FullExportButton {
-                url: bar.converter.result.url
+                url: bar.converter.result ? bar.converter.result.url : ""
             }
         }
     }

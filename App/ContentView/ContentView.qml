@@ -78,11 +78,11 @@ Item {
                 width: root.columnWidth - 48
                 sourceComponent: {
                     switch (root.converter.screen) {
-                    case ConverterScreen.ConverterScreen.configure:
+                    case Screens.configure:
                         return configurePage
-                    case ConverterScreen.ConverterScreen.converting:
+                    case Screens.converting:
                         return convertingPage
-                    case ConverterScreen.ConverterScreen.result:
+                    case Screens.result:
                         return root.converter.result !== null ? resultPage : null
                     default:
                         return homePage

@@ -68,10 +68,12 @@ T.Button {
                 color: row.theme.ink
                 maximumLineCount: 1
                 elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
             }
             Text {
                 objectName: "history-item-size"
+                horizontalAlignment: Text.AlignLeft
                 text: row.sizeLine
                 font: Typography.caption
                 color: row.theme.secondary

@@ -29,6 +29,7 @@ ColumnLayout {
             color: page.theme.secondary
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
         }
         Text {
             text: L.text("home.title")
@@ -36,6 +37,7 @@ ColumnLayout {
             color: page.theme.ink
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
@@ -45,6 +47,7 @@ ColumnLayout {
             color: page.theme.secondary
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
         }
     }
 
@@ -131,6 +134,7 @@ ColumnLayout {
                 font: Typography.caption
                 color: page.theme.secondary
                 wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
             }
         }
@@ -161,6 +165,7 @@ ColumnLayout {
                 font: Typography.subheadline
                 color: page.theme.secondary
                 wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
                 Layout.fillWidth: true
             }
             SymbolIcon {
@@ -299,6 +304,7 @@ ColumnLayout {
                         font: Typography.adjusted(Typography.subheadline, Font.Medium)
                         color: page.theme.ink
                         wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignLeft
                         Layout.fillWidth: true
                     }
                     Text {
@@ -306,6 +312,7 @@ ColumnLayout {
                         font: Typography.caption
                         color: page.theme.secondary
                         wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignLeft
                         Layout.fillWidth: true
                     }
                 }

@@ -43,6 +43,7 @@ Sheet {
                 font: Typography.caption
                 color: sheet.theme.secondary
                 wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
             }
         }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tavrel.ContentView
 import Tavrel.ConverterModel
 import Tavrel.DesignSystem
 import Tavrel.Localization
@@ -15,7 +16,7 @@ Item {
     required property Item shell
 
     readonly property appTheme theme: ThemeEnvironment.theme
-    readonly property bool home: converter.screen === ConverterScreen.ConverterScreen.home
+    readonly property bool home: converter.screen === Screens.home
 
     implicitHeight: row.implicitHeight + 16
 
@@ -62,9 +63,9 @@ Item {
             visible: !bar.home
             text: {
                 switch (bar.converter.screen) {
-                case ConverterScreen.ConverterScreen.result:
+                case Screens.result:
                     return L.text("nav.result")
-                case ConverterScreen.ConverterScreen.converting:
+                case Screens.converting:
                     return L.text("nav.converting")
                 default:
                     return L.text("nav.configure")

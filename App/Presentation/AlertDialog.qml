@@ -53,6 +53,7 @@ T.Popup {
     closePolicy: T.Popup.NoAutoClose
     anchors.centerIn: parent
     width: parent ? Math.min(parent.width - 48, 340) : 0
+    implicitHeight: contentHeight + topPadding + bottomPadding
     padding: 20
     topPadding: 22
 
@@ -135,22 +136,42 @@ T.Popup {
                 visible: children.length > 0
             }
 
-            Flow {
+            // Side by side for two buttons or fewer, stacked for more.
+            Item {
                 id: buttons
 
-                readonly property bool stacked: alert.shownActions.length > 2
+                readonly property int count: alert.shownActions.length
+                readonly property real spacing: 8
+                readonly property real sharedWidth: (width - spacing * (count - 1)) / Math.max(count, 1)
+                readonly property real widest: {
+                    let widest = 0
+                    for (let i = 0; i < repeater.count; ++i) {
+                        const button = repeater.itemAt(i)
+                        if (button)
+                            widest = Math.max(widest, button.implicitWidth)
+                    }
+                    return widest
+                }
+                readonly property bool stacked: count > 2 || widest > sharedWidth
+                readonly property real buttonWidth: stacked ? width : sharedWidth
+
                 width: parent.width
-                spacing: 8
+                height: count === 0 ? 0 : stacked ? count * 44 + (count - 1) * spacing : 44
 
                 Repeater {
+                    id: repeater
+
                     model: alert.shownActions
 
                     ActionButton {
                         required property PresentationAction modelData
+                        required property int index
+                        readonly property int slot: LayoutMirroring.enabled ? buttons.count - 1 - index : index
+
                         choice: modelData
-                        width: buttons.stacked ? buttons.width
-                                               : (buttons.width - buttons.spacing * (alert.shownActions.length - 1))
-                                                 / alert.shownActions.length
+                        width: buttons.buttonWidth
+                        x: buttons.stacked ? 0 : slot * (buttons.buttonWidth + buttons.spacing)
+                        y: buttons.stacked ? index * (height + buttons.spacing) : 0
                         onClicked: alert.trigger(modelData)
                     }
                 }

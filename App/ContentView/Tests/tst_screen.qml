@@ -1,0 +1,270 @@
+import QtQuick
+import QtTest
+import Tavrel.ContentView
+import Tavrel.ConverterModel
+import Tavrel.Localization
+
+// The screen shell: bars and pages by screen, busy states, the import
+// overlay, the error and rename alerts, and window grabs.
+Item {
+    id: root
+
+    width: 430
+    height: 860
+
+    ScreenTestCase {
+        id: screen
+
+        name: "Screen"
+
+        // QAccessible::Role values as the bridge reports them.
+        readonly property int buttonRole: 0x2B
+        readonly property int progressRole: 0x30
+
+        function cleanup() {
+            AppLanguageSettings.selection = "system"
+            root.width = 430
+        }
+
+        function toConfigure() {
+            verify(harness.importAndWait(harness.writeRecording("take.wav", 2)))
+        }
+
+        function toResult() {
+            model.openResult(model.history[0].url)
+            waitForScreen(Screens.result)
+        }
+
+        function test_barsFollowTheScreen_data() {
+            const all = ["app-name", "settings", "import", "import-help", "home", "estimate", "convert",
+                         "cancel-conversion", "export"]
+            return [
+                { tag: "home", shown: ["app-name", "settings", "import", "import-help"], all: all, title: "" },
+                { tag: "configure", shown: ["home", "estimate", "convert"], all: all, title: "nav.configure" },
+                { tag: "converting", shown: ["cancel-conversion"], all: all, title: "nav.converting" },
+                { tag: "result", shown: ["home", "export"], all: all, title: "nav.result" },
+            ]
+        }
+
+        function test_barsFollowTheScreen(data) {
+            openScreen(1)
+            if (data.tag === "configure" || data.tag === "converting")
+                toConfigure()
+            if (data.tag === "converting")
+                verify(harness.holdConversion())
+            if (data.tag === "result")
+                toResult()
+            for (const name of data.all)
+                compare(shown(name) !== null, data.shown.includes(name), name)
+            const title = shown("page-title")
+            compare(title !== null, data.title !== "")
+            if (title)
+                compare(title.text, L.text(data.title))
+            if (data.tag === "converting") {
+                // No way back while the conversion runs, and the page keeps its progress.
+                verify(shown("conversion-progress"))
+                click("cancel-conversion")
+                waitForScreen(Screens.configure)
+            }
+        }
+
+        function test_backGoesHomeAndPagesStartAtTheTop_data() {
+            return [{ tag: "configure" }, { tag: "result" }]
+        }
+
+        function test_backGoesHomeAndPagesStartAtTheTop(data) {
+            openScreen(3)
+            const area = findChild(view, "page-area")
+            area.contentY = 40
+            if (data.tag === "configure")
+                toConfigure()
+            else
+                toResult()
+            compare(area.contentY, 0)
+            click("home")
+            compare(model.screen, Screens.home)
+            verify(shown("import"))
+        }
+
+        function test_convertIsDisabledWhileBusy() {
+            openScreen(0)
+            toConfigure()
+            const convert = shownItem("convert")
+            verify(convert.enabled)
+            model.analyzeClicks()
+            verify(model.isBusy)
+            verify(!convert.enabled)
+            tryCompare(model, "isAnalyzing", false, 30000)
+            verify(convert.enabled)
+            click("convert")
+            tryCompare(model, "screen", Screens.result, 30000)
+        }
+
+        function test_importOverlayBlocksEveryControl() {
+            openScreen(0)
+            const settings = shownItem("settings")
+            model.importFile(harness.writeRecording("long.wav", 30))
+            // The overlay and the disabled stack are in place before the
+            // import can end: the model sets its flag synchronously.
+            verify(model.isImporting)
+            verify(shownItem("import-overlay"))
+            verify(!findChild(view, "screen-stack").enabled)
+            verify(!settings.enabled)
+            compare(harness.accessible(shownItem("import-progress")).role, progressRole)
+            mouseClick(settings)
+            verify(!view.showSettings)
+            waitForScreen(Screens.configure)
+            compare(shown("import-overlay"), null)
+            verify(findChild(view, "screen-stack").enabled)
+        }
+
+        function test_errorAlertClosesAndOffersFeedback_data() {
+            return [
+                { tag: "ok", press: "error-ok", feedback: false },
+                { tag: "escape", key: Qt.Key_Escape, feedback: false },
+                { tag: "enter takes ok", key: Qt.Key_Return, feedback: false },
+                { tag: "feedback", press: "error-feedback", feedback: true },
+            ]
+        }
+
+        function test_errorAlertClosesAndOffersFeedback(data) {
+            openScreen(0)
+            model.errorMessage = "<b>Disk</b> full"
+            compare(shownItem("alert-message").text, "<b>Disk</b> full")
+            compare(shownItem("alert-message").textFormat, Text.PlainText)
+            if (data.press)
+                click(data.press)
+            else
+                keyClick(data.key)
+            compare(model.errorMessage, null)
+            compare(shown("alert-message"), null)
+            compare(view.showErrorFeedback, false)
+            if (data.feedback) {
+                tryCompare(view, "showErrorFeedback", true)
+                verify(shownItem("sheet-done"))
+                keyClick(Qt.Key_Escape)
+                compare(view.showErrorFeedback, false)
+                compare(shown("sheet-done"), null)
+            }
+        }
+
+        function test_renameAlert_data() {
+            return [
+                { tag: "valid name, Enter", name: "Interview", key: Qt.Key_Return, renamed: true },
+                { tag: "valid name, save", name: "Interview", press: "rename-save", renamed: true },
+                { tag: "empty name", name: "", press: "rename-save", renamed: false },
+                { tag: "name with a slash", name: "a/b", press: "rename-save", renamed: false },
+                { tag: "cancel", name: "Interview", press: "rename-cancel", renamed: false, cancelled: true },
+            ]
+        }
+
+        function test_renameAlert(data) {
+            openScreen(2)
+            toResult()
+            const before = model.result.url
+            // As the result page's rename control does.
+            view.exportName = FileNames.title(before)
+            view.showRename = true
+            const field = shownItem("export-name-field")
+            compare(field.text, "Take 2")
+            verify(field.activeFocus)
+            compare(field.selectedText, "Take 2")
+            keyClick(Qt.Key_Backspace)
+            for (const character of data.name)
+                keyClick(character)
+            compare(view.exportName, data.name)
+            if (data.press)
+                click(data.press)
+            else
+                keyClick(data.key)
+            compare(view.showRename, false)
+            compare(shown("export-name-field"), null)
+            if (data.renamed) {
+                compare(FileNames.fileName(model.result.url), "Interview.mp3")
+                verify(model.history.some(entry => FileNames.title(entry.url) === "Interview"))
+                compare(model.errorMessage, null)
+            } else {
+                compare(model.result.url, before)
+                compare(model.errorMessage, data.cancelled ? null : L.text("rename.error"))
+                compare(shown("alert-message") !== null, !data.cancelled)
+            }
+        }
+
+        function test_pageColumnKeepsAReadableWidthCentred_data() {
+            return [
+                { tag: "narrowest", width: 360, column: 312 },
+                { tag: "phone", width: 430, column: 382 },
+                { tag: "wide", width: 900, column: 512 },
+            ]
+        }
+
+        function test_pageColumnKeepsAReadableWidthCentred(data) {
+            root.width = data.width
+            openScreen(1)
+            const page = findChild(view, "page")
+            compare(page.width, data.column)
+            const left = page.mapToItem(root, 0, 0).x
+            compare(left, (data.width - data.column) / 2)
+        }
+
+        function test_accessibleNamesAndRoles() {
+            openScreen(1)
+            const settings = harness.accessible(shownItem("settings"))
+            compare(settings.role, buttonRole)
+            compare(settings.name, L.text("settings.title"))
+            compare(settings.focusable, true)
+            const row = harness.accessible(shownItem("history-item"))
+            compare(row.role, buttonRole)
+            compare(row.name, "Take 1")
+            compare(shownItem("import").Accessible.name, L.text("import.button"))
+            compare(shownItem("import-help").Accessible.name, L.text("import.voiceMemos"))
+            compare(shownItem("history-all").Accessible.name, L.text("history.all"))
+            // A screen reader presses through the bridge.
+            verify(harness.pressAccessibly(shownItem("settings")))
+            verify(view.showSettings)
+            verify(shownItem("sheet-done"))
+        }
+
+        function test_tabWalksInReadingOrder() {
+            openScreen(1)
+            const order = ["settings", "import", "import-help", "history-all", "history-item"]
+            shownItem("settings").forceActiveFocus()
+            for (let i = 1; i < order.length; ++i) {
+                keyClick(Qt.Key_Tab)
+                verify(shownItem(order[i]).activeFocus, order[i])
+            }
+        }
+
+        function test_grabs_data() {
+            const rows = []
+            for (const theme of ["studio", "midnight"]) {
+                for (const language of ["system", "ar"])
+                    rows.push({ tag: theme + " " + language, theme: theme, language: language })
+            }
+            return rows
+        }
+
+        function test_grabs(data) {
+            AppLanguageSettings.selection = data.language
+            openScreen(0, data.theme)
+            grab("home-empty", data.theme)
+            harness.addExports(4)
+            grab("home", data.theme)
+            model.errorMessage = L.text("error.storage")
+            verify(shownItem("alert-message"))
+            grab("alert", data.theme)
+            model.errorMessage = null
+            view.showLibrary = true
+            verify(shownItem("library-list"))
+            grab("library", data.theme)
+            view.showLibrary = false
+            toConfigure()
+            grab("configure", data.theme)
+            if (data.language === "ar") {
+                // Mirrored: the back button stands at the right edge.
+                const back = shownItem("home")
+                verify(back.mapToItem(root, 0, 0).x > root.width / 2)
+            }
+        }
+    }
+}
