@@ -22,34 +22,34 @@ QVariantList positionsOf(const QVariant& plan) { return plan.toMap().value(QStri
 
 } // namespace
 
-ConverterPages::RepairState ConverterPages::repairState(bool isAnalyzing, const QVariant& plan)
+QString ConverterPages::repairState(bool isAnalyzing, const QVariant& plan)
 {
     if (isAnalyzing)
-        return analysing;
+        return QStringLiteral("analysing");
     if (plan.isNull() || !plan.isValid())
-        return notScanned;
+        return QStringLiteral("notScanned");
     const QVariantMap facts = plan.toMap();
     if (!facts.value(QStringLiteral("isComplete")).toBool())
-        return tooDense;
+        return QStringLiteral("tooDense");
     if (facts.value(QStringLiteral("count")).toLongLong() == 0)
-        return noneFound;
-    return found;
+        return QStringLiteral("noneFound");
+    return QStringLiteral("found");
 }
 
-ConverterPages::Audition ConverterPages::audition(const QVariant& kind)
+QString ConverterPages::audition(const QVariant& kind)
 {
     if (kind.isNull() || !kind.isValid())
-        return noAudition;
+        return QStringLiteral("none");
     if (kind.typeId() == QMetaType::Bool)
-        return kind.toBool() ? repairedExcerpt : originalExcerpt;
+        return kind.toBool() ? QStringLiteral("repaired") : QStringLiteral("original");
     // An enumeration of the same three, in this order.
     const int value = kind.toInt();
-    return value == 1 ? originalExcerpt : value == 2 ? repairedExcerpt : noAudition;
+    return value == 1 ? QStringLiteral("original") : value == 2 ? QStringLiteral("repaired") : QStringLiteral("none");
 }
 
 bool ConverterPages::isCurrent(const QUrl& playingURL, const QVariant& kind, const QUrl& url)
 {
-    return !url.isEmpty() && playingURL == url && audition(kind) == noAudition;
+    return !url.isEmpty() && playingURL == url && audition(kind) == QStringLiteral("none");
 }
 
 double ConverterPages::playedShare(const QUrl& playingURL, const QUrl& url, double fraction)

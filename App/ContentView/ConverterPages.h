@@ -16,22 +16,17 @@ class ConverterPages : public QObject {
     QML_SINGLETON
 
 public:
-    // The repair card's states, in the order they are chosen.
-    enum RepairState { analysing, notScanned, tooDense, noneFound, found };
-    Q_ENUM(RepairState)
-
-    // What is playing, as the model's audition kind tells it.
-    enum Audition { noAudition, originalExcerpt, repairedExcerpt };
-    Q_ENUM(Audition)
-
     using QObject::QObject;
 
-    // `plan` is the model's repair plan: null, or a map with "count",
-    // "positions" and "isComplete".
-    Q_INVOKABLE static RepairState repairState(bool isAnalyzing, const QVariant& plan);
+    // The repair card's state, the first that applies: "analysing",
+    // "notScanned", "tooDense", "noneFound" or "found". `plan` is the model's
+    // repair plan: null, or a map with "count", "positions" and "isComplete".
+    // (Names rather than an enumeration: a singleton's enumerations do not
+    // reach QML here.)
+    Q_INVOKABLE static QString repairState(bool isAnalyzing, const QVariant& plan);
     // The model's audition kind (null or none, false or original, true or
-    // repaired) as one of the three.
-    Q_INVOKABLE static Audition audition(const QVariant& kind);
+    // repaired) as "none", "original" or "repaired".
+    Q_INVOKABLE static QString audition(const QVariant& kind);
     // Whether the model's playback is of the whole file `url`: an audition of
     // the same file is not.
     Q_INVOKABLE static bool isCurrent(const QUrl& playingURL, const QVariant& kind, const QUrl& url);

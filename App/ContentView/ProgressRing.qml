@@ -15,7 +15,7 @@ Item {
     readonly property string percent: PercentText.text(progress, AppLanguageSettings.language)
     readonly property real lineWidth: 8
 
-    objectName: "progress-ring"
+    objectName: "conversion-progress"
     implicitWidth: 190
     implicitHeight: 190
     Accessible.role: Accessible.ProgressBar

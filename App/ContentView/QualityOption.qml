@@ -8,7 +8,7 @@ import Tavrel.Localization
 
 // One bit rate to choose, as a card. At accessibility text sizes the badge and
 // the bit rate move under the title so the texts keep their width.
-T.AbstractButton {
+T.RadioButton {
     id: option
 
     required property ConverterModel converter
@@ -21,15 +21,17 @@ T.AbstractButton {
 
     objectName: "quality-" + quality.kbps
     Layout.fillWidth: true
+    // The model holds the choice: a click only asks for it.
+    checkable: false
+    autoExclusive: false
+    checked: selected
+    indicator: null
     padding: 15
     focusPolicy: Qt.StrongFocus
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
-    Accessible.role: Accessible.RadioButton
     Accessible.name: L.text(quality.titleKey)
     Accessible.description: L.text(quality.detailKey)
-    Accessible.checkable: true
-    Accessible.checked: selected
     Accessible.onPressAction: clicked()
     onClicked: converter.quality = quality.kbps
 

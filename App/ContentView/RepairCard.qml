@@ -14,9 +14,9 @@ Surface {
     required property ConverterModel converter
 
     readonly property appTheme theme: ThemeEnvironment.theme
-    readonly property int state: ConverterPages.repairState(converter.isAnalyzing, converter.repairPlan)
+    readonly property string state: ConverterPages.repairState(converter.isAnalyzing, converter.repairPlan)
     readonly property var plan: converter.repairPlan
-    readonly property int audition: ConverterPages.audition(converter.repairPreviewKind)
+    readonly property string audition: ConverterPages.audition(converter.repairPreviewKind)
 
     objectName: "repair-card"
 
@@ -42,7 +42,7 @@ Surface {
         }
 
         ColumnLayout {
-            visible: card.state === ConverterPages.analysing
+            visible: card.state === "analysing"
             Layout.fillWidth: true
             spacing: 4
 
@@ -81,7 +81,7 @@ Surface {
 
         TextButton {
             objectName: "repair-scan"
-            visible: card.state === ConverterPages.notScanned
+            visible: card.state === "notScanned"
             text: L.text("repair.scan")
             enabled: !card.converter.isBusy
             onClicked: card.converter.analyzeClicks()
@@ -89,7 +89,7 @@ Surface {
 
         Text {
             objectName: "repair-dense"
-            visible: card.state === ConverterPages.tooDense
+            visible: card.state === "tooDense"
             Layout.fillWidth: true
             text: L.text("repair.dense")
             font: Typography.subheadline
@@ -101,7 +101,7 @@ Surface {
 
         Text {
             objectName: "repair-none"
-            visible: card.state === ConverterPages.noneFound
+            visible: card.state === "noneFound"
             Layout.fillWidth: true
             text: L.text("repair.none")
             font: Typography.subheadline
@@ -112,7 +112,7 @@ Surface {
         }
 
         ColumnLayout {
-            visible: card.state === ConverterPages.found
+            visible: card.state === "found"
             Layout.fillWidth: true
             spacing: 12
 
@@ -154,7 +154,7 @@ Surface {
 
                     objectName: "repair-original"
                     text: L.text("repair.original")
-                    symbol: card.audition === ConverterPages.originalExcerpt && card.converter.isPlaying
+                    symbol: card.audition === "original" && card.converter.isPlaying
                             ? "pause.fill" : "play.fill"
                     onClicked: card.converter.previewRepair(false)
                 }
@@ -163,7 +163,7 @@ Surface {
 
                     objectName: "repair-preview"
                     text: L.text("repair.repaired")
-                    symbol: card.audition === ConverterPages.repairedExcerpt && card.converter.isPlaying
+                    symbol: card.audition === "repaired" && card.converter.isPlaying
                             ? "pause.fill" : "play.fill"
                     onClicked: card.converter.previewRepair(true)
                 }

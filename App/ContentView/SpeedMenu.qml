@@ -23,7 +23,6 @@ T.Button {
     rightPadding: 4
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: Math.max(44, implicitContentHeight + topPadding + bottomPadding)
-    Accessible.role: Accessible.ButtonMenu
     Accessible.name: L.text("playback.speed")
     Accessible.description: rateText
     Accessible.onPressAction: clicked()
@@ -73,7 +72,7 @@ T.Button {
             Repeater {
                 model: control.converter.playbackRates
 
-                T.Button {
+                T.MenuItem {
                     id: item
 
                     required property real modelData
@@ -87,10 +86,8 @@ T.Button {
                     rightPadding: 12
                     font: Typography.body
                     focusPolicy: Qt.StrongFocus
-                    Accessible.role: Accessible.MenuItem
+                    checked: chosen
                     Accessible.name: text
-                    Accessible.checkable: true
-                    Accessible.checked: chosen
                     Accessible.onPressAction: clicked()
                     onClicked: {
                         control.converter.setPlaybackRate(modelData)

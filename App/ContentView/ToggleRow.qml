@@ -21,10 +21,7 @@ T.Switch {
     checked: value
     implicitWidth: implicitContentWidth + implicitIndicatorWidth + spacing
     implicitHeight: Math.max(44, implicitContentHeight, implicitIndicatorHeight)
-    Accessible.role: Accessible.CheckBox
     Accessible.name: text
-    Accessible.checkable: true
-    Accessible.checked: checked
 
     onToggled: {
         edited(checked)

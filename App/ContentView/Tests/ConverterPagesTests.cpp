@@ -21,24 +21,23 @@ QVariant plan(qint64 count, bool complete, QVariantList positions = {})
 
 TEST(ConverterPages, ChoosesTheRepairCardsState)
 {
-    using P = ConverterPages;
     struct {
         const char* name;
         bool analysing;
         QVariant plan;
-        P::RepairState state;
+        const char* state;
     } cases[] = {
-        {"analysing wins over a plan", true, plan(3, true, {1.0, 2.0, 3.0}), P::analysing},
-        {"no plan", false, QVariant::fromValue(nullptr), P::notScanned},
-        {"no value at all", false, QVariant(), P::notScanned},
-        {"stopped at the limit, whatever the count", false, plan(256, false), P::tooDense},
-        {"incomplete and empty", false, plan(0, false), P::tooDense},
-        {"none found", false, plan(0, true), P::noneFound},
-        {"found", false, plan(1, true, {0.5}), P::found},
+        {"analysing wins over a plan", true, plan(3, true, {1.0, 2.0, 3.0}), "analysing"},
+        {"no plan", false, QVariant::fromValue(nullptr), "notScanned"},
+        {"no value at all", false, QVariant(), "notScanned"},
+        {"stopped at the limit, whatever the count", false, plan(256, false), "tooDense"},
+        {"incomplete and empty", false, plan(0, false), "tooDense"},
+        {"none found", false, plan(0, true), "noneFound"},
+        {"found", false, plan(1, true, {0.5}), "found"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(P::repairState(c.analysing, c.plan), c.state);
+        EXPECT_EQ(ConverterPages::repairState(c.analysing, c.plan), QString::fromLatin1(c.state));
     }
 }
 
@@ -50,19 +49,19 @@ TEST(ConverterPages, TellsAuditionsFromPlaybackOfTheWholeFile)
     struct {
         const char* name;
         QVariant kind;
-        P::Audition audition;
+        const char* audition;
     } kinds[] = {
-        {"none", QVariant::fromValue(nullptr), P::noAudition},
-        {"unchanged excerpt", QVariant(false), P::originalExcerpt},
-        {"repaired excerpt", QVariant(true), P::repairedExcerpt},
-        {"enumeration: none", QVariant(0), P::noAudition},
-        {"enumeration: unchanged", QVariant(1), P::originalExcerpt},
-        {"enumeration: repaired", QVariant(2), P::repairedExcerpt},
+        {"none", QVariant::fromValue(nullptr), "none"},
+        {"unchanged excerpt", QVariant(false), "original"},
+        {"repaired excerpt", QVariant(true), "repaired"},
+        {"enumeration: none", QVariant(0), "none"},
+        {"enumeration: unchanged", QVariant(1), "original"},
+        {"enumeration: repaired", QVariant(2), "repaired"},
     };
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.name);
-        EXPECT_EQ(P::audition(k.kind), k.audition);
-        EXPECT_EQ(P::isCurrent(file, k.kind, file), k.audition == P::noAudition);
+        EXPECT_EQ(P::audition(k.kind), QString::fromLatin1(k.audition));
+        EXPECT_EQ(P::isCurrent(file, k.kind, file), QString::fromLatin1(k.audition) == "none");
         EXPECT_FALSE(P::isCurrent(other, k.kind, file));
         // The waveform follows any playback of its file.
         EXPECT_EQ(P::playedShare(file, file, 0.25), 0.25);
