@@ -26,7 +26,7 @@ T.Button {
     Accessible.name: L.text("playback.speed")
     Accessible.description: rateText
     Accessible.onPressAction: clicked()
-    onClicked: menu.open()
+    onClicked: ratesMenu.open()
 
     contentItem: RowLayout {
         spacing: 6
@@ -52,7 +52,7 @@ T.Button {
     }
 
     T.Popup {
-        id: menu
+        id: ratesMenu
 
         objectName: "speed-menu"
         y: control.height
@@ -91,7 +91,7 @@ T.Button {
                     Accessible.onPressAction: clicked()
                     onClicked: {
                         control.converter.setPlaybackRate(modelData)
-                        menu.close()
+                        ratesMenu.close()
                     }
 
                     contentItem: RowLayout {
