@@ -89,7 +89,7 @@ T.Popup {
                 objectName: "export-save-copy"
                 text: L.text("export.saveCopy")
                 symbol: "square.and.arrow.down"
-                onClicked: saveDialog.item ? saveDialog.item.open() : saveDialog.active = true
+                onClicked: saveDialog.item ? saveDialog.item.offer() : saveDialog.active = true
             }
             ExportAction {
                 objectName: "export-open-with"
@@ -178,12 +178,14 @@ T.Popup {
     // kept for the next copy.
     Loader {
         id: saveDialog
+
+        objectName: "export-save-dialog"
         visible: false
         active: false
         source: "SaveCopyDialog.qml"
         onLoaded: {
             item.presenter = popup.presenter
-            item.open()
+            item.offer()
         }
     }
 }

@@ -5,13 +5,16 @@
 
 #include "TavrelCore/Platform/FileError.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QMetaObject>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
 
 #include <cstring>
+#include <optional>
 
 using tavrel::FileError;
 
@@ -37,6 +40,17 @@ CopyOutcome runCopy(const std::filesystem::path& source, const std::filesystem::
     } catch (const std::exception&) {
         return {CopyOutcome::Kind::failed};
     }
+}
+
+// The file a save dialog chose. The toolkit's own dialog names a typed name
+// as a bare absolute path rather than a file URL; both mean the same file.
+std::optional<QUrl> localTarget(const QUrl& chosen)
+{
+    if (chosen.isLocalFile())
+        return chosen;
+    if (chosen.scheme().isEmpty() && QDir::isAbsolutePath(chosen.path()))
+        return QUrl::fromLocalFile(chosen.path());
+    return std::nullopt;
 }
 
 // The fixed text, and the system's reason on a line of its own when there is one.
@@ -67,6 +81,19 @@ void FullExportPresenter::setUrl(const QUrl& url)
 }
 
 QString FullExportPresenter::fileName() const { return QFileInfo(url_.toLocalFile()).fileName(); }
+
+QUrl FullExportPresenter::suggestedFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QUrl::fromLocalFile(folder);
+}
+
+QUrl FullExportPresenter::targetIn(const QUrl& folder) const
+{
+    return QUrl::fromLocalFile(QDir(folder.toLocalFile()).filePath(fileName()));
+}
 
 void FullExportPresenter::setIsPresented(bool presented)
 {
@@ -101,12 +128,13 @@ void FullExportPresenter::finish(bool completed)
     emit finished(completed);
 }
 
-void FullExportPresenter::saveCopy(const QUrl& target)
+void FullExportPresenter::saveCopy(const QUrl& chosen)
 {
-    if (!acceptsActions() || !target.isLocalFile())
+    const auto target = localTarget(chosen);
+    if (!acceptsActions() || !target)
         return;
     setReplaceTarget({});
-    startCopy(target, false);
+    startCopy(*target, false);
 }
 
 void FullExportPresenter::confirmReplace()

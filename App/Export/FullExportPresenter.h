@@ -32,6 +32,10 @@ class FullExportPresenter : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QUrl url READ url WRITE setUrl NOTIFY urlChanged)
     Q_PROPERTY(QString fileName READ fileName NOTIFY urlChanged)
+    // Where the save dialog starts: the file's name in the user's music
+    // folder (the home folder when there is none).
+    Q_PROPERTY(QUrl suggestedFolder READ suggestedFolder CONSTANT)
+    Q_PROPERTY(QUrl suggestedTarget READ suggestedTarget NOTIFY urlChanged)
     // A popup is wanted (the button's state).
     Q_PROPERTY(bool isPresented READ isPresented WRITE setIsPresented NOTIFY isPresentedChanged)
     // The popup is open.
@@ -52,6 +56,10 @@ public:
     QUrl url() const { return url_; }
     void setUrl(const QUrl& url);
     QString fileName() const;
+    static QUrl suggestedFolder();
+    QUrl suggestedTarget() const { return targetIn(suggestedFolder()); }
+    // The file's name in `folder`.
+    Q_INVOKABLE QUrl targetIn(const QUrl& folder) const;
     bool isPresented() const { return isPresented_; }
     void setIsPresented(bool presented);
     bool shown() const { return shown_; }
@@ -60,7 +68,8 @@ public:
     QUrl replaceTarget() const { return replaceTarget_; }
 
     // The actions of the popup; ignored while no popup is shown or a copy runs.
-    Q_INVOKABLE void saveCopy(const QUrl& target);
+    // `chosen` is a file URL or an absolute path.
+    Q_INVOKABLE void saveCopy(const QUrl& chosen);
     Q_INVOKABLE void confirmReplace();
     Q_INVOKABLE void keepExisting();
     Q_INVOKABLE void openWith();

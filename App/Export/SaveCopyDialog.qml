@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Dialogs
-import QtCore
 import Tavrel.Localization
 import Tavrel.Export
 
@@ -10,10 +9,17 @@ FileDialog {
     property FullExportPresenter presenter: null
 
     title: L.text("export.saveCopy")
+    acceptLabel: L.text("export.save")
     fileMode: FileDialog.SaveFile
     options: FileDialog.DontUseNativeDialog | FileDialog.DontConfirmOverwrite
     nameFilters: ["MP3 (*.mp3)"]
-    currentFolder: StandardPaths.writableLocation(StandardPaths.MusicLocation)
-    selectedFile: presenter ? currentFolder + "/" + encodeURIComponent(presenter.fileName) : ""
+    currentFolder: presenter ? presenter.suggestedFolder : ""
+
+    // Opens with the file's own name in the folder chosen last.
+    function offer() {
+        selectedFile = presenter.targetIn(currentFolder)
+        open()
+    }
+
     onAccepted: presenter.saveCopy(selectedFile)
 }

@@ -175,6 +175,10 @@
         <source>“%@” already exists there. Replace it with this copy?</source>
         <translation>“%@” already exists there. Replace it with this copy?</translation>
     </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
     <message id="export.saveCopy">
         <source>Save a copy…</source>
         <translation>Save a copy…</translation>

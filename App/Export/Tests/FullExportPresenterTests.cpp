@@ -140,7 +140,8 @@ TEST_F(FullExportPresenterTest, SavesACopyAndReplacesOnlyAfterConfirmation)
 {
     const fs::path target = folder / "Music" / "take.mp3";
     present();
-    presenter.saveCopy(urlOf(target));
+    // As a save dialog may name it: a bare absolute path.
+    presenter.saveCopy(QUrl(QString::fromStdString(target.string())));
     EXPECT_TRUE(presenter.working());
     ASSERT_TRUE(waitForCopy());
     EXPECT_EQ(read(target), read(mp3));
