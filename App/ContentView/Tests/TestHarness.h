@@ -32,6 +32,8 @@ public:
     ~TestHarness() override;
 
     ConverterModel* model() const { return model_.get(); }
+    // The current model's folders and fakes; null before makeModel().
+    modeltest::ModelHarness* folders() const { return folders_.get(); }
     QString artefactFolder() const { return artefactFolder_; }
 
     // A fresh model on new folders; the previous model and its folders go.
