@@ -86,14 +86,15 @@ Item {
         }
 
         // Saves the window, checks that every shown text is drawn, and that
-        // `edgeItem` stands at its edge for the language's direction.
+        // `edgeItem` stands at its edge for the language's direction. The
+        // grab lays the window out, so the positions read after it are final.
         function checkPage(page, code, edgeItem, leading) {
+            verify(harness.grab(host, page + "-studio-" + code))
             const missing = harness.missingGlyphs(host.Window.window.contentItem)
             verify(missing.length === 0, page + ": " + missing.join("; "))
             const item = shownItem(edgeItem)
             const right = item.mapToItem(root, item.width / 2, 0).x > root.width / 2
             compare(right, leading === (code === "ar"), page + ": " + edgeItem + " on the wrong side")
-            verify(harness.grab(host, page + "-studio-" + code))
         }
     }
 }
