@@ -55,7 +55,7 @@ ColumnLayout {
             Rectangle {
                 objectName: "slider-fill"
                 x: slider.mirrored ? parent.width - width : 0
-                width: slider.visualPosition * parent.width
+                width: slider.position * parent.width
                 height: parent.height
                 radius: 2
                 color: controls.theme.accent
