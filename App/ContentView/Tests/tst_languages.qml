@@ -36,6 +36,8 @@ Item {
 
         function cleanup() {
             AppLanguageSettings.selection = "system"
+            root.height = 860
+            tryCompare(root.Window.window, "height", 860)
         }
 
         function test_glyphCheck_data() {
@@ -79,6 +81,8 @@ Item {
             verify(harness.importAndWait(harness.writeRecording(data.name + ".wav", 2)))
             // The way back stands at the leading edge.
             checkPage("configure", data.code, "home", true)
+            // Nothing is played yet, in either direction.
+            compare(findChild(shownItem("source-progress"), "slider-fill").width, 0)
 
             click("convert")
             waitForScreen(Screens.result)
@@ -89,6 +93,13 @@ Item {
         // `edgeItem` stands at its edge for the language's direction. The
         // grab lays the window out, so the positions read after it are final.
         function checkPage(page, code, edgeItem, leading) {
+            // The window grows to show the whole page at once; a first
+            // rendering lays the page out, so that its height is known.
+            root.height = 860
+            grabImage(host)
+            const area = findChild(view, "page-area")
+            root.height += Math.max(0, Math.ceil(area.contentHeight - area.height))
+            tryCompare(host.Window.window, "height", root.height)
             verify(harness.grab(host, page + "-studio-" + code))
             const missing = harness.missingGlyphs(host.Window.window.contentItem)
             verify(missing.length === 0, page + ": " + missing.join("; "))
