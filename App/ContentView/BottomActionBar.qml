@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Tavrel.ContentView
 import Tavrel.ConverterModel
 import Tavrel.DesignSystem
+import Tavrel.Export
 import Tavrel.Localization
 
 // The bar under the page: the estimate and the convert button on configure,
@@ -82,11 +83,13 @@ Rectangle {
             onClicked: bar.converter.cancel()
         }
 
-        // Stands where the share-sheet export button goes.
-        PrimaryButton {
-            objectName: "export"
-            visible: bar.screen === Screens.result && bar.converter.result !== null
-            text: L.text("export")
+        Loader {
+            Layout.fillWidth: true
+            active: bar.screen === Screens.result && bar.converter.result !== null
+            visible: active
+            sourceComponent: FullExportButton {
+                url: bar.converter.result ? bar.converter.result.url : ""
+            }
         }
     }
 }

@@ -1,11 +1,13 @@
 import QtQuick
+import QtQuick.Layouts
 import Tavrel.ContentView
 import Tavrel.ConverterModel
 import Tavrel.DesignSystem
 import Tavrel.Localization
 
-// The configure page's facts of the imported file: its name, duration and size.
-Column {
+// The configure page: the imported file with its playback, the bit rate, the
+// speech effects and click repair. Every control writes the model.
+ColumnLayout {
     id: page
 
     required property ConverterModel converter
@@ -13,36 +15,132 @@ Column {
 
     readonly property appTheme theme: ThemeEnvironment.theme
     readonly property var info: converter.info
+    readonly property bool ready: converter.input.toString() !== "" && info !== null
 
-    spacing: 8
+    spacing: 24
+    visible: ready
 
-    Eyebrow {
-        width: page.width
-        title: L.text("configure.title")
-        horizontalAlignment: Text.AlignLeft
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 6
+
+        Eyebrow {
+            title: L.text("step.configure")
+        }
+        Text {
+            Layout.fillWidth: true
+            text: L.text("configure.title")
+            font: Typography.adjusted(Typography.title2, Font.Bold)
+            color: page.theme.ink
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
     }
 
-    Text {
-        objectName: "input-name"
-        width: page.width
-        text: FileNames.fileName(page.converter.input)
-        textFormat: Text.PlainText
-        font: Typography.adjusted(Typography.headline, Font.DemiBold)
-        color: page.theme.ink
-        elide: Text.ElideMiddle
-        horizontalAlignment: Text.AlignLeft
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
+    AudioCard {
+        converter: page.converter
+        url: page.converter.input
+        duration: page.info ? page.info.duration : 0
+        bytes: page.info ? page.info.bytes : 0
+        waveform: page.converter.waveform
+        source: true
     }
 
-    Text {
-        objectName: "input-facts"
-        horizontalAlignment: Text.AlignLeft
-        width: page.width
-        text: page.info ? page.converter.time(page.info.duration) + " · " + page.converter.size(page.info.bytes) : ""
+    ColumnLayout {
+        objectName: "quality-section"
+        Layout.fillWidth: true
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            Text {
+                text: L.text("quality.title")
+                font: Typography.headline
+                color: page.theme.ink
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            Text {
+                text: "MP3"
+                font: Typography.adjusted(Typography.caption, Font.Bold, true)
+                color: page.theme.accent
+            }
+        }
+
+        Repeater {
+            model: ConverterPages.qualityOptions()
+
+            QualityOption {
+                required property var modelData
+
+                converter: page.converter
+                quality: modelData
+            }
+        }
+
+        Text {
+            Layout.fillWidth: true
+            text: L.text("quality.note")
+            font: Typography.caption
+            color: page.theme.secondary
+            wrapMode: Text.Wrap
+        }
+    }
+
+    Surface {
+        objectName: "effects-card"
+
+        ColumnLayout {
+            width: parent.width
+            spacing: 12
+
+            ToggleRow {
+                objectName: "noise-reduction"
+                Layout.fillWidth: true
+                text: L.text("audio.denoise")
+                value: page.converter.noiseReduction
+                onEdited: on => page.converter.noiseReduction = on
+            }
+            ToggleRow {
+                objectName: "voice-enhancement"
+                Layout.fillWidth: true
+                text: L.text("audio.voice")
+                value: page.converter.voiceEnhancement
+                onEdited: on => page.converter.voiceEnhancement = on
+            }
+            Text {
+                Layout.fillWidth: true
+                text: L.text("audio.denoiseHint")
+                font: Typography.caption
+                color: page.theme.secondary
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+
+    RepairCard {
+        converter: page.converter
+    }
+
+    SymbolLabel {
+        objectName: "estimate-larger"
+        visible: page.converter.estimateIsLarger
+        Layout.fillWidth: true
+        symbol: "info.circle"
+        text: L.text("estimate.larger")
+    }
+
+    SymbolLabel {
+        objectName: "notice"
+        visible: page.converter.notice !== null
+        Layout.fillWidth: true
+        symbol: "pause.circle"
+        text: page.converter.notice ?? ""
         font: Typography.subheadline
-        color: page.theme.secondary
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
     }
 }

@@ -1,27 +1,102 @@
 import QtQuick
+import QtQuick.Layouts
+import Tavrel.ContentView
 import Tavrel.ConverterModel
 import Tavrel.DesignSystem
 import Tavrel.Localization
 
-// The converting page's progress.
-Column {
+// The converting page: the progress ring, the file being converted and its
+// route to MP3.
+ColumnLayout {
     id: page
 
     required property ConverterModel converter
     required property Item shell
 
     readonly property appTheme theme: ThemeEnvironment.theme
+    readonly property bool hasInput: converter.input.toString() !== ""
 
-    spacing: 12
+    spacing: 26
 
-    Text {
-        objectName: "conversion-progress"
-        width: page.width
-        text: Math.round(page.converter.progress * 100) + " %"
-        font: Typography.adjusted(Typography.largeTitle, Font.Bold)
-        color: page.theme.ink
-        horizontalAlignment: Text.AlignHCenter
-        Accessible.role: Accessible.ProgressBar
-        Accessible.name: L.text("converting")
+    Item {
+        Layout.preferredHeight: 24
     }
+
+    ProgressRing {
+        Layout.alignment: Qt.AlignHCenter
+        progress: page.converter.progress
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 10
+
+        Text {
+            Layout.fillWidth: true
+            text: L.text("converting")
+            font: Typography.adjusted(Typography.title2, Font.DemiBold)
+            color: page.theme.ink
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Text {
+            objectName: "converting-name"
+            Layout.fillWidth: true
+            text: page.hasInput ? FileNames.fileName(page.converter.input) : ""
+            textFormat: Text.PlainText
+            font: Typography.subheadline
+            color: page.theme.secondary
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+    }
+
+    Surface {
+        objectName: "route-card"
+
+        ColumnLayout {
+            width: parent.width
+            spacing: 12
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                FormatBadge {
+                    objectName: "route-from"
+                    title: page.hasInput ? ConverterPages.formatName(page.converter.input) : "M4A"
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                SymbolIcon {
+                    name: "arrow.forward"
+                    color: page.theme.secondary
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                FormatBadge {
+                    objectName: "route-to"
+                    title: "MP3"
+                    active: true
+                }
+            }
+            Text {
+                Layout.fillWidth: true
+                text: L.text("foreground.hint")
+                font: Typography.subheadline
+                color: page.theme.secondary
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+
+    PrivacyLine {}
 }

@@ -1,11 +1,13 @@
 import QtQuick
+import QtQuick.Layouts
 import Tavrel.ContentView
 import Tavrel.ConverterModel
 import Tavrel.DesignSystem
 import Tavrel.Localization
 
-// The result page: the export's name and the way back home.
-Column {
+// The result page: the finished MP3 with its playback, renaming, the size
+// against the source, another conversion or back to the options, feedback.
+ColumnLayout {
     id: page
 
     required property ConverterModel converter
@@ -14,25 +16,158 @@ Column {
     required property var result
 
     readonly property appTheme theme: ThemeEnvironment.theme
+    // Only a result a conversion has just made knows its source.
+    readonly property bool fresh: result.hasSourceBytes
 
-    spacing: 16
+    spacing: 22
 
-    Text {
-        objectName: "result-name"
-        width: page.width
-        text: FileNames.fileName(page.result.url)
-        textFormat: Text.PlainText
-        font: Typography.adjusted(Typography.headline, Font.DemiBold)
-        color: page.theme.ink
-        elide: Text.ElideMiddle
-        horizontalAlignment: Text.AlignLeft
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
+    RowLayout {
+        objectName: "result"
+        Layout.fillWidth: true
+        spacing: 13
+        Accessible.role: Accessible.Heading
+        Accessible.name: L.text("result.title")
+
+        Rectangle {
+            Layout.alignment: Qt.AlignTop
+            implicitWidth: 42
+            implicitHeight: 42
+            radius: 21
+            color: Qt.rgba(page.theme.positive.r, page.theme.positive.g, page.theme.positive.b, 0.1)
+
+            SymbolIcon {
+                anchors.centerIn: parent
+                name: "checkmark"
+                size: Typography.title3.pixelSize
+                color: page.theme.positive
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 5
+
+            Text {
+                Layout.fillWidth: true
+                text: L.text("result.title")
+                font: Typography.adjusted(Typography.title2, Font.Bold)
+                color: page.theme.ink
+                wrapMode: Text.Wrap
+                Accessible.ignored: true
+            }
+            Text {
+                Layout.fillWidth: true
+                text: L.text("result.originalKept")
+                font: Typography.subheadline
+                color: page.theme.secondary
+                wrapMode: Text.Wrap
+            }
+        }
     }
 
-    SecondaryButton {
-        objectName: "another"
-        text: L.text("result.another")
-        onClicked: page.converter.goHome()
+    AudioCard {
+        converter: page.converter
+        url: page.result.url
+        duration: page.result.duration
+        bytes: page.result.bytes
+        waveform: page.result.waveform
+        source: false
+    }
+
+    TextButton {
+        objectName: "rename-export"
+        symbol: "pencil"
+        text: L.text("rename.title")
+        onClicked: {
+            page.shell.exportName = FileNames.title(page.result.url)
+            page.shell.showRename = true
+        }
+    }
+
+    RowLayout {
+        objectName: "size-comparison"
+        visible: page.fresh
+        Layout.fillWidth: true
+        Layout.leftMargin: 4
+        Layout.rightMargin: 4
+
+        ColumnLayout {
+            spacing: 6
+
+            Eyebrow {
+                title: L.text("file.original")
+            }
+            Text {
+                objectName: "size-original"
+                text: page.converter.size(page.result.sourceBytes)
+                font: Typography.adjusted(Typography.subheadline, Font.Medium)
+                color: page.theme.ink
+                Accessible.role: Accessible.StaticText
+                Accessible.name: L.text("file.original") + " " + text
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        SymbolIcon {
+            name: "arrow.forward"
+            color: page.theme.secondary
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        ColumnLayout {
+            spacing: 6
+
+            Eyebrow {
+                Layout.alignment: Qt.AlignRight
+                title: L.text("file.converted")
+            }
+            Text {
+                objectName: "size-converted"
+                Layout.alignment: Qt.AlignRight
+                text: page.converter.size(page.result.bytes)
+                font: Typography.adjusted(Typography.subheadline, Font.DemiBold)
+                color: page.theme.accent
+                Accessible.role: Accessible.StaticText
+                Accessible.name: L.text("file.converted") + " " + text
+            }
+        }
+    }
+
+    PlaybackControls {
+        Layout.fillWidth: true
+        converter: page.converter
+        url: page.result.url
+        duration: page.result.duration
+        source: false
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 18
+
+        TextButton {
+            objectName: "another"
+            text: L.text("result.another")
+            font: Typography.adjusted(Typography.subheadline, Font.Medium)
+            onClicked: page.converter.goHome()
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        TextButton {
+            objectName: "adjust"
+            visible: page.fresh
+            text: L.text("result.adjust")
+            font: Typography.adjusted(Typography.subheadline, Font.Medium)
+            onClicked: page.converter.editConversion()
+        }
+    }
+
+    // The feedback button (Tavrel.Settings' FeedbackButton) stands here, in
+    // the subheadline style, once that module is part of the screen.
+    Item {
+        objectName: "feedback-spot"
+        Layout.fillWidth: true
     }
 }

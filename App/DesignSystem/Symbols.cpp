@@ -7,6 +7,7 @@ namespace {
 constexpr Symbols::Glyph glyphs[] = {
     {"arrow.forward", "arrow_forward", 0xE5C8, true},
     {"arrow.up.doc", "upload_file", 0xE9FC, false},
+    {"arrow.up.forward.app", "open_in_new", 0xE89E, true},
     {"arrow.up.right", "north_east", 0xF1E1, true},
     {"checkmark", "check", 0xE5CA, false},
     {"checkmark.circle", "check_circle_outline", 0xE92D, false},
@@ -17,6 +18,7 @@ constexpr Symbols::Glyph glyphs[] = {
     {"circle", "radio_button_unchecked", 0xE836, false},
     {"doc.on.doc", "content_copy", 0xE14D, false},
     {"envelope", "mail_outline", 0xE0E1, false},
+    {"folder", "folder", 0xE2C7, false},
     {"globe", "language", 0xE894, false},
     {"hand.raised", "front_hand", 0xE769, false},
     {"info.circle", "info_outline", 0xE88F, false},
@@ -29,6 +31,7 @@ constexpr Symbols::Glyph glyphs[] = {
     {"plus", "add", 0xE145, false},
     {"slider.horizontal.3", "tune", 0xE429, false},
     {"speedometer", "speed", 0xE9E4, false},
+    {"square.and.arrow.down", "save_alt", 0xE171, false},
     {"square.and.arrow.up", "ios_share", 0xE6B8, false},
     {"star", "star_outline", 0xF06F, false},
     {"trash", "delete_outline", 0xE92E, false},

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>تصدير</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>نسخ الملف</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>لم يتمكن أي برنامج من فتح ملف MP3.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>فتح باستخدام…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>استبدال</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>«%@» موجود هناك بالفعل. هل تريد استبداله بهذه النسخة؟</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>حفظ نسخة…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>تعذّر حفظ النسخة.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>جارٍ حفظ النسخة…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>تعذّر إظهار المجلد.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>إظهار في المجلد</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>تم النسخ</translation>

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>রপ্তানি</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>ফাইল কপি করুন</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>কোনো প্রোগ্রাম MP3 খুলতে পারেনি।</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>এর মাধ্যমে খুলুন…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>প্রতিস্থাপন করুন</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>“%@” সেখানে আগে থেকেই আছে। এই কপি দিয়ে প্রতিস্থাপন করবেন?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>সংরক্ষণ</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>একটি কপি সংরক্ষণ করুন…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>কপিটি সংরক্ষণ করা যায়নি।</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>কপি সংরক্ষণ করা হচ্ছে…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>ফোল্ডারটি দেখানো যায়নি।</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>ফোল্ডারে দেখান</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>কপি হয়েছে</translation>

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Exporta</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Copia el fitxer</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>Cap programa no ha pogut obrir l’MP3.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Obre amb…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Substitueix</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>«%@» ja existeix en aquesta ubicació. Vols substituir-lo per aquesta còpia?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Desa</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Desa una còpia…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>No s’ha pogut desar la còpia.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>S’està desant la còpia…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>No s’ha pogut mostrar la carpeta.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Mostra a la carpeta</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Copiada</translation>

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Exportovat</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Kopírovat soubor</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>Žádný program nedokázal otevřít MP3.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Otevřít v aplikaci…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Nahradit</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>„%@“ tam už existuje. Nahradit touto kopií?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Uložit kopii…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>Kopii se nepodařilo uložit.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>Ukládání kopie…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>Složku se nepodařilo zobrazit.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Zobrazit ve složce</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Zkopírováno</translation>

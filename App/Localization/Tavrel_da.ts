@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Eksporter</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Kopier fil</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>Intet program kunne åbne MP3-filen.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Åbn med…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Erstat</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>“%@” findes allerede der. Vil du erstatte den med denne kopi?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Gem en kopi…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>Kopien kunne ikke gemmes.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>Gemmer kopien…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>Mappen kunne ikke vises.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Vis i mappe</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Kopieret</translation>

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Datei kopieren</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>Kein Programm konnte das MP3 öffnen.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Öffnen mit …</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>„%@“ ist dort bereits vorhanden. Durch diese Kopie ersetzen?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Kopie speichern …</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>Die Kopie konnte nicht gespeichert werden.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>Kopie wird gespeichert …</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>Der Ordner konnte nicht angezeigt werden.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Kopiert</translation>

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Εξαγωγή</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Αντιγραφή αρχείου</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>Κανένα πρόγραμμα δεν μπόρεσε να ανοίξει το MP3.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Άνοιγμα με…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Αντικατάσταση</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>Το «%@» υπάρχει ήδη εκεί. Αντικατάσταση με αυτό το αντίγραφο;</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Αποθήκευση αντιγράφου…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του αντιγράφου.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>Γίνεται αποθήκευση του αντιγράφου…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>Δεν ήταν δυνατή η εμφάνιση του φακέλου.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Εμφάνιση στον φάκελο</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Αντιγράφηκε</translation>

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Export</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Copy file</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>No program could open the MP3.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Open with…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Replace</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>“%@” already exists there. Replace it with this copy?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Save a copy…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>The copy could not be saved.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>Saving the copy…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>The folder could not be shown.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Show in folder</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Copied</translation>

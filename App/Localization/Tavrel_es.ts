@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Copiar archivo</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>Ningún programa ha podido abrir el MP3.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Abrir con…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>«%@» ya existe en esa ubicación. ¿Reemplazarlo por esta copia?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Guardar una copia…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>No se ha podido guardar la copia.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>Guardando la copia…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>No se ha podido mostrar la carpeta.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Copiada</translation>

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Vie</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Kopioi tiedosto</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>Mikään ohjelma ei voinut avata MP3-tiedostoa.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Avaa sovelluksella…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Korvaa</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>Kohteessa on jo ”%@”. Korvataanko se tällä kopiolla?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Tallenna</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Tallenna kopio…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>Kopiota ei voitu tallentaa.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>Tallennetaan kopiota…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>Kansiota ei voitu näyttää.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Näytä kansiossa</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Kopioitu</translation>

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Copier le fichier</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>Aucun programme n’a pu ouvrir le MP3.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Ouvrir avec…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>« %@ » existe déjà à cet emplacement. Le remplacer par cette copie ?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Enregistrer une copie…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>Impossible d’enregistrer la copie.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>Enregistrement de la copie…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>Impossible d’afficher le dossier.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Copiée</translation>

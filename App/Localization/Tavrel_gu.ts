@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>એક્સપોર્ટ કરો</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>ફાઇલ કૉપિ કરો</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>કોઈ પ્રોગ્રામ MP3 ખોલી શક્યો નહીં.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>આની સાથે ખોલો…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>બદલો</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>“%@” ત્યાં પહેલેથી છે. તેને આ કૉપિથી બદલીએ?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>સાચવો</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>કૉપિ સાચવો…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>કૉપિ સાચવી શકાઈ નહીં.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>કૉપિ સાચવી રહ્યાં છીએ…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>ફોલ્ડર બતાવી શકાયું નહીં.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>ફોલ્ડરમાં બતાવો</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>કૉપિ કર્યું</translation>

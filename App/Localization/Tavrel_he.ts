@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>ייצוא</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>העתקת הקובץ</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>אף תוכנה לא הצליחה לפתוח את ה‑MP3.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>פתיחה באמצעות…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>החלפה</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>״%@״ כבר קיים שם. להחליף אותו בעותק הזה?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>שמירה</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>שמירת עותק…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>לא ניתן היה לשמור את העותק.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>שומרים את העותק…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>לא ניתן היה להציג את התיקייה.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>הצגה בתיקייה</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>הועתק</translation>

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>एक्सपोर्ट करें</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>फ़ाइल कॉपी करें</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>कोई भी प्रोग्राम MP3 नहीं खोल सका।</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>इसके साथ खोलें…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>बदलें</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>“%@” वहाँ पहले से मौजूद है। क्या इसे इस कॉपी से बदलें?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>सेव करें</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>कॉपी सेव करें…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>कॉपी सेव नहीं हो सकी।</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>कॉपी सेव हो रही है…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>फ़ोल्डर दिखाया नहीं जा सका।</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>फ़ोल्डर में दिखाएँ</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>कॉपी हो गया</translation>

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Izvezi</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Kopiraj datoteku</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>Nijedan program nije mogao otvoriti MP3.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Otvori pomoću…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Zamijeni</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>„%@” već postoji na tom mjestu. Zamijeniti ga ovom kopijom?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Spremi</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Spremi kopiju…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>Kopiju nije moguće spremiti.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>Spremanje kopije…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>Mapu nije moguće prikazati.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Prikaži u mapi</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Kopirano</translation>

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Exportálás</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Fájl másolása</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>Egyik program sem tudta megnyitni az MP3-at.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Megnyitás ezzel…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Csere</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>„%@” már létezik ott. Lecseréled erre a másolatra?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Mentés</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Másolat mentése…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>A másolat nem menthető.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>Másolat mentése folyamatban…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>A mappa nem jeleníthető meg.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Megjelenítés mappában</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Másolva</translation>

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Copia file</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>Nessun programma è riuscito ad aprire l’MP3.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Apri con…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Sostituisci</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>«%@» esiste già in quella posizione. Sostituirlo con questa copia?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Salva una copia…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>Impossibile salvare la copia.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>Salvataggio della copia…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>Impossibile mostrare la cartella.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Copiato</translation>

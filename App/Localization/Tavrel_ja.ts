@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>書き出す</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>ファイルをコピー</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>MP3 を開けるアプリケーションがありませんでした。</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>アプリケーションで開く…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>置き換える</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>「%@」はその場所にすでにあります。このコピーで置き換えますか？</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>コピーを保存…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>コピーを保存できませんでした。</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>コピーを保存中…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>フォルダを表示できませんでした。</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>フォルダに表示</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>コピーしました</translation>

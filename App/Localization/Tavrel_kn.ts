@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>ರಫ್ತು ಮಾಡಿ</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>ಫೈಲ್ ನಕಲಿಸಿ</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>ಯಾವುದೇ ಪ್ರೋಗ್ರಾಂಗೆ MP3 ತೆರೆಯಲು ಸಾಧ್ಯವಾಗಲಿಲ್ಲ.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>ಇದರೊಂದಿಗೆ ತೆರೆಯಿರಿ…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>ಬದಲಾಯಿಸಿ</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>“%@” ಈಗಾಗಲೇ ಅಲ್ಲಿದೆ. ಅದನ್ನು ಈ ನಕಲಿನೊಂದಿಗೆ ಬದಲಾಯಿಸಬೇಕೇ?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>ಉಳಿಸಿ</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>ನಕಲನ್ನು ಉಳಿಸಿ…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>ನಕಲನ್ನು ಉಳಿಸಲಾಗಲಿಲ್ಲ.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>ನಕಲನ್ನು ಉಳಿಸಲಾಗುತ್ತಿದೆ…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>ಫೋಲ್ಡರ್ ತೋರಿಸಲಾಗಲಿಲ್ಲ.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>ಫೋಲ್ಡರ್‌ನಲ್ಲಿ ತೋರಿಸಿ</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>ನಕಲಿಸಲಾಗಿದೆ</translation>

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>내보내기</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>파일 복사</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>MP3를 열 수 있는 프로그램이 없습니다.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>다른 프로그램으로 열기…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>바꾸기</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>그 위치에 ‘%@’ 파일이 이미 있습니다. 이 사본으로 바꿀까요?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>사본 저장…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>사본을 저장할 수 없습니다.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>사본 저장 중…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>폴더를 표시할 수 없습니다.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>폴더에서 보기</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>복사됨</translation>

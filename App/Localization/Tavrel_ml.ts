@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>എക്‌സ്‌പോർട്ട് ചെയ്യുക</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>ഫയൽ പകർത്തുക</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>ഒരു പ്രോഗ്രാമിനും MP3 തുറക്കാനായില്ല.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>ഉപയോഗിച്ച് തുറക്കുക…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>മാറ്റിസ്ഥാപിക്കുക</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>“%@” ഇതിനകം അവിടെയുണ്ട്. ഈ പകർപ്പ് ഉപയോഗിച്ച് അത് മാറ്റിസ്ഥാപിക്കണോ?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>സംരക്ഷിക്കുക</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>ഒരു പകർപ്പ് സംരക്ഷിക്കുക…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>പകർപ്പ് സംരക്ഷിക്കാനായില്ല.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>പകർപ്പ് സംരക്ഷിക്കുന്നു…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>ഫോൾഡർ കാണിക്കാനായില്ല.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>ഫോൾഡറിൽ കാണിക്കുക</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>പകർത്തി</translation>

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>एक्सपोर्ट करा</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>फाइल कॉपी करा</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>कोणताही प्रोग्राम MP3 उघडू शकला नाही.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>यासह उघडा…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>बदला</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>“%@” तिथे आधीच आहे. ती या कॉपीने बदलायची?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>सेव्ह करा</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>कॉपी सेव्ह करा…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>कॉपी सेव्ह करता आली नाही.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>कॉपी सेव्ह करत आहे…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>फोल्डर दाखवता आले नाही.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>फोल्डरमध्ये दाखवा</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>कॉपी केले</translation>

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Eksport</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Salin fail</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>Tiada program yang dapat membuka MP3.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Buka dengan…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Ganti</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>“%@” sudah wujud di sana. Gantikan dengan salinan ini?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Simpan salinan…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>Salinan tidak dapat disimpan.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>Menyimpan salinan…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>Folder tidak dapat ditunjukkan.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Tunjukkan dalam folder</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Disalin</translation>

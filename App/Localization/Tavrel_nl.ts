@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Exporteer</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Kopieer bestand</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>Geen enkel programma kon de MP3 openen.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Openen met…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Vervang</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>‘%@’ bestaat daar al. Vervangen door deze kopie?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Bewaar</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Bewaar een kopie…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>De kopie kan niet worden bewaard.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>Kopie bewaren…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>De map kan niet worden getoond.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Toon in map</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Gekopieerd</translation>

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>ରପ୍ତାନି କରନ୍ତୁ</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>ଫାଇଲ କପି କରନ୍ତୁ</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>କୌଣସି ପ୍ରୋଗ୍ରାମ MP3 ଖୋଲିପାରିଲା ନାହିଁ।</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>ଏହା ସହିତ ଖୋଲନ୍ତୁ…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>ବଦଳାନ୍ତୁ</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>“%@” ସେଠାରେ ପୂର୍ବରୁ ଅଛି। ଏହାକୁ ଏହି କପି ସହିତ ବଦଳାଇବେ?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>ସେଭ୍ କରନ୍ତୁ</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>ଗୋଟିଏ କପି ସେଭ୍ କରନ୍ତୁ…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>କପି ସେଭ୍ କରାଯାଇପାରିଲା ନାହିଁ।</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>କପି ସେଭ୍ ହେଉଛି…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>ଫୋଲ୍ଡର ଦେଖାଯାଇପାରିଲା ନାହିଁ।</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>ଫୋଲ୍ଡରରେ ଦେଖାନ୍ତୁ</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>କପି ହେଲା</translation>

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>ਐਕਸਪੋਰਟ ਕਰੋ</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>ਫ਼ਾਈਲ ਕਾਪੀ ਕਰੋ</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>ਕੋਈ ਵੀ ਪ੍ਰੋਗਰਾਮ MP3 ਨਹੀਂ ਖੋਲ੍ਹ ਸਕਿਆ।</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>ਇਸ ਨਾਲ ਖੋਲ੍ਹੋ…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>ਬਦਲੋ</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>“%@” ਉੱਥੇ ਪਹਿਲਾਂ ਤੋਂ ਮੌਜੂਦ ਹੈ। ਕੀ ਇਸਨੂੰ ਇਸ ਕਾਪੀ ਨਾਲ ਬਦਲਣਾ ਹੈ?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>ਰੱਖਿਅਤ ਕਰੋ</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>ਇੱਕ ਕਾਪੀ ਰੱਖਿਅਤ ਕਰੋ…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>ਕਾਪੀ ਰੱਖਿਅਤ ਨਹੀਂ ਕੀਤੀ ਜਾ ਸਕੀ।</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>ਕਾਪੀ ਰੱਖਿਅਤ ਕੀਤੀ ਜਾ ਰਹੀ ਹੈ…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>ਫ਼ੋਲਡਰ ਦਿਖਾਇਆ ਨਹੀਂ ਜਾ ਸਕਿਆ।</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>ਫ਼ੋਲਡਰ ਵਿੱਚ ਦਿਖਾਓ</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>ਕਾਪੀ ਹੋ ਗਿਆ</translation>

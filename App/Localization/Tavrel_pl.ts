@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Eksportuj</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Kopiuj plik</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>Żaden program nie mógł otworzyć pliku MP3.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Otwórz za pomocą…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Zastąp</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>„%@” już tam istnieje. Zastąpić go tą kopią?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Zapisz kopię…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>Nie udało się zapisać kopii.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>Zapisywanie kopii…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>Nie udało się pokazać folderu.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Pokaż w folderze</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Skopiowano</translation>

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Copiar arquivo</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>Nenhum programa conseguiu abrir o MP3.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Abrir com…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>“%@” já existe nesse local. Substituir por esta cópia?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Salvar uma cópia…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>Não foi possível salvar a cópia.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>Salvando a cópia…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>Não foi possível mostrar a pasta.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Copiado</translation>

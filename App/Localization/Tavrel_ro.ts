@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Exportă</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Copiază fișierul</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>Niciun program nu a putut deschide MP3-ul.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Deschide cu…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Înlocuiește</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>„%@” există deja acolo. Îl înlocuiești cu această copie?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Salvează</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Salvează o copie…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>Copia nu a putut fi salvată.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>Se salvează copia…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>Dosarul nu a putut fi afișat.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Afișează în dosar</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Copiat</translation>

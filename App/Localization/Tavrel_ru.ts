@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Экспорт</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Скопировать файл</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>Ни одна программа не смогла открыть MP3.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Открыть с помощью…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>Файл «%@» уже есть в этой папке. Заменить его этой копией?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Сохранить копию…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>Не удалось сохранить копию.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>Сохранение копии…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>Не удалось показать папку.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Показать в папке</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Скопировано</translation>

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Exportovať</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Kopírovať súbor</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>Žiadny program nedokázal otvoriť MP3.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Otvoriť pomocou…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Nahradiť</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>„%@“ tam už existuje. Nahradiť touto kópiou?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Uložiť</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Uložiť kópiu…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>Kópiu sa nepodarilo uložiť.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>Ukladá sa kópia…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>Priečinok sa nepodarilo zobraziť.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Zobraziť v priečinku</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Skopírované</translation>

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Kopiraj datoteko</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>Noben program ni mogel odpreti MP3.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Odpri z …</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Zamenjaj</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>»%@« tam že obstaja. Želite datoteko zamenjati s to kopijo?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Shrani</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Shrani kopijo …</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>Kopije ni bilo mogoče shraniti.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>Shranjevanje kopije …</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>Mape ni bilo mogoče prikazati.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Pokaži v mapi</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Kopirano</translation>

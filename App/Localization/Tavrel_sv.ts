@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Exportera</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Kopiera fil</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>Inget program kunde öppna MP3-filen.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Öppna med…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Ersätt</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>”%@” finns redan där. Ersätta den med den här kopian?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Spara en kopia…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>Kopian kunde inte sparas.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>Sparar kopian…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>Mappen kunde inte visas.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Visa i mapp</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Kopierad</translation>

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>ஏற்றுமதி செய்</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>கோப்பை நகலெடு</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>எந்த நிரலாலும் MP3-ஐத் திறக்க முடியவில்லை.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>இதன் மூலம் திற…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>மாற்றீடு செய்</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>“%@” ஏற்கெனவே அங்கு உள்ளது. இந்த நகலால் அதை மாற்றீடு செய்யவா?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>சேமி</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>நகலைச் சேமி…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>நகலைச் சேமிக்க முடியவில்லை.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>நகலைச் சேமிக்கிறது…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>கோப்புறையைக் காட்ட முடியவில்லை.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>கோப்புறையில் காட்டு</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>நகலெடுக்கப்பட்டது</translation>

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>ఎగుమతి చేయి</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>ఫైల్‌ను కాపీ చేయి</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>ఏ ప్రోగ్రామ్ కూడా MP3ని తెరవలేకపోయింది.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>దీనితో తెరువు…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>భర్తీ చేయి</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>“%@” ఇప్పటికే అక్కడ ఉంది. దాన్ని ఈ కాపీతో భర్తీ చేయాలా?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>సేవ్ చేయి</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>కాపీని సేవ్ చేయి…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>కాపీని సేవ్ చేయలేకపోయింది.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>కాపీని సేవ్ చేస్తోంది…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>ఫోల్డర్‌ను చూపలేకపోయింది.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>ఫోల్డర్‌లో చూపించు</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>కాపీ అయింది</translation>

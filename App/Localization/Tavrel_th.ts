@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>ส่งออก</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>คัดลอกไฟล์</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>ไม่มีโปรแกรมใดเปิด MP3 ได้</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>เปิดด้วย…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>แทนที่</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>มี “%@” อยู่ที่นั่นแล้ว แทนที่ด้วยสำเนานี้หรือไม่</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>บันทึกสำเนา…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>ไม่สามารถบันทึกสำเนาได้</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>กำลังบันทึกสำเนา…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>ไม่สามารถแสดงโฟลเดอร์ได้</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>แสดงในโฟลเดอร์</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>คัดลอกแล้ว</translation>

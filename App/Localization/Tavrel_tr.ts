@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Dışa aktar</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Dosyayı kopyala</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>Hiçbir program MP3'ü açamadı.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Birlikte aç…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Değiştir</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>“%@” orada zaten var. Bu kopyayla değiştirilsin mi?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Bir kopya kaydet…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>Kopya kaydedilemedi.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>Kopya kaydediliyor…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>Klasör gösterilemedi.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Klasörde göster</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Kopyalandı</translation>

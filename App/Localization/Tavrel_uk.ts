@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Експорт</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Скопіювати файл</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>Жодна програма не змогла відкрити MP3.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Відкрити за допомогою…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Замінити</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>Файл «%@» уже є в цій папці. Замінити його цією копією?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Зберегти копію…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>Не вдалося зберегти копію.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>Збереження копії…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>Не вдалося показати папку.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Показати в папці</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Скопійовано</translation>

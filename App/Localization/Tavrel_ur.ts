@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>برآمد کریں</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>فائل کاپی کریں</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>کوئی پروگرام MP3 نہیں کھول سکا۔</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>اس کے ساتھ کھولیں…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>بدل دیں</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>"%@" وہاں پہلے سے موجود ہے۔ کیا اسے اس کاپی سے بدل دیں؟</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>محفوظ کریں</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>ایک کاپی محفوظ کریں…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>کاپی محفوظ نہیں ہو سکی۔</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>کاپی محفوظ ہو رہی ہے…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>فولڈر نہیں دکھایا جا سکا۔</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>فولڈر میں دکھائیں</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>کاپی ہو گیا</translation>

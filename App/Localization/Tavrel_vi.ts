@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>Xuất</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>Sao chép tệp</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>Không có chương trình nào mở được MP3.</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>Mở bằng…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>Thay thế</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>“%@” đã có ở đó. Thay thế bằng bản sao này?</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>Lưu</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>Lưu bản sao…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>Không thể lưu bản sao.</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>Đang lưu bản sao…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>Không thể hiển thị thư mục.</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>Hiển thị trong thư mục</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>Đã sao chép</translation>

@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>导出</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>复制文件</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>没有程序能打开此 MP3。</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>打开方式…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>该位置已存在“%@”。要用此副本替换它吗？</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>保存副本…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>无法保存副本。</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>正在保存副本…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>无法显示文件夹。</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>在文件夹中显示</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>已复制</translation>

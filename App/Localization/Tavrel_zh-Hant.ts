@@ -155,6 +155,50 @@
         <source>Export</source>
         <translation>匯出</translation>
     </message>
+    <message id="export.copyFile">
+        <source>Copy file</source>
+        <translation>複製檔案</translation>
+    </message>
+    <message id="export.openFailed">
+        <source>No program could open the MP3.</source>
+        <translation>沒有程式能開啟此 MP3。</translation>
+    </message>
+    <message id="export.openWith">
+        <source>Open with…</source>
+        <translation>開啟方式…</translation>
+    </message>
+    <message id="export.replace">
+        <source>Replace</source>
+        <translation>取代</translation>
+    </message>
+    <message id="export.replaceQuestion">
+        <source>“%@” already exists there. Replace it with this copy?</source>
+        <translation>該位置已有「%@」。要以此副本取代嗎？</translation>
+    </message>
+    <message id="export.save">
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message id="export.saveCopy">
+        <source>Save a copy…</source>
+        <translation>儲存副本…</translation>
+    </message>
+    <message id="export.saveFailed">
+        <source>The copy could not be saved.</source>
+        <translation>無法儲存副本。</translation>
+    </message>
+    <message id="export.saving">
+        <source>Saving the copy…</source>
+        <translation>正在儲存副本…</translation>
+    </message>
+    <message id="export.showFailed">
+        <source>The folder could not be shown.</source>
+        <translation>無法顯示資料夾。</translation>
+    </message>
+    <message id="export.showInFolder">
+        <source>Show in folder</source>
+        <translation>在資料夾中顯示</translation>
+    </message>
     <message id="feedback.copied">
         <source>Copied</source>
         <translation>已複製</translation>

@@ -1,10 +1,10 @@
 #include "Fonts.h"
+#include "GlyphCoverage.h"
 #include "InterfaceLanguages.h"
 #include "StringTables.h"
 #include "Typography.h"
 
 #include <QFont>
-#include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -134,44 +134,21 @@ TEST(StringTables, TranslateEveryTextBeyondTheEnglishVariants)
 TEST(StringTables, DrawEveryCharacterWithTheAppsFonts)
 {
     ASSERT_EQ(Fonts::load(), QStringList());
-    QList<QRawFont> fonts;
-    for (const QString& family : QStringList{Typography::textFamily()} + Fonts::fallbackFamilies()) {
-        QFont font(family);
-        font.setStyleStrategy(QFont::NoFontMerging);
-        const QRawFont raw = QRawFont::fromFont(font);
+    const GlyphCoverage coverage{QFont(Typography::textFamily())};
+    const QStringList families = QStringList{Typography::textFamily()} + Fonts::fallbackFamilies();
+    ASSERT_EQ(coverage.fonts().size(), families.size());
+    for (qsizetype i = 0; i < families.size(); ++i) {
         // The family itself, not a stand-in the font database picked for it.
-        EXPECT_EQ(raw.familyName(), family);
-        fonts.append(raw);
+        EXPECT_EQ(coverage.fonts()[i].familyName(), families[i]);
     }
-    const auto drawable = [&](char32_t character) {
-        switch (QChar::category(character)) {
-        case QChar::Separator_Space:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-        case QChar::Other_Control:
-        case QChar::Other_Format:
-            return true; // spacing and direction marks draw no glyph of their own
-        default:
-            return std::any_of(fonts.begin(), fonts.end(),
-                               [&](const QRawFont& font) { return font.supportsCharacter(character); });
-        }
-    };
     for (const Program& program : programs()) {
         for (const StringTable& table : program.tables) {
             SCOPED_TRACE(trace(program, table));
-            QSet<char32_t> missing;
-            for (const QStringList& forms : table.texts) {
-                for (const QString& form : forms) {
-                    for (const char32_t character : form.toUcs4()) {
-                        if (!drawable(character))
-                            missing.insert(character);
-                    }
-                }
-            }
-            QStringList codePoints;
-            for (const char32_t character : missing)
-                codePoints.append(QStringLiteral("U+%1").arg(uint(character), 4, 16, QLatin1Char('0')).toUpper());
-            EXPECT_TRUE(missing.isEmpty()) << codePoints.join(u' ').toStdString();
+            QString all;
+            for (const QStringList& forms : table.texts)
+                all += forms.join(QString());
+            const QList<char32_t> missing = coverage.missing(all);
+            EXPECT_TRUE(missing.isEmpty()) << GlyphCoverage::codePoints(missing).toStdString();
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "TestHarness.h"
 
 #include "ConverterModel.h"
+#include "GlyphCoverage.h"
 #include "ModelTestSupport.h"
 #include "ThemeEnvironment.h"
 
@@ -9,6 +10,8 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -149,6 +152,35 @@ bool TestHarness::grab(QQuickItem* item, const QString& name)
         return false;
     const QImage image = item->window()->grabWindow();
     return !image.isNull() && image.save(artefactFolder_ + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+QStringList TestHarness::missingGlyphs(QQuickItem* item) const
+{
+    QStringList found;
+    QHash<QString, GlyphCoverage> coverages;
+    const auto walk = [&](const auto& self, QQuickItem* node) -> void {
+        if (!node->isVisible())
+            return;
+        if (node->inherits("QQuickText") || node->inherits("QQuickTextInput") || node->inherits("QQuickTextEdit")) {
+            const QString text = node->property("text").toString();
+            const QFont font = node->property("font").value<QFont>();
+            auto coverage = coverages.find(font.key());
+            if (coverage == coverages.end())
+                coverage = coverages.insert(font.key(), GlyphCoverage(font));
+            const QList<char32_t> missing = coverage->missing(text);
+            if (!missing.isEmpty()) {
+                const QString name = node->objectName().isEmpty() ? QString::fromLatin1(node->metaObject()->className())
+                                                                  : node->objectName();
+                found.append(QStringLiteral("%1 in \"%2\" (%3, %4)")
+                                 .arg(GlyphCoverage::codePoints(missing), text, name, font.family()));
+            }
+        }
+        for (QQuickItem* child : node->childItems())
+            self(self, child);
+    };
+    if (item)
+        walk(walk, item);
+    return found;
 }
 
 QVariantMap TestHarness::accessible(QQuickItem* item) const

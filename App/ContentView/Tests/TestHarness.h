@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
@@ -31,6 +32,8 @@ public:
     ~TestHarness() override;
 
     ConverterModel* model() const { return model_.get(); }
+    // The current model's folders and fakes; null before makeModel().
+    modeltest::ModelHarness* folders() const { return folders_.get(); }
     QString artefactFolder() const { return artefactFolder_; }
 
     // A fresh model on new folders; the previous model and its folders go.
@@ -63,6 +66,12 @@ public:
     Q_INVOKABLE void setWindowTheme(QQuickItem* item, const QString& rawValue);
     // Saves the whole window that shows `item` (popups included) as <name>.png.
     Q_INVOKABLE bool grab(QQuickItem* item, const QString& name);
+
+    // The characters of every shown text item at or below `item` (Text,
+    // TextInput, TextEdit) that neither the item's font nor the app's fallback
+    // families draw, one line per text: "U+0E01 in "<text>" (<item>, <family>)".
+    // Empty when all are drawn.
+    Q_INVOKABLE QStringList missingGlyphs(QQuickItem* item) const;
 
     // What the accessibility bridge reports for an item: role (QAccessible::Role
     // as a number), name, description and the states disabled, focusable,

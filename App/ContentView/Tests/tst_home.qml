@@ -83,7 +83,7 @@ Item {
             mouseClick(rows(shownItem("recent-section"))[1])
             waitForScreen(Screens.result)
             compare(model.result.url, second)
-            compare(shownItem("result-name").text, FileNames.fileName(second))
+            compare(shownItem("result-name").text, FileNames.title(second))
         }
 
         function test_rowMenuDeletesExactlyTheConfirmedExport_data() {

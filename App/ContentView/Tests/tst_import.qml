@@ -55,8 +55,8 @@ Item {
             tryCompare(view, "showImporter", false)
             waitForScreen(Screens.configure)
             compare(model.errorMessage, null)
-            compare(shownItem("input-name").text, "take.wav")
-            compare(shownItem("input-facts").text, model.time(2) + " · " + model.size(model.info.bytes))
+            compare(shownItem("source-name").text, "take")
+            compare(shownItem("source-facts").text, model.time(2) + " · " + model.size(model.info.bytes))
             compare(model.info.duration, 2)
             grab("configure-imported", "studio")
         }

@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavrel.ContentView
+import Tavrel.ConverterModel
+import Tavrel.DesignSystem
+import Tavrel.Localization
+
+// One audio file: its format, name, waveform with the played share, duration
+// and size; for the imported source also its playback controls.
+Surface {
+    id: card
+
+    required property ConverterModel converter
+    required property url url
+    required property real duration
+    required property real bytes
+    required property var waveform
+    required property bool source
+
+    readonly property appTheme theme: ThemeEnvironment.theme
+
+    objectName: source ? "source-card" : "result-card"
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            FormatBadge {
+                title: ConverterPages.formatName(card.url)
+                active: !card.source
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            Text {
+                visible: card.source
+                text: L.text("file.original")
+                font: Typography.caption
+                color: card.theme.secondary
+            }
+            Row {
+                visible: !card.source
+                spacing: 4
+                Accessible.role: Accessible.StaticText
+                Accessible.name: L.text("result.verified")
+
+                SymbolIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "checkmark.seal"
+                    size: Typography.caption.pixelSize + 3
+                    color: card.theme.positive
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: L.text("result.verified")
+                    font: Typography.caption
+                    color: card.theme.positive
+                    Accessible.ignored: true
+                }
+            }
+        }
+
+        Text {
+            objectName: card.source ? "source-name" : "result-name"
+            Layout.fillWidth: true
+            text: FileNames.title(card.url)
+            textFormat: Text.PlainText
+            font: Typography.headline
+            color: card.theme.ink
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        WaveformView {
+            objectName: card.source ? "source-waveform" : "result-waveform"
+            Layout.fillWidth: true
+            Layout.preferredHeight: card.source ? 48 : 88
+            samples: card.waveform
+            fraction: ConverterPages.playedShare(card.converter.playingURL, card.url, card.converter.playbackFraction)
+        }
+
+        Text {
+            objectName: card.source ? "source-facts" : "result-facts"
+            Layout.fillWidth: true
+            text: ConverterPages.facts(card.duration, card.bytes)
+            font: Typography.adjusted(Typography.caption, Font.Normal, true)
+            color: card.theme.secondary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        Loader {
+            Layout.fillWidth: true
+            active: card.source
+            visible: active
+            sourceComponent: PlaybackControls {
+                converter: card.converter
+                url: card.url
+                duration: card.duration
+                source: true
+            }
+        }
+    }
+}

@@ -1,0 +1,121 @@
+#include "ConverterPages.h"
+
+#include "ConverterModel.h"
+#include "FileNames.h"
+#include "L.h"
+
+#include "TavrelCore/AudioConversion.h"
+
+#include <QVariantMap>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cmath>
+
+// The pages draw the export button and the percent text; importing the
+// export module's plugin here spares every program that shows them from
+// naming it.
+Q_IMPORT_QML_PLUGIN(Tavrel_ExportPlugin)
+
+namespace {
+
+QVariantList positionsOf(const QVariant& plan) { return plan.toMap().value(QStringLiteral("positions")).toList(); }
+
+} // namespace
+
+QString ConverterPages::repairState(bool isAnalyzing, const QVariant& plan)
+{
+    if (isAnalyzing)
+        return QStringLiteral("analysing");
+    if (plan.isNull() || !plan.isValid())
+        return QStringLiteral("notScanned");
+    const QVariantMap facts = plan.toMap();
+    if (!facts.value(QStringLiteral("isComplete")).toBool())
+        return QStringLiteral("tooDense");
+    if (facts.value(QStringLiteral("count")).toLongLong() == 0)
+        return QStringLiteral("noneFound");
+    return QStringLiteral("found");
+}
+
+QString ConverterPages::audition(const QVariant& kind)
+{
+    if (kind.isNull() || !kind.isValid())
+        return QStringLiteral("none");
+    if (kind.typeId() == QMetaType::Bool)
+        return kind.toBool() ? QStringLiteral("repaired") : QStringLiteral("original");
+    // An enumeration of the same three, in this order.
+    const int value = kind.toInt();
+    return value == 1 ? QStringLiteral("original") : value == 2 ? QStringLiteral("repaired") : QStringLiteral("none");
+}
+
+bool ConverterPages::isCurrent(const QUrl& playingURL, const QVariant& kind, const QUrl& url)
+{
+    return !url.isEmpty() && playingURL == url && audition(kind) == QStringLiteral("none");
+}
+
+double ConverterPages::playedShare(const QUrl& playingURL, const QUrl& url, double fraction)
+{
+    return !url.isEmpty() && playingURL == url ? fraction : 0;
+}
+
+QString ConverterPages::clickPosition(const QVariant& plan, int index)
+{
+    const QVariantList positions = positionsOf(plan);
+    if (index < 0 || index >= positions.size())
+        return {};
+    const double seconds = positions.at(index).toDouble();
+    if (!std::isfinite(seconds))
+        return {};
+    return L::format(QStringLiteral("repair.position"),
+                     {QVariant::fromValue<qint64>(index + 1), QString::asprintf("%.2f", seconds)});
+}
+
+QString ConverterPages::speed(double rate) { return QString::asprintf("%g", rate) + QChar(0x00D7); }
+
+QString ConverterPages::speedIdentifier(double rate) { return QStringLiteral("speed-") + QString::asprintf("%g", rate); }
+
+QString ConverterPages::timeLine(double position, double duration)
+{
+    return ConverterModel::time(position) + QStringLiteral(" / ") + ConverterModel::time(duration);
+}
+
+QString ConverterPages::facts(double duration, qint64 bytes)
+{
+    return ConverterModel::time(duration) + QStringLiteral(" \u00B7 ") + ConverterModel::size(bytes);
+}
+
+QString ConverterPages::formatName(const QUrl& url)
+{
+    const QString name = FileNames::fileName(url);
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot >= 0 ? name.mid(dot + 1).toUpper() : QString();
+}
+
+QVariantList ConverterPages::qualityOptions()
+{
+    using tavrel::ConversionQuality;
+    QVariantList options;
+    for (const ConversionQuality quality : tavrel::allConversionQualities) {
+        QString key;
+        switch (quality) {
+        case ConversionQuality::compact:
+            key = QStringLiteral("quality.compact");
+            break;
+        case ConversionQuality::standard:
+            key = QStringLiteral("quality.standard");
+            break;
+        case ConversionQuality::high:
+            key = QStringLiteral("quality.high");
+            break;
+        case ConversionQuality::maximum:
+            key = QStringLiteral("quality.maximum");
+            break;
+        }
+        options.append(QVariantMap{
+            {QStringLiteral("kbps"), tavrel::rawValue(quality)},
+            {QStringLiteral("titleKey"), key},
+            {QStringLiteral("detailKey"), key + QStringLiteral("Detail")},
+            {QStringLiteral("recommended"), quality == ConversionQuality::standard},
+        });
+    }
+    return options;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// The small decisions and texts of the configure, converting and result
+// pages, so the views only bind: which state the repair card shows, whether a
+// playback belongs to a file, and the texts made of numbers.
+class ConverterPages : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // The repair card's state, the first that applies: "analysing",
+    // "notScanned", "tooDense", "noneFound" or "found". `plan` is the model's
+    // repair plan: null, or a map with "count", "positions" and "isComplete".
+    // (Names rather than an enumeration: a singleton's enumerations do not
+    // reach QML here.)
+    Q_INVOKABLE static QString repairState(bool isAnalyzing, const QVariant& plan);
+    // The model's audition kind (null or none, false or original, true or
+    // repaired) as "none", "original" or "repaired".
+    Q_INVOKABLE static QString audition(const QVariant& kind);
+    // Whether the model's playback is of the whole file `url`: an audition of
+    // the same file is not.
+    Q_INVOKABLE static bool isCurrent(const QUrl& playingURL, const QVariant& kind, const QUrl& url);
+    // The played share a waveform of `url` shows: `fraction` while anything of
+    // that file plays (auditions too), else 0.
+    Q_INVOKABLE static double playedShare(const QUrl& playingURL, const QUrl& url, double fraction);
+
+    // "Click 2 at 3.14 s": the click's number counts from 1, its position has
+    // two decimals after a point in every language. Empty when `index` is not
+    // one of the plan's clicks, so a stale index never shows a wrong position.
+    Q_INVOKABLE static QString clickPosition(const QVariant& plan, int index);
+
+    // "0.5×", "1×", "1.25×": the rate in its shortest form with a point.
+    Q_INVOKABLE static QString speed(double rate);
+    // "speed-0.75".
+    Q_INVOKABLE static QString speedIdentifier(double rate);
+    // "0:42 / 3:05".
+    Q_INVOKABLE static QString timeLine(double position, double duration);
+    // "3:05 · 2.9 MB".
+    Q_INVOKABLE static QString facts(double duration, qint64 bytes);
+    // The file name's extension in upper case: "WAV"; empty without one.
+    Q_INVOKABLE static QString formatName(const QUrl& url);
+
+    // The quality options in the engine's order, each a map of "kbps",
+    // "titleKey", "detailKey" and "recommended".
+    Q_INVOKABLE static QVariantList qualityOptions();
+};

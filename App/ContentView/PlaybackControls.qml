@@ -1,0 +1,134 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Tavrel.ContentView
+import Tavrel.ConverterModel
+import Tavrel.DesignSystem
+import Tavrel.Localization
+
+// Position, time, speed and play button for one file. They follow the model's
+// playback only while it plays this whole file; an excerpt of it, or any
+// other file, leaves them idle.
+ColumnLayout {
+    id: controls
+
+    required property ConverterModel converter
+    required property url url
+    required property real duration
+    required property bool source
+
+    readonly property appTheme theme: ThemeEnvironment.theme
+    readonly property bool current: ConverterPages.isCurrent(converter.playingURL, converter.repairPreviewKind, url)
+    readonly property real shownDuration: current && converter.playbackDuration > 0 ? converter.playbackDuration : duration
+    readonly property real shownPosition: current ? converter.playbackTime : 0
+    readonly property bool playing: current && converter.isPlaying
+    readonly property string prefix: source ? "source" : "preview"
+    readonly property string timeText: ConverterPages.timeLine(shownPosition, shownDuration)
+
+    spacing: 10
+
+    T.Slider {
+        id: slider
+
+        objectName: controls.prefix + "-progress"
+        Layout.fillWidth: true
+        from: 0
+        to: 1
+        value: controls.current ? controls.converter.playbackFraction : 0
+        enabled: controls.current && controls.converter.playbackDuration > 0
+        focusPolicy: Qt.StrongFocus
+        implicitHeight: 28
+        Accessible.role: Accessible.Slider
+        Accessible.name: L.text("playback.position")
+        Accessible.description: controls.timeText
+        onMoved: controls.converter.seek(value * controls.shownDuration)
+        onPressedChanged: controls.converter.setScrubbing(pressed)
+
+        background: Rectangle {
+            x: slider.leftPadding
+            y: slider.topPadding + (slider.availableHeight - height) / 2
+            width: slider.availableWidth
+            height: 4
+            radius: 2
+            color: controls.theme.inset
+
+            Rectangle {
+                objectName: "slider-fill"
+                x: slider.mirrored ? parent.width - width : 0
+                width: slider.position * parent.width
+                height: parent.height
+                radius: 2
+                color: controls.theme.accent
+                opacity: slider.enabled ? 1 : 0.45
+            }
+        }
+
+        handle: Rectangle {
+            x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
+            y: slider.topPadding + (slider.availableHeight - height) / 2
+            width: 20
+            height: 20
+            radius: 10
+            color: controls.theme.surface
+            border.width: slider.visualFocus ? 2 : 1
+            border.color: slider.visualFocus ? controls.theme.accent : controls.theme.border
+            opacity: slider.enabled ? 1 : 0.6
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+
+        Text {
+            objectName: controls.prefix + "-time"
+            text: controls.timeText
+            font: Typography.adjusted(Typography.caption, Font.Normal, true)
+            color: controls.theme.secondary
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Item {
+            Layout.fillWidth: true
+        }
+        SpeedMenu {
+            objectName: controls.prefix + "-speed"
+            converter: controls.converter
+        }
+    }
+
+    SecondaryButton {
+        id: play
+
+        readonly property string symbol: controls.playing ? "pause.fill" : "play.fill"
+
+        objectName: controls.source ? "source-play" : "preview"
+        text: controls.playing ? L.text("playback.pause")
+                               : controls.source ? L.text("listen.original") : L.text("listen.full")
+        focusPolicy: Qt.StrongFocus
+        Accessible.role: Accessible.Button
+        Accessible.onPressAction: clicked()
+        onClicked: controls.converter.play(controls.url)
+
+        contentItem: Item {
+            implicitWidth: playLabel.implicitWidth
+            implicitHeight: playLabel.implicitHeight
+
+            RowLayout {
+                id: playLabel
+
+                anchors.centerIn: parent
+                spacing: 8
+
+                SymbolIcon {
+                    name: play.symbol
+                    color: play.foreground
+                }
+                Text {
+                    text: play.text
+                    font: play.font
+                    color: play.foreground
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,114 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Tavrel.ContentView
+import Tavrel.ConverterModel
+import Tavrel.DesignSystem
+import Tavrel.Localization
+
+// One bit rate to choose, as a card. At accessibility text sizes the badge and
+// the bit rate move under the title so the texts keep their width.
+T.RadioButton {
+    id: option
+
+    required property ConverterModel converter
+    // One of ConverterPages.qualityOptions().
+    required property var quality
+
+    readonly property appTheme theme: ThemeEnvironment.theme
+    readonly property bool selected: converter.quality === quality.kbps
+    readonly property bool accessibilitySize: Typography.isAccessibilitySize
+
+    objectName: "quality-" + quality.kbps
+    Layout.fillWidth: true
+    // The model holds the choice: a click only asks for it.
+    checkable: false
+    autoExclusive: false
+    checked: selected
+    indicator: null
+    padding: 15
+    focusPolicy: Qt.StrongFocus
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
+    Accessible.name: L.text(quality.titleKey)
+    Accessible.description: L.text(quality.detailKey)
+    Accessible.onPressAction: clicked()
+    onClicked: converter.quality = quality.kbps
+
+    contentItem: RowLayout {
+        spacing: 12
+
+        SymbolIcon {
+            name: option.selected ? "largecircle.fill.circle" : "circle"
+            size: Typography.title3.pixelSize
+            color: option.selected ? option.theme.accent
+                                   : Qt.rgba(option.theme.secondary.r, option.theme.secondary.g,
+                                             option.theme.secondary.b, 0.5)
+        }
+
+        ColumnLayout {
+            spacing: 5
+            Layout.fillWidth: true
+
+            Text {
+                Layout.fillWidth: true
+                text: L.text(option.quality.titleKey)
+                font: Typography.adjusted(Typography.subheadline, Font.DemiBold)
+                color: option.theme.ink
+                wrapMode: Text.Wrap
+            }
+            Text {
+                objectName: "quality-badge-below"
+                visible: option.accessibilitySize && option.quality.recommended
+                text: L.text("quality.recommended")
+                font: Typography.adjusted(Typography.caption2, Font.Medium)
+                color: option.theme.accent
+            }
+            Text {
+                Layout.fillWidth: true
+                text: L.text(option.quality.detailKey)
+                font: Typography.caption
+                color: option.theme.secondary
+                wrapMode: Text.Wrap
+            }
+            Text {
+                objectName: "quality-rate-below"
+                visible: option.accessibilitySize
+                text: option.quality.kbps + " kbps"
+                font: Typography.adjusted(Typography.caption, Font.Normal, true)
+                color: option.theme.accent
+            }
+        }
+
+        RowLayout {
+            objectName: "quality-trailing"
+            visible: !option.accessibilitySize
+            spacing: 8
+
+            Text {
+                visible: option.quality.recommended
+                text: L.text("quality.recommended")
+                font: Typography.caption2
+                color: option.theme.accent
+            }
+            Text {
+                text: option.quality.kbps
+                font: Typography.adjusted(Typography.subheadline, Font.Medium, true)
+                color: option.selected ? option.theme.accent : option.theme.secondary
+            }
+            Text {
+                text: "kbps"
+                font: Typography.caption2
+                color: option.theme.secondary
+            }
+        }
+    }
+
+    background: Rectangle {
+        radius: 16
+        color: option.selected ? Qt.rgba(option.theme.accent.r, option.theme.accent.g, option.theme.accent.b, 0.06)
+                               : option.theme.surface
+        border.width: option.visualFocus ? 2.5 : option.selected ? 1.5 : 1
+        border.color: option.selected || option.visualFocus ? option.theme.accent : option.theme.border
+    }
+}

@@ -1,0 +1,121 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Tavrel.ContentView
+import Tavrel.ConverterModel
+import Tavrel.DesignSystem
+import Tavrel.Localization
+
+// The playback speed: the current rate, and a menu of the six rates that
+// sets the model's rate.
+T.Button {
+    id: control
+
+    required property ConverterModel converter
+    readonly property string rateText: ConverterPages.speed(converter.playbackRate)
+    readonly property appTheme theme: ThemeEnvironment.theme
+
+    font: Typography.adjusted(Typography.subheadline, Font.Medium)
+    focusPolicy: Qt.StrongFocus
+    topPadding: 8
+    bottomPadding: 8
+    leftPadding: 4
+    rightPadding: 4
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: Math.max(44, implicitContentHeight + topPadding + bottomPadding)
+    Accessible.name: L.text("playback.speed")
+    Accessible.description: rateText
+    Accessible.onPressAction: clicked()
+    onClicked: ratesMenu.open()
+
+    contentItem: RowLayout {
+        spacing: 6
+        opacity: control.down ? 0.55 : 1
+
+        SymbolIcon {
+            name: "speedometer"
+            size: control.font.pixelSize + 3
+            color: control.theme.accent
+        }
+        Text {
+            text: control.rateText
+            font: control.font
+            color: control.theme.accent
+        }
+    }
+
+    background: Rectangle {
+        color: "transparent"
+        radius: 8
+        border.width: control.visualFocus ? 2 : 0
+        border.color: control.theme.accent
+    }
+
+    T.Popup {
+        id: ratesMenu
+
+        objectName: "speed-menu"
+        y: control.height
+        x: control.mirrored ? 0 : control.width - width
+        padding: 6
+        focus: true
+        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+
+        background: Rectangle {
+            color: control.theme.surface
+            radius: 14
+            border.width: 1
+            border.color: control.theme.border
+        }
+
+        contentItem: Column {
+            Repeater {
+                model: control.converter.playbackRates
+
+                T.MenuItem {
+                    id: item
+
+                    required property real modelData
+                    readonly property bool chosen: modelData === control.converter.playbackRate
+
+                    objectName: ConverterPages.speedIdentifier(modelData)
+                    text: ConverterPages.speed(modelData)
+                    width: 150
+                    implicitHeight: 40
+                    leftPadding: 12
+                    rightPadding: 12
+                    font: Typography.body
+                    focusPolicy: Qt.StrongFocus
+                    checked: chosen
+                    Accessible.name: text
+                    Accessible.onPressAction: clicked()
+                    onClicked: {
+                        control.converter.setPlaybackRate(modelData)
+                        ratesMenu.close()
+                    }
+
+                    contentItem: RowLayout {
+                        spacing: 8
+
+                        Text {
+                            text: item.text
+                            font: item.font
+                            color: control.theme.ink
+                            Layout.fillWidth: true
+                        }
+                        SymbolIcon {
+                            visible: item.chosen
+                            name: "checkmark"
+                            color: control.theme.accent
+                        }
+                    }
+
+                    background: Rectangle {
+                        radius: 8
+                        color: item.down || item.visualFocus ? control.theme.inset : "transparent"
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,134 @@
+#include "ConverterPages.h"
+
+#include "AppLanguageSettings.h"
+
+#include <QVariantMap>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+QVariant plan(qint64 count, bool complete, QVariantList positions = {})
+{
+    return QVariantMap{{QStringLiteral("count"), count},
+                       {QStringLiteral("positions"), positions},
+                       {QStringLiteral("isComplete"), complete}};
+}
+
+} // namespace
+
+TEST(ConverterPages, ChoosesTheRepairCardsState)
+{
+    struct {
+        const char* name;
+        bool analysing;
+        QVariant plan;
+        const char* state;
+    } cases[] = {
+        {"analysing wins over a plan", true, plan(3, true, {1.0, 2.0, 3.0}), "analysing"},
+        {"no plan", false, QVariant::fromValue(nullptr), "notScanned"},
+        {"no value at all", false, QVariant(), "notScanned"},
+        {"stopped at the limit, whatever the count", false, plan(256, false), "tooDense"},
+        {"incomplete and empty", false, plan(0, false), "tooDense"},
+        {"none found", false, plan(0, true), "noneFound"},
+        {"found", false, plan(1, true, {0.5}), "found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ConverterPages::repairState(c.analysing, c.plan), QString::fromLatin1(c.state));
+    }
+}
+
+TEST(ConverterPages, TellsAuditionsFromPlaybackOfTheWholeFile)
+{
+    using P = ConverterPages;
+    const QUrl file = QUrl::fromLocalFile(QStringLiteral("/tmp/take.wav"));
+    const QUrl other = QUrl::fromLocalFile(QStringLiteral("/tmp/other.wav"));
+    struct {
+        const char* name;
+        QVariant kind;
+        const char* audition;
+    } kinds[] = {
+        {"none", QVariant::fromValue(nullptr), "none"},
+        {"unchanged excerpt", QVariant(false), "original"},
+        {"repaired excerpt", QVariant(true), "repaired"},
+        {"enumeration: none", QVariant(0), "none"},
+        {"enumeration: unchanged", QVariant(1), "original"},
+        {"enumeration: repaired", QVariant(2), "repaired"},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(P::audition(k.kind), QString::fromLatin1(k.audition));
+        EXPECT_EQ(P::isCurrent(file, k.kind, file), QString::fromLatin1(k.audition) == "none");
+        EXPECT_FALSE(P::isCurrent(other, k.kind, file));
+        // The waveform follows any playback of its file.
+        EXPECT_EQ(P::playedShare(file, file, 0.25), 0.25);
+        EXPECT_EQ(P::playedShare(other, file, 0.25), 0);
+    }
+    EXPECT_FALSE(P::isCurrent(QUrl(), QVariant::fromValue(nullptr), QUrl()));
+}
+
+TEST(ConverterPages, WritesClickPositionsWithAPointInEveryLanguage)
+{
+    const QVariant found = plan(2, true, {3.14159, 61.004});
+    for (const char* language : {"en", "de", "ar"}) {
+        SCOPED_TRACE(language);
+        AppLanguageSettings::shared().setSelectionCode(QString::fromLatin1(language));
+        const QString first = ConverterPages::clickPosition(found, 0);
+        EXPECT_TRUE(first.contains(QStringLiteral("3.14"))) << first.toStdString();
+        EXPECT_FALSE(first.contains(QStringLiteral("3.142")));
+        EXPECT_TRUE(ConverterPages::clickPosition(found, 1).contains(QStringLiteral("61.00")));
+    }
+    AppLanguageSettings::shared().setSelectionCode(QStringLiteral("en"));
+    EXPECT_EQ(ConverterPages::clickPosition(found, 1), QStringLiteral("Click 2 at 61.00 s"));
+}
+
+TEST(ConverterPages, HidesThePositionOfAClickOutsideThePlan)
+{
+    const QVariant found = plan(2, true, {1.5, 2.5});
+    for (int index : {-1, 2, 7})
+        EXPECT_EQ(ConverterPages::clickPosition(found, index), QString()) << index;
+    EXPECT_EQ(ConverterPages::clickPosition(plan(1, true, {std::numeric_limits<double>::quiet_NaN()}), 0), QString());
+    EXPECT_EQ(ConverterPages::clickPosition(QVariant::fromValue(nullptr), 0), QString());
+}
+
+TEST(ConverterPages, WritesSpeedsTimesAndFacts)
+{
+    const struct {
+        double rate;
+        const char* text;
+        const char* identifier;
+    } speeds[] = {
+        {0.5, "0.5×", "speed-0.5"},   {0.75, "0.75×", "speed-0.75"}, {1.0, "1×", "speed-1"},
+        {1.25, "1.25×", "speed-1.25"}, {1.5, "1.5×", "speed-1.5"},   {2.0, "2×", "speed-2"},
+    };
+    AppLanguageSettings::shared().setSelectionCode(QStringLiteral("de"));
+    for (const auto& s : speeds) {
+        EXPECT_EQ(ConverterPages::speed(s.rate), QString::fromUtf8(s.text));
+        EXPECT_EQ(ConverterPages::speedIdentifier(s.rate), QString::fromUtf8(s.identifier));
+    }
+    AppLanguageSettings::shared().setSelectionCode(QStringLiteral("en"));
+    EXPECT_EQ(ConverterPages::timeLine(0, 185), QStringLiteral("0:00 / 3:05"));
+    EXPECT_TRUE(ConverterPages::facts(185, 2'900'000).startsWith(QStringLiteral("3:05 \u00B7 ")));
+}
+
+TEST(ConverterPages, NamesTheFormatAndListsTheQualities)
+{
+    EXPECT_EQ(ConverterPages::formatName(QUrl::fromLocalFile(QStringLiteral("/a/take.wav"))), QStringLiteral("WAV"));
+    EXPECT_EQ(ConverterPages::formatName(QUrl::fromLocalFile(QStringLiteral("/a/take.v2.m4a"))), QStringLiteral("M4A"));
+    EXPECT_EQ(ConverterPages::formatName(QUrl::fromLocalFile(QStringLiteral("/a/take"))), QString());
+
+    const QVariantList options = ConverterPages::qualityOptions();
+    ASSERT_EQ(options.size(), 4);
+    const int rates[] = {96, 128, 192, 320};
+    const char* keys[] = {"quality.compact", "quality.standard", "quality.high", "quality.maximum"};
+    for (int i = 0; i < 4; ++i) {
+        const QVariantMap option = options[i].toMap();
+        EXPECT_EQ(option[QStringLiteral("kbps")].toInt(), rates[i]);
+        EXPECT_EQ(option[QStringLiteral("titleKey")].toString(), QString::fromLatin1(keys[i]));
+        EXPECT_EQ(option[QStringLiteral("detailKey")].toString(), QString::fromLatin1(keys[i]) + "Detail");
+        EXPECT_EQ(option[QStringLiteral("recommended")].toBool(), rates[i] == 128);
+    }
+}

@@ -1,0 +1,246 @@
+import QtQuick
+import QtTest
+import Tavrel.ContentView
+import Tavrel.ConverterModel
+import Tavrel.DesignSystem
+import Tavrel.Localization
+import Tavrel.PageTests
+
+// The configure page: every control a screen reader reaches, the quality
+// cards and switches writing the model, the repair card's states, the
+// estimate and notice lines, and the cards at accessibility text sizes.
+Item {
+    id: root
+
+    width: 430
+    height: 860
+
+    PageTestCase {
+        name: "ConfigurePage"
+
+        function cleanup() {
+            Typography.sizeCategory = Typography.Large
+        }
+
+        function test_everyControlIsReachable() {
+            openScreen(0)
+            importTake(4, [1.0, 2.5])
+            const controls = [
+                { name: "source-progress", role: Accessible.Slider, label: L.text("playback.position") },
+                { name: "source-speed", role: Accessible.Button, label: L.text("playback.speed") },
+                { name: "source-play", role: Accessible.Button, label: L.text("listen.original") },
+                { name: "quality-96", role: Accessible.RadioButton, label: L.text("quality.compact") },
+                { name: "quality-128", role: Accessible.RadioButton, label: L.text("quality.standard") },
+                { name: "quality-192", role: Accessible.RadioButton, label: L.text("quality.high") },
+                { name: "quality-320", role: Accessible.RadioButton, label: L.text("quality.maximum") },
+                { name: "noise-reduction", role: Accessible.CheckBox, label: L.text("audio.denoise") },
+                { name: "voice-enhancement", role: Accessible.CheckBox, label: L.text("audio.voice") },
+                { name: "repair-scan", role: Accessible.Button, label: L.text("repair.scan") },
+            ]
+            const check = list => {
+                for (const control of list) {
+                    const bridge = harness.accessible(reveal(control.name))
+                    compare(bridge.role, control.role, control.name)
+                    compare(bridge.name, control.label, control.name)
+                }
+            }
+            check(controls)
+            for (const name of ["source-name", "source-time"])
+                verify(shownItem(name).text !== "", name)
+            // The slider of a file that is not playing is disabled.
+            verify(!shownItem("source-progress").enabled)
+            for (const name of ["repair-progress", "repair-cancel", "repair-found", "repair-none", "repair-dense",
+                                "notice", "estimate-larger"])
+                compare(shown(name), null, name)
+
+            press("source-speed")
+            for (const rate of model.playbackRates) {
+                const item = shownItem(ConverterPages.speedIdentifier(rate))
+                compare(harness.accessible(item).role, Accessible.MenuItem)
+            }
+            keyClick(Qt.Key_Escape)
+
+            analyse()
+            check([
+                { name: "repair-original", role: Accessible.Button, label: L.text("repair.original") },
+                { name: "repair-preview", role: Accessible.Button, label: L.text("repair.repaired") },
+                { name: "repair-next", role: Accessible.Button, label: L.text("repair.next") },
+                { name: "repair-apply", role: Accessible.CheckBox, label: L.text("repair.apply") },
+            ])
+            compare(shownItem("repair-found").text, L.format("repair.found", 2))
+            verify(!shownItem("repair-apply").enabled)
+            // A screen reader presses through the bridge.
+            verify(harness.pressAccessibly(reveal("quality-320")))
+            compare(model.quality, 320)
+        }
+
+        function test_qualityCardsChooseTheBitRate_data() {
+            return [96, 128, 192, 320].map(kbps => ({ tag: "" + kbps, kbps: kbps }))
+        }
+
+        function test_qualityCardsChooseTheBitRate(data) {
+            openScreen(0)
+            importTake(2)
+            compare(model.quality, 128)
+            press("quality-" + data.kbps)
+            compare(model.quality, data.kbps)
+            for (const kbps of [96, 128, 192, 320]) {
+                const card = shownItem("quality-" + kbps)
+                compare(card.selected, kbps === data.kbps, "" + kbps)
+                compare(harness.accessible(card).checked, kbps === data.kbps, "" + kbps)
+            }
+            // The estimate in the bar follows at once.
+            compare(shownItem("estimate").text, "≈ " + model.size(model.estimatedBytes))
+        }
+
+        function test_switchesWriteTheModelBothWays_data() {
+            return [
+                { tag: "noise reduction", name: "noise-reduction", field: "noiseReduction" },
+                { tag: "voice enhancement", name: "voice-enhancement", field: "voiceEnhancement" },
+            ]
+        }
+
+        function test_switchesWriteTheModelBothWays(data) {
+            openScreen(0)
+            importTake(2)
+            const toggle = press(data.name)
+            compare(model[data.field], true)
+            verify(toggle.checked)
+            verify(harness.accessible(toggle).checked)
+            mouseClick(toggle)
+            compare(model[data.field], false)
+            model[data.field] = true
+            verify(toggle.checked)
+        }
+
+        function test_repairCardStates_data() {
+            const dense = []
+            for (let i = 0; i < 300; ++i)
+                dense.push(0.2 + i * 0.05)
+            return [
+                { tag: "none found", seconds: 4, clicks: [], shows: "repair-none" },
+                { tag: "one click", seconds: 4, clicks: [1.0], shows: "repair-found", count: 1 },
+                { tag: "two clicks", seconds: 4, clicks: [1.0, 2.5], shows: "repair-found", count: 2 },
+                { tag: "too dense", seconds: 16, clicks: dense, shows: "repair-dense" },
+            ]
+        }
+
+        function test_repairCardStates(data) {
+            openScreen(0)
+            importTake(data.seconds, data.clicks)
+            verify(reveal("repair-scan").enabled)
+            analyse()
+            compare(shown("repair-scan"), null)
+            const states = ["repair-none", "repair-found", "repair-dense"]
+            for (const name of states)
+                compare(shown(name) !== null, name === data.shows, name)
+            const found = data.shows === "repair-found"
+            for (const name of ["repair-position", "repair-original", "repair-preview", "repair-apply"])
+                compare(shown(name) !== null, found, name)
+            compare(shown("repair-next") !== null, found && data.count >= 2)
+            if (!found)
+                return
+            compare(shownItem("repair-position").text, L.format("repair.position", 1, "1.00"))
+            if (data.count >= 2) {
+                press("repair-next")
+                compare(shownItem("repair-position").text, L.format("repair.position", 2, "2.50"))
+                press("repair-next")
+                compare(shownItem("repair-position").text, L.format("repair.position", 1, "1.00"))
+            }
+        }
+
+        function test_analysisShowsProgressAndCancels() {
+            openScreen(0)
+            importTake(240)
+            press("repair-scan")
+            verify(model.isAnalyzing)
+            verify(shownItem("repair-progress"))
+            compare(shown("repair-scan"), null)
+            compare(shownItem("repair-progress").value, model.analysisProgress)
+            press("repair-cancel")
+            tryCompare(model, "isAnalyzing", false, 30000)
+            compare(model.repairPlan, null)
+            verify(shownItem("repair-scan"))
+        }
+
+        function test_scanWaitsWhileTheModelIsBusy() {
+            openScreen(0)
+            importTake(2)
+            const scan = reveal("repair-scan")
+            verify(scan.enabled)
+            model.importFile(harness.writeRecording("next.wav", 30))
+            verify(model.isImporting)
+            verify(!scan.enabled)
+            waitForScreen(Screens.configure)
+        }
+
+        function test_applyNeedsARepairedExcerpt() {
+            openScreen(0)
+            importTake(6, [4.0])
+            analyse()
+            const apply = reveal("repair-apply")
+            verify(!apply.enabled)
+            press("repair-original")
+            tryCompare(model, "isPlaying", true, 30000)
+            compare(ConverterPages.audition(model.repairPreviewKind), "original")
+            compare(shownItem("repair-original").symbol, "pause.fill")
+            compare(shownItem("repair-preview").symbol, "play.fill")
+            verify(!apply.enabled)
+            press("repair-preview")
+            tryCompare(model, "repairPreviewed", true, 30000)
+            tryCompare(model, "isPlaying", true, 30000)
+            compare(shownItem("repair-preview").symbol, "pause.fill")
+            compare(shownItem("repair-original").symbol, "play.fill")
+            verify(apply.enabled)
+            mouseClick(apply)
+            verify(model.useClickRepair)
+            verify(apply.checked)
+        }
+
+        function test_estimateLineFollowsTheQuality() {
+            openScreen(0)
+            verify(harness.importAndWait(harness.writeM4A("take.m4a", 4)))
+            press("quality-320")
+            verify(model.estimateIsLarger)
+            verify(reveal("estimate-larger"))
+            press("quality-96")
+            verify(!model.estimateIsLarger)
+            compare(shown("estimate-larger"), null)
+        }
+
+        function test_cancelledConversionShowsTheNotice() {
+            openScreen(0)
+            importTake(2)
+            compare(shown("notice"), null)
+            verify(harness.holdConversion())
+            click("cancel-conversion")
+            waitForScreen(Screens.configure)
+            verify(model.notice !== null)
+            compare(reveal("notice").text, model.notice)
+        }
+
+        function test_qualityCardsAtAccessibilitySizes_data() {
+            return [
+                { tag: "default size", category: Typography.Large, below: false },
+                { tag: "largest default size", category: Typography.XXXLarge, below: false },
+                { tag: "accessibility size", category: Typography.Accessibility1, below: true },
+                { tag: "largest accessibility size", category: Typography.Accessibility5, below: true },
+            ]
+        }
+
+        function test_qualityCardsAtAccessibilitySizes(data) {
+            Typography.sizeCategory = data.category
+            openScreen(0)
+            importTake(2)
+            const recommended = reveal("quality-128")
+            compare(findChild(recommended, "quality-badge-below").visible, data.below)
+            compare(findChild(recommended, "quality-rate-below").visible, data.below)
+            compare(findChild(recommended, "quality-rate-below").text, "128 kbps")
+            compare(findChild(recommended, "quality-trailing").visible, !data.below)
+            // Only the recommended card carries the badge.
+            compare(findChild(shownItem("quality-96"), "quality-badge-below").visible, false)
+            // Every card keeps the page's width.
+            compare(recommended.width, findChild(view, "page").width)
+        }
+    }
+}

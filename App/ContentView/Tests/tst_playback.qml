@@ -1,0 +1,191 @@
+import QtQuick
+import QtTest
+import Tavrel.ContentView
+import Tavrel.ConverterModel
+import Tavrel.Localization
+import Tavrel.PageTests
+
+// The audio card and playback controls on the fake player: idle, playing and
+// paused looks, scrubbing, the six speeds, auditions of a click, and the
+// result page's own controls.
+Item {
+    id: root
+
+    width: 430
+    height: 860
+
+    PageTestCase {
+        name: "Playback"
+
+        function cleanup() {
+            if (model)
+                model.setPlaybackRate(1)
+        }
+
+        // The source playing, with the fake player at `seconds` of `duration`.
+        function playSource(duration, seconds) {
+            PageFixtures.setPlayerDuration(harness, duration)
+            press("source-play")
+            tryCompare(model, "isPlaying", true, 30000)
+            verify(PageFixtures.advancePlayer(harness, seconds))
+            tryCompare(model, "playbackTime", seconds, 5000)
+        }
+
+        function barPlayed(waveform, index) {
+            const bar = findChild(waveform, "waveform-bar-" + index)
+            return Qt.colorEqual(bar.color, waveform.theme.accent)
+        }
+
+        function test_idleControlsShowTheFilesDuration() {
+            openScreen(0)
+            importTake(185)
+            compare(shownItem("source-time").text, "0:00 / 3:05")
+            const slider = shownItem("source-progress")
+            verify(!slider.enabled)
+            compare(slider.value, 0)
+            compare(shownItem("source-play").text, L.text("listen.original"))
+            compare(shownItem("source-waveform").fraction, 0)
+            compare(shownItem("source-facts").text, "3:05 · " + model.size(model.info.bytes))
+        }
+
+        function test_playedShareFollowsThePlayer() {
+            openScreen(0)
+            importTake(10)
+            playSource(10, 2.5)
+            const waveform = shownItem("source-waveform")
+            compare(waveform.fraction, 0.25)
+            // Bar i counts as played once the share exceeds i / 56.
+            verify(barPlayed(waveform, 13))
+            verify(!barPlayed(waveform, 14))
+            const slider = shownItem("source-progress")
+            verify(slider.enabled)
+            compare(slider.value, 0.25)
+            compare(shownItem("source-time").text, "0:02 / 0:10")
+            compare(harness.accessible(slider).description, "0:02 / 0:10")
+            compare(shownItem("source-play").text, L.text("playback.pause"))
+
+            // Paused: the position stays and the play label returns.
+            press("source-play")
+            compare(model.isPlaying, false)
+            compare(slider.value, 0.25)
+            verify(slider.enabled)
+            compare(shownItem("source-play").text, L.text("listen.original"))
+
+            // At the end the full position shows and the next tap starts from 0.
+            press("source-play")
+            verify(PageFixtures.finishPlayer(harness))
+            tryCompare(model, "isPlaying", false, 5000)
+            compare(slider.value, 1)
+            compare(shownItem("source-time").text, "0:10 / 0:10")
+            compare(shownItem("source-play").text, L.text("listen.original"))
+            press("source-play")
+            tryCompare(model, "isPlaying", true, 5000)
+            compare(model.playbackTime, 0)
+        }
+
+        function test_scrubbingPausesAndSeeks_data() {
+            return [{ tag: "playing", playing: true }, { tag: "paused", playing: false }]
+        }
+
+        function test_scrubbingPausesAndSeeks(data) {
+            openScreen(0)
+            importTake(10)
+            playSource(10, 1)
+            if (!data.playing)
+                press("source-play")
+            const slider = reveal("source-progress")
+            const y = slider.height / 2
+            // Where the handle's centre stands at a share.
+            const xAt = share => slider.leftPadding + slider.handle.width / 2
+                                 + share * (slider.availableWidth - slider.handle.width)
+            // The model seeks to the slider's share of the duration; the
+            // mouse lands on whole pixels, so the share is near, not exact.
+            mousePress(slider, xAt(0.5), y)
+            verify(!model.isPlaying)
+            fuzzyCompare(slider.value, 0.5, 0.01)
+            compare(model.playbackTime, slider.value * 10)
+            mouseMove(slider, xAt(0.75), y)
+            fuzzyCompare(slider.value, 0.75, 0.01)
+            compare(model.playbackTime, slider.value * 10)
+            verify(!model.isPlaying)
+            compare(shownItem("source-time").text, "0:07 / 0:10")
+            mouseRelease(slider, xAt(0.75), y)
+            compare(model.isPlaying, data.playing)
+            compare(model.playbackTime, slider.value * 10)
+            const calls = PageFixtures.playerCalls(harness)
+            verify(calls.includes("setCurrentTime"), calls.join())
+            if (data.playing)
+                compare(calls[calls.length - 1], "play")
+        }
+
+        function test_speedMenuSetsTheRate_data() {
+            return [0.5, 0.75, 1, 1.25, 1.5, 2].map(rate => ({ tag: ConverterPages.speed(rate), rate: rate }))
+        }
+
+        function test_speedMenuSetsTheRate(data) {
+            openScreen(0)
+            importTake(4)
+            playSource(4, 1)
+            press("source-speed")
+            const item = shownItem(ConverterPages.speedIdentifier(data.rate))
+            compare(item.text, ConverterPages.speed(data.rate))
+            mouseClick(item)
+            compare(model.playbackRate, data.rate)
+            compare(shown("speed-menu"), null)
+            const menuButton = shownItem("source-speed")
+            compare(menuButton.rateText, data.tag)
+            compare(harness.accessible(menuButton).description, data.tag)
+            // The menu marks the chosen rate, and the model keeps it for the next file.
+            press("source-speed")
+            for (const rate of model.playbackRates)
+                compare(shownItem(ConverterPages.speedIdentifier(rate)).chosen, rate === data.rate)
+            keyClick(Qt.Key_Escape)
+            verify(model.isPlaying)
+        }
+
+        function test_auditionLeavesTheControlsIdle() {
+            openScreen(0)
+            importTake(10, [5.0])
+            analyse()
+            PageFixtures.setPlayerDuration(harness, 12)
+            press("repair-original")
+            tryCompare(model, "isPlaying", true, 30000)
+            verify(PageFixtures.advancePlayer(harness, 3))
+            tryCompare(model, "playbackTime", 3, 5000)
+            // The waveform follows the excerpt; the controls stay idle.
+            compare(shownItem("source-waveform").fraction, 0.25)
+            const slider = shownItem("source-progress")
+            verify(!slider.enabled)
+            compare(slider.value, 0)
+            compare(shownItem("source-time").text, "0:00 / 0:10")
+            compare(shownItem("source-play").text, L.text("listen.original"))
+            // Playing the source stops the excerpt and starts the file from its beginning.
+            press("source-play")
+            compare(ConverterPages.audition(model.repairPreviewKind), "none")
+            tryCompare(model, "isPlaying", true, 30000)
+            compare(model.playingURL, model.input)
+            compare(model.playbackTime, 0)
+            compare(PageFixtures.playerFile(harness), model.input.toString().replace("file://", ""))
+        }
+
+        function test_resultPageHasItsOwnControls() {
+            openScreen(1)
+            model.openResult(model.history[0].url)
+            waitForScreen(Screens.result)
+            for (const name of ["preview", "preview-progress", "preview-time", "preview-speed", "result-name"])
+                verify(shownItem(name), name)
+            for (const name of ["source-play", "source-progress"])
+                compare(shown(name), null, name)
+            compare(shownItem("preview").text, L.text("listen.full"))
+            const card = shownItem("result-card")
+            compare(findChild(card, "result-waveform").height, 88)
+            press("preview")
+            tryCompare(model, "isPlaying", true, 30000)
+            compare(model.playingURL, model.result.url)
+            compare(shownItem("preview").text, L.text("playback.pause"))
+            // Going home stops playback and every control returns to idle.
+            click("home")
+            compare(model.isPlaying, false)
+        }
+    }
+}

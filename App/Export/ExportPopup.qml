@@ -1,0 +1,191 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Tavrel.DesignSystem
+import Tavrel.Localization
+import Tavrel.Export
+
+// The popup that hands the MP3 to the rest of the desktop. It opens and closes
+// with the presenter; the user closing it tells the presenter so.
+T.Popup {
+    id: popup
+
+    required property FullExportPresenter presenter
+
+    readonly property appTheme theme: ThemeEnvironment.theme
+    readonly property bool dialogOpen: saveDialog.item !== null && saveDialog.item.visible
+
+    objectName: "export-popup"
+    parent: T.Overlay.overlay
+    anchors.centerIn: parent
+    width: parent ? Math.min(parent.width - 48, 400) : 360
+    padding: 20
+    modal: true
+    focus: true
+    closePolicy: presenter.working || dialogOpen ? T.Popup.NoAutoClose
+                                                 : T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+
+    onClosed: presenter.dismiss()
+
+    Connections {
+        target: popup.presenter
+        function onShownChanged() {
+            if (popup.presenter.shown) {
+                popup.open()
+            } else {
+                if (saveDialog.item)
+                    saveDialog.item.close()
+                popup.close()
+            }
+        }
+    }
+
+    T.Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, popup.theme.isDark ? 0.5 : 0.3)
+    }
+
+    background: Rectangle {
+        color: popup.theme.surface
+        radius: popup.theme.radius
+        border.width: 1
+        border.color: Qt.rgba(popup.theme.border.r, popup.theme.border.g, popup.theme.border.b,
+                              popup.theme.isDark ? 0.6 : 0.35)
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 12
+        Accessible.role: Accessible.Dialog
+        Accessible.name: L.text("export")
+
+        Text {
+            Layout.fillWidth: true
+            text: L.text("export")
+            font: Typography.headline
+            color: popup.theme.ink
+            horizontalAlignment: Text.AlignLeft
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Text {
+            objectName: "export-file-name"
+            Layout.fillWidth: true
+            text: popup.presenter.fileName
+            textFormat: Text.PlainText
+            font: Typography.caption
+            color: popup.theme.secondary
+            elide: Text.ElideMiddle
+            horizontalAlignment: Text.AlignLeft
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            visible: popup.presenter.replaceTarget.toString() === ""
+            enabled: !popup.presenter.working
+
+            ExportAction {
+                objectName: "export-save-copy"
+                text: L.text("export.saveCopy")
+                symbol: "square.and.arrow.down"
+                onClicked: saveDialog.item ? saveDialog.item.offer() : saveDialog.active = true
+            }
+            ExportAction {
+                objectName: "export-open-with"
+                text: L.text("export.openWith")
+                symbol: "arrow.up.forward.app"
+                onClicked: popup.presenter.openWith()
+            }
+            ExportAction {
+                objectName: "export-copy-file"
+                text: L.text("export.copyFile")
+                symbol: "doc.on.doc"
+                onClicked: popup.presenter.copyFile()
+            }
+            ExportAction {
+                objectName: "export-show-in-folder"
+                text: L.text("export.showInFolder")
+                symbol: "folder"
+                onClicked: popup.presenter.showInFolder()
+            }
+        }
+
+        // The question before a copy replaces a file of the same name.
+        ColumnLayout {
+            objectName: "export-replace-question"
+            Layout.fillWidth: true
+            spacing: 8
+            visible: popup.presenter.replaceTarget.toString() !== ""
+
+            Text {
+                Layout.fillWidth: true
+                text: L.format("export.replaceQuestion", popup.presenter.fileName)
+                textFormat: Text.PlainText
+                font: Typography.subheadline
+                color: popup.theme.ink
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+            PrimaryButton {
+                objectName: "export-replace"
+                text: L.text("export.replace")
+                onClicked: popup.presenter.confirmReplace()
+            }
+            SecondaryButton {
+                objectName: "export-keep"
+                text: L.text("cancel")
+                onClicked: popup.presenter.keepExisting()
+            }
+        }
+
+        Text {
+            objectName: "export-working"
+            Layout.fillWidth: true
+            visible: popup.presenter.working
+            text: L.text("export.saving")
+            font: Typography.caption
+            color: popup.theme.secondary
+            horizontalAlignment: Text.AlignLeft
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Text {
+            objectName: "export-error"
+            Layout.fillWidth: true
+            visible: popup.presenter.errorText !== ""
+            text: popup.presenter.errorText
+            textFormat: Text.PlainText
+            font: Typography.caption
+            color: popup.theme.ink
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+        }
+
+        SecondaryButton {
+            objectName: "export-close"
+            text: L.text("cancel")
+            enabled: !popup.presenter.working
+            onClicked: popup.close()
+        }
+    }
+
+    // Made when first asked for, so the dialogs' module loads only then, and
+    // kept for the next copy.
+    Loader {
+        id: saveDialog
+
+        objectName: "export-save-dialog"
+        visible: false
+        active: false
+        source: "SaveCopyDialog.qml"
+        onLoaded: {
+            item.presenter = popup.presenter
+            item.offer()
+        }
+    }
+}

@@ -1,0 +1,250 @@
+#include "FullExportPresenter.h"
+
+#include "FileCopy.h"
+#include "L.h"
+
+#include "TavrelCore/Platform/FileError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QMetaObject>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+
+#include <cstring>
+#include <optional>
+
+using tavrel::FileError;
+
+namespace {
+
+// Copies are rare and the user waits for each; a pool of their own keeps them
+// from queuing behind other work of the global pool.
+QThreadPool& copyPool()
+{
+    static QThreadPool pool;
+    return pool;
+}
+
+CopyOutcome runCopy(const std::filesystem::path& source, const std::filesystem::path& target, bool replace)
+{
+    try {
+        copyFileSafely(source, target, replace);
+        return {CopyOutcome::Kind::saved};
+    } catch (const FileError& error) {
+        if (!replace && error.code() == FileError::fileWriteFileExists)
+            return {CopyOutcome::Kind::exists};
+        return {CopyOutcome::Kind::failed, error.errnoValue()};
+    } catch (const std::exception&) {
+        return {CopyOutcome::Kind::failed};
+    }
+}
+
+// The file a save dialog chose. The toolkit's own dialog names a typed name
+// as a bare absolute path rather than a file URL; both mean the same file.
+std::optional<QUrl> localTarget(const QUrl& chosen)
+{
+    if (chosen.isLocalFile())
+        return chosen;
+    if (chosen.scheme().isEmpty() && QDir::isAbsolutePath(chosen.path()))
+        return QUrl::fromLocalFile(chosen.path());
+    return std::nullopt;
+}
+
+// The fixed text, and the system's reason on a line of its own when there is one.
+QString copyFailure(int errnoValue)
+{
+    const QString text = L::text(QStringLiteral("export.saveFailed"));
+    if (errnoValue == 0)
+        return text;
+    return text + QLatin1Char('\n') + QString::fromLocal8Bit(std::strerror(errnoValue));
+}
+
+} // namespace
+
+FullExportPresenter::FullExportPresenter(QObject* parent) : FullExportPresenter(ExportServices::installed(), parent) {}
+
+FullExportPresenter::FullExportPresenter(ExportServices services, QObject* parent)
+    : QObject(parent), services_(std::move(services))
+{
+}
+
+void FullExportPresenter::setUrl(const QUrl& url)
+{
+    if (url == url_)
+        return;
+    url_ = url;
+    emit urlChanged();
+    presentIfWanted();
+}
+
+QString FullExportPresenter::fileName() const { return QFileInfo(url_.toLocalFile()).fileName(); }
+
+QUrl FullExportPresenter::suggestedFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QUrl::fromLocalFile(folder);
+}
+
+QUrl FullExportPresenter::targetIn(const QUrl& folder) const
+{
+    return QUrl::fromLocalFile(QDir(folder.toLocalFile()).filePath(fileName()));
+}
+
+void FullExportPresenter::setIsPresented(bool presented)
+{
+    if (presented == isPresented_)
+        return;
+    isPresented_ = presented;
+    emit isPresentedChanged();
+    if (isPresented_)
+        presentIfWanted();
+    else
+        finish(false);
+}
+
+void FullExportPresenter::presentIfWanted()
+{
+    if (!isPresented_ || shown_ || !url_.isLocalFile())
+        return;
+    ++popup_;
+    shown_ = true;
+    emit shownChanged();
+}
+
+void FullExportPresenter::finish(bool completed)
+{
+    if (!shown_)
+        return;
+    shown_ = false;
+    setWorking(false);
+    setErrorText({});
+    setReplaceTarget({});
+    emit shownChanged();
+    emit finished(completed);
+}
+
+void FullExportPresenter::saveCopy(const QUrl& chosen)
+{
+    const auto target = localTarget(chosen);
+    if (!acceptsActions() || !target)
+        return;
+    setReplaceTarget({});
+    startCopy(*target, false);
+}
+
+void FullExportPresenter::confirmReplace()
+{
+    if (!acceptsActions() || replaceTarget_.isEmpty())
+        return;
+    const QUrl target = replaceTarget_;
+    setReplaceTarget({});
+    startCopy(target, true);
+}
+
+void FullExportPresenter::keepExisting() { setReplaceTarget({}); }
+
+void FullExportPresenter::startCopy(const QUrl& target, bool replace)
+{
+    setErrorText({});
+    setWorking(true);
+    const std::filesystem::path source = url_.toLocalFile().toStdString();
+    const std::filesystem::path destination = target.toLocalFile().toStdString();
+    // The pointer is only read on the main thread, where the presenter lives.
+    copyPool().start([self = QPointer<FullExportPresenter>(this), popup = popup_, source, destination, target,
+                      replace] {
+        const CopyOutcome outcome = runCopy(source, destination, replace);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, popup, target, outcome] {
+                if (self)
+                    self->copyEnded(popup, target, outcome);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void FullExportPresenter::copyEnded(std::uint64_t popup, const QUrl& target, const CopyOutcome& outcome)
+{
+    // The popup this copy was for has ended; the file is written all the same.
+    if (popup != popup_ || !shown_)
+        return;
+    setWorking(false);
+    switch (outcome.kind) {
+    case CopyOutcome::Kind::saved:
+        finish(true);
+        break;
+    case CopyOutcome::Kind::exists:
+        setReplaceTarget(target);
+        break;
+    case CopyOutcome::Kind::failed:
+        setErrorText(copyFailure(outcome.errnoValue));
+        break;
+    }
+}
+
+void FullExportPresenter::openWith()
+{
+    if (!acceptsActions())
+        return;
+    if (services_.handoff->openWithDefaultProgram(url_))
+        finish(true);
+    else
+        setErrorText(L::text(QStringLiteral("export.openFailed")));
+}
+
+void FullExportPresenter::copyFile()
+{
+    if (!acceptsActions())
+        return;
+    services_.handoff->copyToClipboard(url_);
+    finish(true);
+}
+
+void FullExportPresenter::showInFolder()
+{
+    if (!acceptsActions())
+        return;
+    setErrorText({});
+    setWorking(true);
+    const std::uint64_t popup = popup_;
+    services_.handoff->showInFolder(url_, this, [this, popup](bool shownInFolder) {
+        if (popup != popup_ || !shown_)
+            return;
+        setWorking(false);
+        if (shownInFolder)
+            finish(true);
+        else
+            setErrorText(L::text(QStringLiteral("export.showFailed")));
+    });
+}
+
+void FullExportPresenter::dismiss() { finish(false); }
+
+void FullExportPresenter::setWorking(bool working)
+{
+    if (working == working_)
+        return;
+    working_ = working;
+    emit workingChanged();
+}
+
+void FullExportPresenter::setErrorText(const QString& text)
+{
+    if (text == errorText_)
+        return;
+    errorText_ = text;
+    emit errorTextChanged();
+}
+
+void FullExportPresenter::setReplaceTarget(const QUrl& target)
+{
+    if (target == replaceTarget_)
+        return;
+    replaceTarget_ = target;
+    emit replaceTargetChanged();
+}
