@@ -298,9 +298,11 @@ TEST(AudioConversion, CancelWhilePausedEndsWithoutResumeAndLeavesTheEmptyFolder)
     });
     EXPECT_TRUE(eventually([&] { return options.control->waitingCount() == 1; }));
     const std::vector<fs::path> held = listFiles(output.parent_path());
-    ASSERT_EQ(held.size(), 1u);
-    EXPECT_TRUE(isPartialName(held.front()));
-    EXPECT_EQ(fs::file_size(output.parent_path() / held.front()), 0u);
+    EXPECT_EQ(held.size(), 1u);
+    for (const fs::path& name : held) {
+        EXPECT_TRUE(isPartialName(name)) << name;
+        EXPECT_EQ(fs::file_size(output.parent_path() / name), 0u);
+    }
     stop.request_stop();
     const bool endedWithoutResume = eventually([&] { return ended.load(); });
     // Lets a conversion that ignored the cancel finish, so that the test ends.
