@@ -5,11 +5,12 @@
 
 #include "Support/ConversionRuns.h"
 #include "Support/Mp3Probe.h"
+#include "Support/Polling.h"
 #include "Support/WavFixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <atomic>
 #include <cmath>
 #include <csignal>
 #include <fstream>
@@ -236,28 +237,47 @@ TEST(AudioConversion, ProgressTracksTheAudioWrittenAtAnyResamplingRatio)
 
 // --- Pause and cancellation ---------------------------------------------------
 
+// A pause before the first block or in the middle holds the conversion at
+// its next block: no progress follows and no MP3 appears until resume().
 TEST(AudioConversion, PauseHoldsTheConversionUntilResume)
 {
     TemporaryFolder folder;
-    const fs::path input = writeTone(folder / "in.wav", 44'100, 1, 0.5);
-    const fs::path output = exportPath(folder);
-    ConversionRun options;
-    options.control = std::make_shared<ConversionControl>();
-    std::atomic<int> reports = 0;
-    options.progress = [&](double) { ++reports; };
-    options.control->pause();
+    const fs::path input = writeTone(folder / "in.wav", 44'100, 1, 2.0);
+    for (double pauseAt : {0.0, 0.3}) {
+        SCOPED_TRACE(pauseAt == 0 ? "paused before the start" : "paused on the way");
+        const fs::path output = exportPath(folder, std::to_string(pauseAt) + ".mp3");
+        ConversionRun options;
+        options.control = std::make_shared<ConversionControl>();
+        std::atomic<int> reports = 0;
+        std::atomic<int> reportsAtPause = 0;
+        std::atomic<double> last = 0;
+        options.progress = [&](double value) {
+            ++reports;
+            last = value;
+            if (pauseAt > 0 && value >= pauseAt && reportsAtPause == 0) {
+                reportsAtPause = reports.load();
+                options.control->pause();
+            }
+        };
+        if (pauseAt == 0)
+            options.control->pause();
 
-    std::thread conversion([&] { run(input, output, options); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(reports.load(), 0);
-    EXPECT_FALSE(fs::exists(output));
-    options.control->resume();
-    conversion.join();
-    EXPECT_TRUE(fs::exists(output));
-    EXPECT_GT(reports.load(), 0);
+        std::thread conversion([&] { run(input, output, options); });
+        const bool held = eventually([&] { return options.control->waitingCount() == 1; });
+        EXPECT_TRUE(held);
+        EXPECT_EQ(reports.load(), reportsAtPause.load());
+        EXPECT_FALSE(fs::exists(output));
+        options.control->resume();
+        conversion.join();
+        EXPECT_TRUE(fs::exists(output));
+        EXPECT_GT(reports.load(), reportsAtPause.load());
+        EXPECT_EQ(last.load(), 1.0);
+    }
 }
 
-TEST(AudioConversion, CancelWhilePausedEndsPromptlyAndLeavesTheEmptyFolder)
+// A cancel ends a paused conversion without resume(): nothing was converted
+// after the pause began, and the export folder is left empty.
+TEST(AudioConversion, CancelWhilePausedEndsWithoutResumeAndLeavesTheEmptyFolder)
 {
     TemporaryFolder folder;
     const fs::path input = writeTone(folder / "in.wav", 44'100, 2, 0.5);
@@ -266,22 +286,32 @@ TEST(AudioConversion, CancelWhilePausedEndsPromptlyAndLeavesTheEmptyFolder)
     ConversionRun options;
     options.control = std::make_shared<ConversionControl>();
     options.token = stop.get_token();
+    std::atomic<int> reports = 0;
+    options.progress = [&](double) { ++reports; };
     options.control->pause();
 
     std::string failure;
-    std::thread conversion([&] { failure = failureOf([&] { run(input, output, options); }); });
-    // Wait until the conversion is parked at its first checkpoint.
-    for (int i = 0; i < 200 && listFiles(output.parent_path()).empty(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    const auto cancelled = std::chrono::steady_clock::now();
+    std::atomic<bool> ended = false;
+    std::thread conversion([&] {
+        failure = failureOf([&] { run(input, output, options); });
+        ended = true;
+    });
+    EXPECT_TRUE(eventually([&] { return options.control->waitingCount() == 1; }));
+    const std::vector<fs::path> held = listFiles(output.parent_path());
+    EXPECT_EQ(held.size(), 1u);
+    for (const fs::path& name : held) {
+        EXPECT_TRUE(isPartialName(name)) << name;
+        EXPECT_EQ(fs::file_size(output.parent_path() / name), 0u);
+    }
     stop.request_stop();
+    const bool endedWithoutResume = eventually([&] { return ended.load(); });
+    // Lets a conversion that ignored the cancel finish, so that the test ends.
+    options.control->resume();
     conversion.join();
-    const auto waited = std::chrono::steady_clock::now() - cancelled;
 
+    EXPECT_TRUE(endedWithoutResume);
     EXPECT_EQ(failure, "CancellationError");
-    // About 0.2 s by design; the bound only has to catch a wait for resume().
-    EXPECT_LT(waited, std::chrono::seconds(1));
+    EXPECT_EQ(reports.load(), 0);
     EXPECT_TRUE(fs::is_directory(output.parent_path()));
     EXPECT_TRUE(listFiles(output.parent_path()).empty());
 }

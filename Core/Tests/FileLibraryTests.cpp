@@ -2,6 +2,7 @@
 #include "TavrelCore/ConversionControl.h"
 #include "TavrelCore/FileLibrary.h"
 #include "TavrelCore/Platform/FileError.h"
+#include "TavrelCore/Platform/LibraryFiles.h"
 
 #include "Support/AACFixtures.h"
 #include "Support/LibraryFixtures.h"
@@ -52,6 +53,18 @@ protected:
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
+    }
+
+    // Whether a file made now gets a later time than `made`: files made one
+    // after another are told apart by their times only once it does, and the
+    // file system's clock may be coarse.
+    bool fileTimeHasPassed(const fs::path& made)
+    {
+        const fs::path probe = temporary / "clock-probe";
+        writeText(probe, "");
+        const auto probed = libraryfiles::describe(probe).created;
+        fs::remove(probe);
+        return probed > libraryfiles::describe(made).created;
     }
 
     std::set<std::string> listedNames()
@@ -196,8 +209,8 @@ TEST_F(LibraryTest, HistoryIsNewestFirstAndEmptyWithoutExports)
     // Created in this order; the listing order of the folder is unrelated.
     std::vector<std::string> created = {"first.mp3", "second.mp3", "third.mp3", "fourth.mp3", "fifth.mp3"};
     for (const auto& name : created) {
-        makeExport(library.exports(), name + ".folder", name, fakeFingerprint('a'));
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const fs::path made = makeExport(library.exports(), name + ".folder", name, fakeFingerprint('a'));
+        ASSERT_TRUE(eventually([&] { return fileTimeHasPassed(made); }));
     }
     std::vector<std::string> listed;
     for (const auto& entry : library.recent())

@@ -159,8 +159,8 @@ TEST_F(DesktopAudioPlayerOutput, PlaysToTheEndAtNormalAndDoubleSpeed)
 {
     for (const float rate : {1.0f, 2.0f}) {
         SCOPED_TRACE(rate);
-        const auto player = makeDesktopAudioPlayerFactory()->create(writeTone(folder, "tone.wav", 1.0));
         FinishRecorder finished;
+        auto player = makeDesktopAudioPlayerFactory()->create(writeTone(folder, "tone.wav", 1.0));
         player->setFinishHandler(finished.handler());
         player->setRate(rate);
         ASSERT_TRUE(player->play());
@@ -169,7 +169,9 @@ TEST_F(DesktopAudioPlayerOutput, PlaysToTheEndAtNormalAndDoubleSpeed)
         EXPECT_TRUE(finished.successfully);
         EXPECT_FALSE(player->isPlaying());
         EXPECT_DOUBLE_EQ(player->currentTime(), player->duration());
-        processEventsUntil([] { return false; }, 200);
+        // Once the player and its audio thread are gone no callback can
+        // follow: the end was told exactly once in the player's life.
+        player.reset();
         EXPECT_EQ(finished.count, 1);
     }
 }
@@ -186,7 +188,11 @@ TEST_F(DesktopAudioPlayerOutput, PausesKeepingThePositionAndSeeksWhilePlaying)
     EXPECT_FALSE(player->isPlaying());
     const double paused = player->currentTime();
     EXPECT_GT(paused, 0.2);
-    processEventsUntil([] { return false; }, 300);
+    // The position stays put while another stream is heard for 0.3 s.
+    const auto other = makeDesktopAudioPlayerFactory()->create(writeTone(folder, "other.wav", 3.0, 1));
+    ASSERT_TRUE(other->play());
+    ASSERT_TRUE(processEventsUntil([&] { return other->currentTime() > 0.3; }, 20'000));
+    other->pause();
     EXPECT_EQ(player->currentTime(), paused);
 
     ASSERT_TRUE(player->play());
@@ -201,15 +207,17 @@ TEST_F(DesktopAudioPlayerOutput, PausesKeepingThePositionAndSeeksWhilePlaying)
     EXPECT_DOUBLE_EQ(player->currentTime(), 3.0);
 }
 
+// The handler runs on the player's audio thread only, which the destructor
+// ends: nothing can call back after it.
 TEST_F(DesktopAudioPlayerOutput, DestroyedWhilePlayingStopsWithoutCallingBack)
 {
     FinishRecorder finished;
     {
-        const auto player = makeDesktopAudioPlayerFactory()->create(writeTone(folder, "short.wav", 0.05));
+        const auto player = makeDesktopAudioPlayerFactory()->create(writeTone(folder, "short.wav", 1.0));
         player->setFinishHandler(finished.handler());
         ASSERT_TRUE(player->play());
+        EXPECT_TRUE(player->isPlaying());
     }
-    processEventsUntil([] { return false; }, 300);
     EXPECT_EQ(finished.count, 0);
 }
 

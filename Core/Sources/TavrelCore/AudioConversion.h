@@ -128,8 +128,8 @@ struct ConversionOptions {
 // it is written, so that FileLibrary removes it only once its process is
 // gone) beside `output`, is read back, and is then moved to `output` without
 // replacing anything that appeared there meanwhile. `control` is consulted
-// before every block: while paused the call waits, ending within about 0.2 s
-// when `token` is cancelled.
+// before every block: while paused the call waits, and ends at once when
+// `token` is cancelled.
 //
 // Throws ConversionError, FileError, AudioReaderError or CancellationError.
 // After any failure no partial file remains; the output's folder may.

@@ -1,7 +1,5 @@
 #include "TavrelCore/ConversionControl.h"
 
-#include <chrono>
-
 namespace tavrel {
 
 void ConversionControl::pause()
@@ -20,11 +18,19 @@ void ConversionControl::resume()
 void ConversionControl::checkpoint(const CancellationToken& token)
 {
     std::unique_lock lock(mutex_);
-    while (paused_) {
-        checkCancellation(token);
-        condition_.wait_until(lock, std::chrono::steady_clock::now() + std::chrono::milliseconds(200));
+    if (paused_) {
+        ++waiting_;
+        // The token's stop wakes the wait itself, so a cancel is seen at once.
+        condition_.wait(lock, token, [this] { return !paused_; });
+        --waiting_;
     }
     checkCancellation(token);
+}
+
+int ConversionControl::waitingCount() const
+{
+    std::lock_guard lock(mutex_);
+    return waiting_;
 }
 
 } // namespace tavrel

@@ -18,14 +18,20 @@ public:
     void pause();
     // Wakes every waiter; harmless when not paused.
     void resume();
-    // While paused, waits in 0.2 s steps, checking `token` each time.
-    // Throws CancellationError.
+    // While paused, waits for resume() or for `token` to be cancelled,
+    // whichever comes first. Throws CancellationError.
     void checkpoint(const CancellationToken& token);
 
+    // How many checkpoint() calls are waiting for resume() at this moment:
+    // once it counts a conversion, that conversion has stopped and does no
+    // more work until it is resumed or cancelled.
+    int waitingCount() const;
+
 private:
-    std::mutex mutex_;
-    std::condition_variable condition_;
+    mutable std::mutex mutex_;
+    std::condition_variable_any condition_;
     bool paused_ = false;
+    int waiting_ = 0;
 };
 
 } // namespace tavrel
