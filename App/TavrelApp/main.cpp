@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 Q_IMPORT_QML_PLUGIN(Tavrel_LocalizationPlugin)
 Q_IMPORT_QML_PLUGIN(Tavrel_DesignSystemPlugin)
 Q_IMPORT_QML_PLUGIN(Tavrel_AppPlugin)
@@ -11,6 +14,17 @@ Q_IMPORT_QML_PLUGIN(Tavrel_AppPlugin)
 int main(int argc, char* argv[])
 {
     AppStart::prepareProcess();
-    QGuiApplication app(argc, argv);
-    return TavrelApp::run(app);
+    int result = 0;
+    {
+        QGuiApplication app(argc, argv);
+        result = TavrelApp::run(app);
+    }
+    // Qt 6.4 tears its PulseAudio connections down from static destructors
+    // without holding their main loop's lock, while the server may still be
+    // answering the last stream on that loop's thread, so a quit after
+    // playback could crash. The model, the window and the application are
+    // gone by now and every setting was written when it was set; what is left
+    // the system reclaims.
+    std::fflush(nullptr);
+    std::_Exit(result);
 }
