@@ -55,7 +55,7 @@ ColumnLayout {
             Rectangle {
                 objectName: "slider-fill"
                 x: slider.mirrored ? parent.width - width : 0
-                width: slider.visualPosition * parent.width
+                width: slider.position * parent.width
                 height: parent.height
                 radius: 2
                 color: controls.theme.accent
@@ -103,7 +103,7 @@ ColumnLayout {
 
         objectName: controls.source ? "source-play" : "preview"
         text: controls.playing ? L.text("playback.pause")
-                               : L.text(controls.source ? "listen.original" : "listen.full")
+                               : controls.source ? L.text("listen.original") : L.text("listen.full")
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.Button
         Accessible.onPressAction: clicked()
