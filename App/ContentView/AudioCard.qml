@@ -70,6 +70,7 @@ Surface {
             textFormat: Text.PlainText
             font: Typography.headline
             color: card.theme.ink
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
@@ -91,6 +92,7 @@ Surface {
             text: ConverterPages.facts(card.duration, card.bytes)
             font: Typography.adjusted(Typography.caption, Font.Normal, true)
             color: card.theme.secondary
+            horizontalAlignment: Text.AlignLeft
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

@@ -32,6 +32,7 @@ ColumnLayout {
             text: L.text("configure.title")
             font: Typography.adjusted(Typography.title2, Font.Bold)
             color: page.theme.ink
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -88,6 +89,7 @@ ColumnLayout {
             text: L.text("quality.note")
             font: Typography.caption
             color: page.theme.secondary
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
         }
     }
@@ -118,6 +120,7 @@ ColumnLayout {
                 text: L.text("audio.denoiseHint")
                 font: Typography.caption
                 color: page.theme.secondary
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
             }
         }

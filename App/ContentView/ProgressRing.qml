@@ -24,8 +24,10 @@ Item {
 
     Shape {
         anchors.fill: parent
-        // Smooth edges on every scene graph backend.
-        layer.enabled: true
+        // Smooth edges: the hardware backends draw shapes without
+        // antialiasing unless multisampled. The software backend smooths them
+        // itself, and its layers would show the ring one frame late.
+        layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
         layer.samples: 4
         Accessible.ignored: true
 

@@ -55,6 +55,7 @@ T.RadioButton {
                 text: L.text(option.quality.titleKey)
                 font: Typography.adjusted(Typography.subheadline, Font.DemiBold)
                 color: option.theme.ink
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
             }
             Text {
@@ -69,6 +70,7 @@ T.RadioButton {
                 text: L.text(option.quality.detailKey)
                 font: Typography.caption
                 color: option.theme.secondary
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
             }
             Text {

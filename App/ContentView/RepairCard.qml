@@ -29,6 +29,7 @@ Surface {
             text: L.text("repair.title")
             font: Typography.headline
             color: card.theme.ink
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             Accessible.role: Accessible.Heading
             Accessible.name: text
@@ -38,6 +39,7 @@ Surface {
             text: L.text("repair.hint")
             font: Typography.caption
             color: card.theme.secondary
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
         }
 
@@ -65,7 +67,7 @@ Surface {
                 contentItem: Item {
                     Rectangle {
                         x: progress.mirrored ? parent.width - width : 0
-                        width: progress.visualPosition * parent.width
+                        width: progress.position * parent.width
                         height: parent.height
                         radius: 2
                         color: card.theme.accent
@@ -94,6 +96,7 @@ Surface {
             text: L.text("repair.dense")
             font: Typography.subheadline
             color: card.theme.ink
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -106,6 +109,7 @@ Surface {
             text: L.text("repair.none")
             font: Typography.subheadline
             color: card.theme.ink
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -122,6 +126,7 @@ Surface {
                 text: card.plan ? L.format("repair.found", card.plan.count) : ""
                 font: Typography.subheadline
                 color: card.theme.ink
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -134,15 +139,18 @@ Surface {
                 text: ConverterPages.clickPosition(card.plan, card.converter.repairIndex)
                 font: Typography.caption
                 color: card.theme.secondary
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
 
-            // The two excerpt buttons side by side when they fit, else one
-            // under the other.
+            // The two excerpt buttons side by side when they fit the card,
+            // else one under the other. (The grid itself is only as wide as
+            // its buttons, so the card's column is the measure.)
             GridLayout {
-                readonly property bool fits: original.implicitWidth + repaired.implicitWidth + 20 <= width
+                readonly property bool fits: original.implicitWidth + repaired.implicitWidth + columnSpacing
+                                             <= parent.width
 
                 Layout.fillWidth: true
                 columns: fits ? 2 : 1
@@ -190,6 +198,7 @@ Surface {
                 text: L.text("repair.previewHint")
                 font: Typography.caption
                 color: card.theme.secondary
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
             }
         }

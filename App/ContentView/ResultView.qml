@@ -51,6 +51,7 @@ ColumnLayout {
                 text: L.text("result.title")
                 font: Typography.adjusted(Typography.title2, Font.Bold)
                 color: page.theme.ink
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 Accessible.ignored: true
             }
@@ -59,6 +60,7 @@ ColumnLayout {
                 text: L.text("result.originalKept")
                 font: Typography.subheadline
                 color: page.theme.secondary
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
             }
         }

@@ -58,6 +58,8 @@ T.Button {
         y: control.height
         x: control.mirrored ? 0 : control.width - width
         padding: 6
+        implicitWidth: contentWidth + leftPadding + rightPadding
+        implicitHeight: contentHeight + topPadding + bottomPadding
         focus: true
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
 
@@ -68,7 +70,11 @@ T.Button {
             border.color: control.theme.border
         }
 
+        // The menu lies in the window's overlay, outside the page's mirroring.
         contentItem: Column {
+            LayoutMirroring.enabled: control.mirrored
+            LayoutMirroring.childrenInherit: true
+
             Repeater {
                 model: control.converter.playbackRates
 
@@ -101,6 +107,7 @@ T.Button {
                             text: item.text
                             font: item.font
                             color: control.theme.ink
+                            horizontalAlignment: Text.AlignLeft
                             Layout.fillWidth: true
                         }
                         SymbolIcon {

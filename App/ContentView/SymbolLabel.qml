@@ -26,6 +26,7 @@ RowLayout {
         text: label.text
         font: label.font
         color: label.color
+        horizontalAlignment: Text.AlignLeft
         wrapMode: Text.Wrap
         Layout.fillWidth: true
         Accessible.ignored: true

@@ -35,6 +35,7 @@ T.Button {
             text: control.text
             font: control.font
             color: control.color
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             Layout.fillWidth: true
         }

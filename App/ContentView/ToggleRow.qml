@@ -59,6 +59,7 @@ T.Switch {
         text: control.text
         font: control.font
         color: control.theme.ink
+        horizontalAlignment: Text.AlignLeft
         opacity: control.enabled ? 1 : 0.45
         wrapMode: Text.Wrap
         verticalAlignment: Text.AlignVCenter

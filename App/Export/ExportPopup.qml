@@ -12,7 +12,9 @@ T.Popup {
 
     required property FullExportPresenter presenter
 
-    readonly property appTheme theme: ThemeEnvironment.theme
+    // The popup itself is no item; its frame in the window's overlay reads
+    // the window's theme.
+    readonly property alias theme: frame.theme
     readonly property bool dialogOpen: saveDialog.item !== null && saveDialog.item.visible
 
     objectName: "export-popup"
@@ -20,6 +22,7 @@ T.Popup {
     anchors.centerIn: parent
     width: parent ? Math.min(parent.width - 48, 400) : 360
     padding: 20
+    implicitHeight: contentHeight + topPadding + bottomPadding
     modal: true
     focus: true
     closePolicy: presenter.working || dialogOpen ? T.Popup.NoAutoClose
@@ -45,6 +48,10 @@ T.Popup {
     }
 
     background: Rectangle {
+        id: frame
+
+        readonly property appTheme theme: ThemeEnvironment.theme
+
         color: popup.theme.surface
         radius: popup.theme.radius
         border.width: 1
@@ -52,8 +59,11 @@ T.Popup {
                               popup.theme.isDark ? 0.6 : 0.35)
     }
 
+    // The popup lies in the window's overlay, outside the page's mirroring.
     contentItem: ColumnLayout {
         spacing: 12
+        LayoutMirroring.enabled: AppLanguageSettings.isRightToLeft
+        LayoutMirroring.childrenInherit: true
         Accessible.role: Accessible.Dialog
         Accessible.name: L.text("export")
 

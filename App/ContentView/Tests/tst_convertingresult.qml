@@ -56,8 +56,6 @@ Item {
             harness.setWindowTheme(root, "studio")
             const ring = createTemporaryObject(ringComponent, root, { progress: data.progress })
             compare(ring.width, 190)
-            // The ring draws into a layer, ready from the next frame.
-            waitForRendering(ring)
             const image = grabImage(ring)
             // Middle of the stroke at the top, right, bottom and left (clockwise).
             const sides = [[95, 4], [186, 95], [95, 186], [4, 95]]

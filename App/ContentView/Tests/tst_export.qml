@@ -179,7 +179,9 @@ Item {
             openPopup()
             model.goHome()
             compare(model.screen, Screens.home)
-            tryVerify(() => shown("export-popup") === null)
+            // The button and its popup are gone, and nothing counted.
+            compare(shown("export"), null)
+            tryVerify(() => shown("export-copy-file") === null)
             compare(PageFixtures.pendingReviewWaits(), 0)
         }
 
@@ -189,9 +191,8 @@ Item {
             // The popup is modal: the button under it takes no second press.
             mouseClick(button)
             button.showShare = true
-            compare(findAll(root.Window.window.contentItem, node => node.objectName === "export-popup"
-                                                                   && node.visible).length, 0)
             verify(popup.opened)
+            verify(shownItem("export-copy-file"))
             click("export-copy-file")
             tryCompare(popup, "opened", false)
             compare(button.reviewCandidate, 1)

@@ -1,0 +1,69 @@
+import QtQuick
+import QtTest
+import Tavrel.ContentView
+import Tavrel.ConverterModel
+import Tavrel.Localization
+import Tavrel.PageTests
+
+// One recording with clicks through the whole screen: import, scan, listen
+// to a click unchanged and repaired, convert with noise reduction and click
+// repair, and the MP3 on the result page and in the library.
+Item {
+    id: root
+
+    width: 430
+    height: 860
+
+    PageTestCase {
+        name: "EndToEnd"
+
+        function test_recordingWithClicksBecomesARepairedMP3() {
+            openScreen(0)
+            PageFixtures.writeRecordingWithClicks(harness, "Interview.wav", 6, [2.0, 4.0])
+            // Picked in the screen's file importer.
+            findChild(view, "file-importer").folder = harness.sourcesFolder()
+            click("import")
+            const window = host.Window.window.contentItem
+            const list = findAll(window, node => node.objectName === "fileDialogListView" && isShown(node))[0]
+            tryCompare(list, "count", 1)
+            mouseClick(list.itemAtIndex(0))
+            mouseClick(findAll(window, node => node.text === "Open" && node.clicked !== undefined && isShown(node))[0])
+            waitForScreen(Screens.configure)
+            compare(shownItem("source-name").text, "Interview")
+
+            analyse()
+            compare(shownItem("repair-found").text, L.format("repair.found", 2))
+            press("repair-original")
+            tryCompare(model, "isPlaying", true, 30000)
+            compare(ConverterPages.audition(model.repairPreviewKind), "original")
+            verify(!shownItem("repair-apply").enabled)
+            press("repair-preview")
+            tryCompare(model, "repairPreviewed", true, 30000)
+            compare(ConverterPages.audition(model.repairPreviewKind), "repaired")
+            press("repair-apply")
+            verify(model.useClickRepair)
+            press("noise-reduction")
+            verify(model.noiseReduction)
+
+            click("convert")
+            compare(model.screen, Screens.converting)
+            verify(shownItem("conversion-progress"))
+            compare(shownItem("converting-name").text, "Interview.wav")
+            waitForScreen(Screens.result)
+
+            const result = model.result
+            const name = "Interview(1)-" + L.text("filename.denoise") + "-" + L.text("filename.repair")
+            compare(FileNames.title(result.url), name)
+            compare(shownItem("result-name").text, name)
+            verify(harness.fileExists(result.url))
+            compare(model.history.length, 1)
+            compare(model.history[0].url, result.url)
+            compare(shownItem("size-converted").text, model.size(result.bytes))
+            verify(shownItem("export"))
+            // The MP3 plays on the result page.
+            press("preview")
+            tryCompare(model, "isPlaying", true, 30000)
+            compare(model.playingURL, result.url)
+        }
+    }
+}

@@ -1,0 +1,107 @@
+import QtQuick
+import QtTest
+import Tavrel.ContentView
+import Tavrel.ConverterModel
+import Tavrel.Localization
+import Tavrel.PageTests
+
+// Window grabs of the configure page in each state of the repair card, the
+// converting and result pages and the export popup, in both themes and in a
+// right-to-left language.
+Item {
+    id: root
+
+    width: 430
+    height: 860
+
+    Component {
+        id: ringComponent
+
+        ProgressRing {}
+    }
+
+    PageTestCase {
+        name: "PageGrabs"
+
+        function cleanup() {
+            AppLanguageSettings.selection = "system"
+        }
+
+        function init_data() {
+            const rows = []
+            for (const theme of ["studio", "midnight"]) {
+                for (const language of ["system", "ar"])
+                    rows.push({ tag: theme + " " + language, theme: theme, language: language })
+            }
+            return rows
+        }
+
+        function showRepairCard() {
+            const area = findChild(view, "page-area")
+            const top = findChild(view, "repair-card").mapToItem(area.contentItem, 0, 0).y - 120
+            area.contentY = Math.max(0, Math.min(top, area.contentHeight - area.height))
+        }
+
+        function open(data, seconds, clicks) {
+            AppLanguageSettings.selection = data.language
+            openScreen(0, data.theme)
+            importTake(seconds, clicks)
+        }
+
+        function test_configure(data) {
+            open(data, 6, [2.0, 4.0])
+            grab("configure", data.theme)
+            showRepairCard()
+            grab("configure-repair-scan", data.theme)
+            press("repair-scan")
+            verify(model.isAnalyzing)
+            showRepairCard()
+            grab("configure-repair-analysing", data.theme)
+            tryCompare(model, "isAnalyzing", false, 30000)
+            showRepairCard()
+            grab("configure-repair-found", data.theme)
+            press("source-speed")
+            grab("configure-speed-menu", data.theme)
+            keyClick(Qt.Key_Escape)
+        }
+
+        function test_repairWithoutClicks(data) {
+            open(data, 4, [])
+            analyse()
+            showRepairCard()
+            grab("configure-repair-none", data.theme)
+        }
+
+        function test_repairTooDense(data) {
+            const dense = []
+            for (let i = 0; i < 300; ++i)
+                dense.push(0.2 + i * 0.05)
+            open(data, 16, dense)
+            analyse()
+            showRepairCard()
+            grab("configure-repair-dense", data.theme)
+        }
+
+        function test_convertingAndResult(data) {
+            open(data, 4, [])
+            verify(harness.holdConversion())
+            grab("converting", data.theme)
+            tryVerify(() => model.notice !== null)
+            harness.releaseConversion()
+            waitForScreen(Screens.result)
+            grab("result", data.theme)
+            click("export")
+            tryCompare(findChild(shownItem("export"), "export-popup"), "opened", true)
+            grab("export-popup", data.theme)
+            keyClick(Qt.Key_Escape)
+        }
+
+        function test_ringPartlyDrawn(data) {
+            AppLanguageSettings.selection = data.language
+            harness.setWindowTheme(root, data.theme)
+            const ring = createTemporaryObject(ringComponent, root, { progress: 0.42 })
+            const language = AppLanguageSettings.isRightToLeft ? "-" + AppLanguageSettings.language : ""
+            grabImage(ring).save(harness.artefactFolder + "/progress-ring-" + data.theme + language + ".png")
+        }
+    }
+}
