@@ -140,6 +140,7 @@ Item {
             compare(shown("adjust"), null)
             verify(shownItem("another"))
             verify(shownItem("rename-export"))
+            verify(shownItem("email-feedback"))
         }
 
         function test_anotherGoesHomeAndAdjustKeepsTheOptions_data() {
