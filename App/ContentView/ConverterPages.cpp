@@ -3,6 +3,7 @@
 #include "ConverterModel.h"
 #include "FileNames.h"
 #include "L.h"
+#include "WaveformBars.h"
 
 #include "TavrelCore/AudioConversion.h"
 
@@ -49,12 +50,23 @@ QString ConverterPages::audition(const QVariant& kind)
 
 bool ConverterPages::isCurrent(const QUrl& playingURL, const QVariant& kind, const QUrl& url)
 {
-    return !url.isEmpty() && playingURL == url && audition(kind) == QStringLiteral("none");
+    return isPlayingFile(playingURL, url) && audition(kind) == QStringLiteral("none");
 }
 
-double ConverterPages::playedShare(const QUrl& playingURL, const QUrl& url, double fraction)
+bool ConverterPages::isPlayingFile(const QUrl& playingURL, const QUrl& url)
 {
-    return !url.isEmpty() && playingURL == url ? fraction : 0;
+    return !url.isEmpty() && playingURL == url;
+}
+
+double ConverterPages::playedShare(double fraction, int bars)
+{
+    if (bars <= 0)
+        return 0;
+    // The bars the waveform's own rule counts as played, then their share.
+    int played = 0;
+    while (played < bars && WaveformBars::isPlayed(played, bars, fraction))
+        ++played;
+    return double(played) / bars;
 }
 
 QString ConverterPages::clickPosition(const QVariant& plan, int index)
@@ -118,4 +130,40 @@ QVariantList ConverterPages::qualityOptions()
         });
     }
     return options;
+}
+
+void WaveformProgress::setActive(bool active)
+{
+    if (active == active_)
+        return;
+    active_ = active;
+    emit inputChanged();
+    update();
+}
+
+void WaveformProgress::setFraction(double fraction)
+{
+    if (fraction == fraction_)
+        return;
+    fraction_ = fraction;
+    emit inputChanged();
+    update();
+}
+
+void WaveformProgress::setBars(int bars)
+{
+    if (bars == bars_)
+        return;
+    bars_ = bars;
+    emit inputChanged();
+    update();
+}
+
+void WaveformProgress::update()
+{
+    const double share = active_ ? ConverterPages::playedShare(fraction_, bars_) : 0;
+    if (share == share_)
+        return;
+    share_ = share;
+    emit shareChanged();
 }
