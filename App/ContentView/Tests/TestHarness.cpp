@@ -13,7 +13,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTest>
 #include <QtQml/qqml.h>
 
 namespace fs = std::filesystem;
@@ -179,10 +178,4 @@ bool TestHarness::pressAccessibly(QQuickItem* item) const
         return false;
     actions->doAction(QAccessibleActionInterface::pressAction());
     return true;
-}
-
-void TestHarness::sendKey(QQuickItem* item, int key, int modifiers) const
-{
-    if (item && item->window())
-        QTest::keyClick(item->window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 }

@@ -73,9 +73,6 @@ public:
     // Runs the press action through the bridge, as a screen reader would.
     Q_INVOKABLE bool pressAccessibly(QQuickItem* item) const;
 
-    // Sends a key to the window that shows `item`, wherever focus is.
-    Q_INVOKABLE void sendKey(QQuickItem* item, int key, int modifiers = 0) const;
-
 signals:
     void modelChanged();
 

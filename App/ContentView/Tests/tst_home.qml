@@ -53,6 +53,22 @@ Item {
             verify(shownItem("history-all"))
         }
 
+        function test_rowTitleDropsOnlyTheLastExtension_data() {
+            return [
+                { tag: "plain", path: "/x/Take (2).mp3", title: "Take (2)", name: "Take (2).mp3" },
+                { tag: "dots", path: "/x/a.b.MP3", title: "a.b", name: "a.b.MP3" },
+                { tag: "no extension", path: "/x/take", title: "take", name: "take" },
+                { tag: "only an extension", path: "/x/.mp3", title: ".mp3", name: ".mp3" },
+                { tag: "spaces and accents", path: "/x/Ünï côde.mp3", title: "Ünï côde", name: "Ünï côde.mp3" },
+            ]
+        }
+
+        function test_rowTitleDropsOnlyTheLastExtension(data) {
+            const url = Qt.url("file://" + data.path.split("/").map(encodeURIComponent).join("/"))
+            compare(FileNames.title(url), data.title)
+            compare(FileNames.fileName(url), data.name)
+        }
+
         function test_outsideNamesArePlainText() {
             openScreen(0)
             harness.addExports(1, "<b>bold &amp;")

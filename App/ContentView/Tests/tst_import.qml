@@ -49,7 +49,6 @@ Item {
             const list = openDialog()
             tryCompare(list, "count", 2)
             compare(offeredNames(list), ["LOUD.M4A", "take.wav"])
-            grab("file-dialog", "studio")
             const take = findAll(list, node => node.fileName === "take.wav")[0]
             mouseClick(take)
             mouseClick(dialogButton("Open"))

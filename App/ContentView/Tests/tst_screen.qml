@@ -207,6 +207,24 @@ Item {
             compare(left, (data.width - data.column) / 2)
         }
 
+        function test_controlsOpenTheirSheetsAndDoneClosesThem_data() {
+            return [
+                { tag: "settings", control: "settings", sheet: "settings-sheet", flag: "showSettings" },
+                { tag: "import help", control: "import-help", sheet: "import-help-sheet", flag: "showImportHelp" },
+                { tag: "library", control: "history-all", sheet: "library-sheet", flag: "showLibrary" },
+            ]
+        }
+
+        function test_controlsOpenTheirSheetsAndDoneClosesThem(data) {
+            openScreen(1)
+            click(data.control)
+            verify(view[data.flag])
+            verify(isOpen(data.sheet))
+            mouseClick(findChild(view, data.sheet).doneButton)
+            verify(!view[data.flag])
+            verify(!isOpen(data.sheet))
+        }
+
         function test_accessibleNamesAndRoles() {
             openScreen(1)
             const settings = harness.accessible(shownItem("settings"))
@@ -232,6 +250,16 @@ Item {
             for (let i = 1; i < order.length; ++i) {
                 keyClick(Qt.Key_Tab)
                 verify(shownItem(order[i]).activeFocus, order[i])
+            }
+            // An open sheet keeps the focus among its own controls.
+            view.showLibrary = true
+            const sheet = findChild(view, "library-sheet").contentItem
+            for (let i = 0; i < 5; ++i) {
+                keyClick(Qt.Key_Tab)
+                let node = root.Window.activeFocusItem
+                while (node && node !== sheet)
+                    node = node.parent
+                verify(node === sheet, root.Window.activeFocusItem.objectName)
             }
         }
 
