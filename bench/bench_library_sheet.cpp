@@ -34,6 +34,7 @@ Q_IMPORT_QML_PLUGIN(Tavrel_LocalizationPlugin)
 Q_IMPORT_QML_PLUGIN(Tavrel_DesignSystemPlugin)
 Q_IMPORT_QML_PLUGIN(Tavrel_ConverterModelPlugin)
 Q_IMPORT_QML_PLUGIN(Tavrel_PresentationPlugin)
+Q_IMPORT_QML_PLUGIN(Tavrel_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Tavrel_ContentViewPlugin)
 
 namespace fs = std::filesystem;

@@ -4,6 +4,7 @@ import Tavrel.ConverterModel
 import Tavrel.DesignSystem
 import Tavrel.Localization
 import Tavrel.Presentation
+import Tavrel.Settings
 
 // The converter's one screen: the page of the model's screen state between a
 // top bar and a bottom action bar, and the presentations around them. It holds
@@ -24,6 +25,7 @@ Item {
     property bool showRename: false
     property string exportName: ""
     property bool showErrorFeedback: false
+    property bool showPrivacy: false
 
     readonly property appTheme theme: ThemeEnvironment.theme
     // The page column and the bars keep a readable width, centred.
@@ -221,18 +223,24 @@ Item {
         shown: root.confirmingDeletion && !root.showLibrary
     }
 
-    Sheet {
+    SettingsSheet {
         objectName: "settings-sheet"
+        converter: root.converter
         shown: root.showSettings
-        title: L.text("settings.title")
         onClosed: root.showSettings = false
     }
 
-    Sheet {
+    ImportHelpSheet {
         objectName: "import-help-sheet"
         shown: root.showImportHelp
-        title: L.text("import.helpTitle")
         onClosed: root.showImportHelp = false
+    }
+
+    PrivacySupportSheet {
+        objectName: "privacy-sheet"
+        converter: root.converter
+        shown: root.showPrivacy
+        onClosed: root.showPrivacy = false
     }
 
     LibrarySheet {
@@ -241,10 +249,9 @@ Item {
         shell: root
     }
 
-    Sheet {
+    FeedbackSheet {
         objectName: "feedback-sheet"
         shown: root.showErrorFeedback
-        title: L.text("feedback.title")
         onClosed: root.showErrorFeedback = false
     }
 }

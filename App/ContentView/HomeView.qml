@@ -320,20 +320,43 @@ ColumnLayout {
         }
     }
 
-    Row {
-        spacing: 6
-        topPadding: 2
-        Layout.alignment: Qt.AlignHCenter
+    // The privacy line leads to the privacy and support screen.
+    T.Button {
+        id: privacyLine
 
-        SymbolIcon {
-            name: "lock.shield"
-            size: Typography.caption.pixelSize + 2
-            color: page.theme.secondary
+        objectName: "privacy-line"
+        Layout.alignment: Qt.AlignHCenter
+        topPadding: 2
+        focusPolicy: Qt.StrongFocus
+        text: L.text("privacy.short")
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        implicitHeight: implicitContentHeight + topPadding + bottomPadding
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.onPressAction: clicked()
+        onClicked: page.shell.showPrivacy = true
+
+        contentItem: Row {
+            spacing: 6
+            opacity: privacyLine.down ? 0.6 : 1
+
+            SymbolIcon {
+                name: "lock.shield"
+                size: Typography.caption.pixelSize + 2
+                color: page.theme.secondary
+            }
+            Text {
+                text: privacyLine.text
+                font: Typography.caption
+                color: page.theme.secondary
+            }
         }
-        Text {
-            text: L.text("privacy.short")
-            font: Typography.caption
-            color: page.theme.secondary
+
+        background: Rectangle {
+            color: "transparent"
+            radius: 6
+            border.width: privacyLine.visualFocus ? 2 : 0
+            border.color: page.theme.accent
         }
     }
 }

@@ -4,6 +4,7 @@ import Tavrel.ContentView
 import Tavrel.ConverterModel
 import Tavrel.DesignSystem
 import Tavrel.Localization
+import Tavrel.Settings
 
 // The result page: the finished MP3 with its playback, renaming, the size
 // against the source, another conversion or back to the options, feedback.
@@ -166,10 +167,7 @@ ColumnLayout {
         }
     }
 
-    // The feedback button (Tavrel.Settings' FeedbackButton) stands here, in
-    // the subheadline style, once that module is part of the screen.
-    Item {
-        objectName: "feedback-spot"
-        Layout.fillWidth: true
+    FeedbackButton {
+        font: Typography.subheadline
     }
 }

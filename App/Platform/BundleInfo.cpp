@@ -1,9 +1,12 @@
 #include "BundleInfo.h"
 
+#include "BuildBundleValues.h"
+
 #include <QFile>
 #include <QJsonDocument>
 
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -36,7 +39,7 @@ const BundleInfo& BundleInfo::main()
 {
     std::lock_guard lock(mainMutex());
     if (!mainInfo())
-        mainInfo() = new BundleInfo(fromFile(QStringLiteral(":/BundleInfo.json")));
+        mainInfo() = new BundleInfo(fromFile(QStringLiteral(":/BundleInfo.json")).adding(buildValues()));
     return *mainInfo();
 }
 
@@ -45,6 +48,29 @@ void BundleInfo::setMain(BundleInfo info)
     std::lock_guard lock(mainMutex());
     // The previous object is kept alive: references handed out by main() stay valid.
     mainInfo() = new BundleInfo(std::move(info));
+}
+
+QJsonObject BundleInfo::buildValues()
+{
+    const std::pair<const char*, const char*> entries[] = {
+        {"TavrelReviewURL", BuildBundleValues::reviewURL},
+        {"TavrelLicenseAgreementURL", BuildBundleValues::licenseAgreementURL},
+        {"TavrelOpenSourceURL", BuildBundleValues::openSourceURL},
+    };
+    QJsonObject values;
+    for (const auto& [key, value] : entries) {
+        if (*value)
+            values.insert(QLatin1String(key), QString::fromUtf8(value));
+    }
+    return values;
+}
+
+BundleInfo BundleInfo::adding(const QJsonObject& values) const
+{
+    QJsonObject merged = values_;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        merged.insert(it.key(), it.value());
+    return BundleInfo(std::move(merged));
 }
 
 std::optional<QString> BundleInfo::string(const QString& key) const

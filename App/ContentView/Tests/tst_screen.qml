@@ -240,7 +240,7 @@ Item {
             // A screen reader presses through the bridge.
             verify(harness.pressAccessibly(shownItem("settings")))
             verify(view.showSettings)
-            verify(shownItem("sheet-done"))
+            verify(shownItem("settings-done"))
         }
 
         function test_tabWalksInReadingOrder() {

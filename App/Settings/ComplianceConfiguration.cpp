@@ -1,0 +1,70 @@
+#include "ComplianceConfiguration.h"
+
+#include "SharedForQml.h"
+
+#include "TavrelCore/Platform/UnicodeText.h"
+
+
+QString ComplianceConfiguration::value(const QString& suffix, const BundleInfo& info)
+{
+    return info.string(QStringLiteral("Tavrel") + suffix).value_or(QString()).trimmed();
+}
+
+std::optional<QUrl> ComplianceConfiguration::website(const QString& suffix, const BundleInfo& info)
+{
+    const QString text = value(suffix, info);
+    // The scheme as written: QUrl would lower-case it.
+    if (!text.startsWith(QLatin1String("https:")))
+        return std::nullopt;
+    const QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty())
+        return std::nullopt;
+    return url;
+}
+
+bool ComplianceConfiguration::isPlausibleEmailAddress(const QString& address)
+{
+    return address.contains(u'@') && !tavrel::unicode::containsWhitespace(address.toStdString());
+}
+
+std::optional<QUrl> ComplianceConfiguration::supportEmail(const BundleInfo& info)
+{
+    const QString address = value(QStringLiteral("SupportEmail"), info);
+    if (!isPlausibleEmailAddress(address))
+        return std::nullopt;
+    // What a URL path may hold stays as it is; "?", "#", "%" and everything
+    // outside ASCII are encoded, so the address can never end early.
+    const QByteArray encoded = QUrl::toPercentEncoding(address, "!$&'()*+,/:;=@");
+    const QUrl url(QStringLiteral("mailto:") + QString::fromLatin1(encoded), QUrl::StrictMode);
+    if (!url.isValid())
+        return std::nullopt;
+    return url;
+}
+
+ComplianceConfiguration& ComplianceConfiguration::shared()
+{
+    static ComplianceConfiguration instance;
+    return instance;
+}
+
+ComplianceConfiguration* ComplianceConfiguration::create(QQmlEngine*, QJSEngine*)
+{
+    return sharedForQml(shared());
+}
+
+void ComplianceConfiguration::bundleInfoReplaced()
+{
+    emit shared().changed();
+}
+
+QString ComplianceConfiguration::supportEmailURL() const
+{
+    const auto url = supportEmail();
+    return url ? url->toString(QUrl::FullyEncoded) : QString();
+}
+
+QString ComplianceConfiguration::websiteText(const QString& suffix)
+{
+    const auto url = website(suffix);
+    return url ? url->toString(QUrl::FullyEncoded) : QString();
+}

@@ -1,0 +1,161 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tavrel.DesignSystem
+import Tavrel.Localization
+import Tavrel.Settings
+
+// The feedback sheet's content: what feedback is for, a button that opens
+// the mail program with the prefilled message, and the address with a copy
+// button for when no mail program takes it. Shown in the feedback sheet,
+// whose Done button closes it.
+SettingsPage {
+    id: page
+
+    // Read together, so the address shown is the one in the link.
+    readonly property string address: FeedbackConfiguration.emailAddress
+    readonly property string link: FeedbackConfiguration.emailURL
+    readonly property bool configured: address !== "" && link !== ""
+    property bool copied: false
+
+    title: L.text("feedback.title")
+    spacing: 20
+    objectName: "feedback-view"
+
+    Text {
+        width: parent.width
+        text: L.text("feedback.intro")
+        font: Typography.headline
+        color: page.theme.ink
+        horizontalAlignment: Text.AlignLeft
+        wrapMode: Text.Wrap
+    }
+
+    Text {
+        width: parent.width
+        text: L.text("feedback.privacy")
+        font: Typography.subheadline
+        color: page.theme.secondary
+        horizontalAlignment: Text.AlignLeft
+        wrapMode: Text.Wrap
+    }
+
+    PrimaryButton {
+        id: compose
+
+        objectName: "compose-feedback"
+        visible: page.configured
+        text: L.text("feedback.email")
+        Accessible.role: Accessible.Button
+        Accessible.onPressAction: clicked()
+        onClicked: SupportActions.openUrl(page.link)
+
+        contentItem: Item {
+            implicitWidth: children[0].implicitWidth
+            implicitHeight: children[0].implicitHeight
+
+            Row {
+                anchors.centerIn: parent
+                spacing: 8
+
+                SymbolIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "envelope"
+                    size: 20
+                    color: compose.foreground
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: compose.text
+                    font: compose.font
+                    color: compose.foreground
+                }
+            }
+        }
+    }
+
+    Text {
+        width: parent.width
+        visible: page.configured
+        text: L.text("feedback.mailFallback")
+        font: Typography.footnote
+        color: page.theme.secondary
+        horizontalAlignment: Text.AlignLeft
+        wrapMode: Text.Wrap
+    }
+
+    TextEdit {
+        objectName: "feedback-email-address"
+        width: parent.width
+        visible: page.configured
+        text: page.address
+        textFormat: TextEdit.PlainText
+        readOnly: true
+        selectByMouse: true
+        wrapMode: TextEdit.WrapAnywhere
+        font: Typography.subheadline
+        color: page.theme.ink
+        selectionColor: page.theme.accent
+        selectedTextColor: page.theme.onAccent
+        horizontalAlignment: TextEdit.AlignLeft
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
+        Accessible.readOnly: true
+    }
+
+    T.Button {
+        id: copy
+
+        objectName: "copy-feedback-email"
+        anchors.left: parent.left
+        visible: page.configured
+        padding: 2
+        focusPolicy: Qt.StrongFocus
+        text: page.copied ? L.text("feedback.copied") : L.text("feedback.copyEmail")
+        font: Typography.body
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        implicitHeight: Math.max(32, implicitContentHeight + topPadding + bottomPadding)
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        Accessible.onPressAction: clicked()
+        onClicked: {
+            SupportActions.copyText(page.address)
+            page.copied = true
+        }
+
+        contentItem: Row {
+            spacing: 8
+
+            SymbolIcon {
+                objectName: "copy-feedback-symbol"
+                anchors.verticalCenter: parent.verticalCenter
+                name: page.copied ? "checkmark" : "doc.on.doc"
+                size: 18
+                color: page.theme.accent
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: copy.text
+                font: copy.font
+                color: page.theme.accent
+                opacity: copy.down ? 0.6 : 1
+            }
+        }
+        background: Rectangle {
+            color: "transparent"
+            radius: 6
+            border.width: copy.visualFocus ? 2 : 0
+            border.color: page.theme.accent
+        }
+    }
+
+    Text {
+        objectName: "feedback-not-configured"
+        width: parent.width
+        visible: !page.configured
+        text: L.text("legal.notConfigured")
+        font: Typography.subheadline
+        color: page.theme.ink
+        horizontalAlignment: Text.AlignLeft
+        wrapMode: Text.Wrap
+    }
+}

@@ -1,0 +1,122 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavrel.DesignSystem
+import Tavrel.Localization
+import Tavrel.Settings
+
+// How to bring audio in from other apps, in three numbered steps. Shown in a
+// sheet, whose Done button closes it.
+SettingsPage {
+    id: page
+
+    // The three steps, each a title and its detail.
+    readonly property var steps: [
+        [L.text("import.step1"), L.text("import.step1Detail")],
+        [L.text("import.step2"), L.text("import.step2Detail")],
+        [L.text("import.step3"), L.text("import.step3Detail")],
+    ]
+
+    objectName: "import-help-view"
+
+    Text {
+        objectName: "import-help-title"
+        width: parent.width
+        text: L.text("import.helpTitle")
+        font: Typography.adjusted(Typography.title2, Font.Bold)
+        color: page.theme.ink
+        horizontalAlignment: Text.AlignLeft
+        wrapMode: Text.Wrap
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
+    }
+
+    Text {
+        width: parent.width
+        text: L.text("import.sourcesHint")
+        font: Typography.subheadline
+        color: page.theme.secondary
+        horizontalAlignment: Text.AlignLeft
+        wrapMode: Text.Wrap
+    }
+
+    Repeater {
+        model: page.steps
+
+        RowLayout {
+            id: step
+
+            required property var modelData
+            required property int index
+            readonly property int number: index + 1
+
+            objectName: "import-step-" + number
+            width: parent.width
+            spacing: 16
+
+            Rectangle {
+                Layout.alignment: Qt.AlignTop
+                implicitWidth: 34
+                implicitHeight: 34
+                radius: 17
+                color: Qt.rgba(page.theme.accent.r, page.theme.accent.g, page.theme.accent.b, 0.1)
+                Accessible.ignored: true
+
+                Text {
+                    objectName: "import-step-badge"
+                    anchors.centerIn: parent
+                    text: Number(step.number).toLocaleString(AppLanguageSettings.locale, "f", 0)
+                    font: Typography.adjusted(Typography.headline, Font.DemiBold, true)
+                    color: page.theme.accent
+                }
+            }
+
+            Column {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                spacing: 7
+
+                Text {
+                    objectName: "import-step-title"
+                    width: parent.width
+                    text: step.modelData[0]
+                    font: Typography.headline
+                    color: page.theme.ink
+                    horizontalAlignment: Text.AlignLeft
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    width: parent.width
+                    text: step.modelData[1]
+                    font: Typography.subheadline
+                    color: page.theme.secondary
+                    horizontalAlignment: Text.AlignLeft
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+
+    Surface {
+        objectName: "import-help-privacy"
+
+        RowLayout {
+            width: parent.width
+            spacing: 10
+
+            SymbolIcon {
+                Layout.alignment: Qt.AlignTop
+                name: "lock.shield"
+                size: 18
+                color: page.theme.secondary
+            }
+            Text {
+                Layout.fillWidth: true
+                text: L.text("import.helpPrivacy")
+                font: Typography.subheadline
+                color: page.theme.secondary
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+}

@@ -1,0 +1,137 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Tavrel.DesignSystem
+import Tavrel.Localization
+import Tavrel.Settings
+
+// The searchable list of interface languages. A row switches the whole app
+// to its language at once; the list stays open with its search.
+SettingsPage {
+    id: page
+
+    property alias languageSearch: search.text
+
+    title: L.text("settings.language")
+    spacing: 16
+    objectName: "language-list"
+
+    LanguageList {
+        id: languages
+        search: page.languageSearch
+    }
+
+    T.TextField {
+        id: search
+
+        objectName: "language-search"
+        width: parent.width
+        implicitWidth: implicitBackgroundWidth + leftInset + rightInset
+        implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                 contentHeight + topPadding + bottomPadding)
+        padding: 12
+        leftPadding: 14
+        rightPadding: 14
+        font: Typography.body
+        color: page.theme.ink
+        selectionColor: page.theme.accent
+        selectedTextColor: page.theme.onAccent
+        placeholderText: L.text("settings.language")
+        horizontalAlignment: TextInput.AlignLeft
+        inputMethodHints: Qt.ImhNoPredictiveText
+        Accessible.role: Accessible.EditableText
+        Accessible.name: placeholderText
+        Accessible.searchEdit: true
+
+        Text {
+            anchors.fill: parent
+            anchors.leftMargin: search.leftPadding
+            anchors.rightMargin: search.rightPadding
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignLeft
+            visible: search.text === "" && !search.preeditText
+            text: search.placeholderText
+            font: search.font
+            color: page.theme.secondary
+            Accessible.ignored: true
+        }
+
+        background: Rectangle {
+            implicitHeight: 44
+            radius: 12
+            color: page.theme.inset
+            border.width: search.activeFocus ? 2 : 0
+            border.color: page.theme.accent
+        }
+    }
+
+    Text {
+        width: parent.width
+        text: L.text("settings.languageHint")
+        font: Typography.subheadline
+        color: page.theme.secondary
+        horizontalAlignment: Text.AlignLeft
+        wrapMode: Text.Wrap
+    }
+
+    Repeater {
+        model: languages
+
+        // Checked follows the language setting; a tap writes it, even for the
+        // language already chosen.
+        T.RadioButton {
+            id: row
+
+            required property string code
+            required property string name
+            required property bool selected
+
+            objectName: "language-" + code
+            width: parent.width
+            padding: 16
+            focusPolicy: Qt.StrongFocus
+            text: name
+            implicitHeight: implicitContentHeight + topPadding + bottomPadding
+            checked: selected
+            Accessible.name: text
+            Accessible.onPressAction: clicked()
+            onClicked: AppLanguageSettings.selection = code
+
+            contentItem: RowLayout {
+                Text {
+                    Layout.fillWidth: true
+                    text: row.text
+                    textFormat: Text.PlainText
+                    font: Typography.body
+                    color: page.theme.ink
+                    horizontalAlignment: Text.AlignLeft
+                    elide: Text.ElideRight
+                }
+                SymbolIcon {
+                    objectName: "language-check"
+                    name: "checkmark"
+                    size: 20
+                    color: page.theme.accent
+                    visible: row.selected
+                }
+            }
+
+            background: Rectangle {
+                color: page.theme.surface
+                radius: 14
+                opacity: row.down ? 0.7 : 1
+                border.width: row.visualFocus ? 2 : 0
+                border.color: page.theme.accent
+            }
+        }
+    }
+
+    Text {
+        width: parent.width
+        text: L.text("settings.languageApple")
+        font: Typography.caption
+        color: page.theme.secondary
+        horizontalAlignment: Text.AlignLeft
+        wrapMode: Text.Wrap
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tavrel.DesignSystem
+
+// One page of the settings area: a vertical scroll view with its indicator,
+// holding a column padded 24, at most 560 wide and centred in the width.
+// Children of the page go into the column and take its width.
+Flickable {
+    id: page
+
+    // The title the presenting sheet shows while this page is on top.
+    property string title
+    property real spacing: 24
+    default property alias content: column.data
+
+    readonly property appTheme theme: ThemeEnvironment.theme
+
+    contentWidth: width
+    contentHeight: column.implicitHeight + 48
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+    Accessible.role: Accessible.Pane
+    Accessible.name: title
+
+    T.ScrollIndicator.vertical: T.ScrollIndicator {
+        id: indicator
+
+        padding: 2
+        contentItem: Rectangle {
+            implicitWidth: 3
+            radius: 1.5
+            color: page.theme.secondary
+            opacity: indicator.size < 1 ? 0.5 : 0
+        }
+    }
+
+    Column {
+        id: column
+
+        x: (page.width - width) / 2
+        y: 24
+        width: Math.max(0, Math.min(page.width - 48, 560))
+        spacing: page.spacing
+    }
+}

@@ -1,0 +1,237 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tavrel.ConverterModel
+import Tavrel.DesignSystem
+import Tavrel.Localization
+import Tavrel.Settings
+
+// The settings screen, with its own navigation stack: the language list and
+// the privacy screen are pushed on it, the import help opens in a sheet above.
+// The presenting sheet shows `title` and closes it with its Done button.
+FocusScope {
+    id: root
+
+    required property ConverterModel converter
+
+    property bool showHelp: false
+    readonly property string title: stack.currentItem ? stack.currentItem.title : ""
+    readonly property int depth: stack.depth
+    readonly property Item currentPage: stack.currentItem
+    readonly property appTheme theme: ThemeEnvironment.theme
+
+    function goBack() {
+        if (stack.depth > 1)
+            stack.pop()
+    }
+
+    objectName: "settings-view"
+
+    Item {
+        id: navigation
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: stack.depth > 1 ? 44 : 0
+        visible: stack.depth > 1
+
+        T.Button {
+            id: back
+
+            objectName: "settings-back"
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            padding: 6
+            focusPolicy: Qt.StrongFocus
+            text: L.text("settings.title")
+            implicitWidth: implicitContentWidth + leftPadding + rightPadding
+            implicitHeight: 44
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            Accessible.onPressAction: clicked()
+            onClicked: root.goBack()
+
+            contentItem: Row {
+                spacing: 4
+
+                SymbolIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "chevron.backward"
+                    size: 22
+                    color: root.theme.accent
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: back.text
+                    font: Typography.body
+                    color: root.theme.accent
+                    opacity: back.down ? 0.6 : 1
+                }
+            }
+            background: Rectangle {
+                color: "transparent"
+                radius: 8
+                border.width: back.visualFocus ? 2 : 0
+                border.color: root.theme.accent
+            }
+        }
+    }
+
+    T.StackView {
+        id: stack
+
+        objectName: "settings-stack"
+        anchors.top: navigation.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        clip: true
+        initialItem: mainPage
+    }
+
+    Component {
+        id: mainPage
+
+        SettingsPage {
+            title: L.text("settings.title")
+
+            CardButton {
+                objectName: "language-settings"
+                symbol: "globe"
+                text: L.text("settings.language")
+                value: AppLanguageSettings.selectionName
+                chevron: true
+                onClicked: stack.push(languagePage)
+            }
+
+            Column {
+                width: parent.width
+                spacing: 12
+
+                Eyebrow {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
+                    title: L.text("settings.appearance")
+                }
+                Repeater {
+                    model: AppThemes.allCases
+
+                    ThemeButton {
+                        required property var modelData
+                        rowTheme: modelData
+                    }
+                }
+            }
+
+            Surface {
+                Column {
+                    width: parent.width
+                    spacing: 16
+
+                    LinkButton {
+                        objectName: "rate-app"
+                        anchors.left: parent.left
+                        url: FeedbackConfiguration.reviewURL
+                        symbol: "star"
+                        text: L.text("review.rateApp")
+                        font: Typography.adjusted(Typography.subheadline, Font.Medium)
+                    }
+                    FeedbackButton {
+                        anchors.left: parent.left
+                        font: Typography.adjusted(Typography.subheadline, Font.Medium)
+                    }
+                }
+            }
+
+            CardButton {
+                objectName: "privacy-support"
+                symbol: "hand.raised"
+                text: L.text("legal.title")
+                onClicked: stack.push(privacyPage)
+            }
+
+            CardButton {
+                objectName: "settings-import-help"
+                symbol: "waveform"
+                text: L.text("import.voiceMemos")
+                font: Typography.subheadline
+                chevron: true
+                onClicked: root.showHelp = true
+            }
+
+            Column {
+                width: parent.width
+                spacing: 12
+
+                Eyebrow {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
+                    title: L.text("about.title")
+                }
+                Text {
+                    width: parent.width
+                    text: L.text("about.privacy")
+                    font: Typography.footnote
+                    color: root.theme.secondary
+                    horizontalAlignment: Text.AlignLeft
+                    wrapMode: Text.Wrap
+                }
+                Text {
+                    width: parent.width
+                    text: L.text("about.limits")
+                    font: Typography.footnote
+                    color: root.theme.secondary
+                    horizontalAlignment: Text.AlignLeft
+                    wrapMode: Text.Wrap
+                }
+                NoticeDisclosure {
+                    objectName: "lame-license"
+                    title: "LAME 3.100 · LGPL"
+                    notice: "LAME-LICENSE"
+                }
+                LinkButton {
+                    objectName: "open-source-notices"
+                    anchors.left: parent.left
+                    url: ComplianceConfiguration.openSourceURL
+                    text: L.text("about.openSource")
+                    font: Typography.footnote
+                }
+                NoticeDisclosure {
+                    objectName: "rnnoise-license"
+                    title: "RNNoise 0.2 · BSD"
+                    notice: "RNNOISE-LICENSE"
+                }
+            }
+
+            Text {
+                objectName: "settings-version"
+                width: parent.width
+                text: AppIdentity.name + " · " + AppIdentity.version
+                textFormat: Text.PlainText
+                font: Typography.caption
+                color: root.theme.secondary
+                horizontalAlignment: Text.AlignLeft
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+    }
+
+    Component {
+        id: languagePage
+        LanguageSettingsView {}
+    }
+
+    Component {
+        id: privacyPage
+        PrivacySupportView {
+            converter: root.converter
+        }
+    }
+
+    ImportHelpSheet {
+        objectName: "settings-import-help-sheet"
+        shown: root.showHelp
+        onClosed: root.showHelp = false
+    }
+}
