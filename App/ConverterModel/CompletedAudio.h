@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// The bars the model computes for every waveform it shows.
+inline constexpr int waveformBars = 56;
+
 // The export the result page shows. Built once with all its values and never
 // changed in place: a rename builds a new one.
 struct CompletedAudio {

@@ -1,6 +1,7 @@
 #include "ConverterErrors.h"
 
 #include "TavrelCore/AudioConversion.h"
+#include "TavrelCore/Platform/Cancellation.h"
 
 QString converterErrorKey(const std::exception_ptr& error)
 {
@@ -22,4 +23,16 @@ QString converterErrorKey(const std::exception_ptr& error)
     } catch (...) {
     }
     return QStringLiteral("error.general");
+}
+
+bool isCancellation(const std::exception_ptr& error)
+{
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const tavrel::CancellationError&) {
+        return true;
+    } catch (...) {
+    }
+    return false;
 }

@@ -1,7 +1,14 @@
 #pragma once
 
 #include "CompletedAudio.h"
+#include "ConversionController.h"
+#include "ConversionJob.h"
 #include "ConverterScreen.h"
+#include "LibraryController.h"
+#include "PlaybackController.h"
+#include "RepairController.h"
+#include "RepairPreviewKind.h"
+#include "UserMessage.h"
 
 #include "AudioPlayer.h"
 #include "AudioSession.h"
@@ -15,7 +22,6 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QUuid>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -25,15 +31,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stop_token>
 #include <vector>
 
 class ConversionBackgroundSession;
-class QTimer;
-
-namespace tavrel {
-class ConversionControl;
-}
 
 // What the model needs from the platform, so tests can hand it fakes and
 // folders of their own.
@@ -51,6 +51,8 @@ struct ConverterServices {
     std::filesystem::path temporaryFolder;
     // The shared-audio inbox folder. Throws when no app group is configured.
     std::function<std::filesystem::path()> inboxRoot;
+    // The engine's conversion; empty: runConversionEngine.
+    ConversionEngine convert;
 
     // The desktop: <XDG data home> as application support, QDir::tempPath(),
     // the app group's inbox, the desktop player, session and background time.
@@ -61,12 +63,21 @@ struct ConverterServices {
 // behind its controls. Main thread only: long work runs on detached tasks that
 // get copies of what they need and report back through the event loop.
 //
+// The model faces the views; its jobs live in classes of their own (the
+// library with its imports, the click repair, the conversion, the player). It
+// keeps what crosses them: the rule that one long operation runs at a time
+// (busy), the page, the error slot and the notice, and forwards the rest.
+//
 // Published fields are Q_PROPERTYs in declaration order; each notifies when it
-// changes. Optional values appear to QML as null when absent.
+// changes. Optional values appear to QML as null when absent. The error and
+// the notice keep their localization keys, so a shown text follows a change
+// of language (and notifies).
 class ConverterModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The app creates the one converter model.")
+    // The audition kinds in QML: ConverterModel.RepairPreviewKind.repaired.
+    QML_EXTENDED_NAMESPACE(RepairPreviewKinds)
     Q_PROPERTY(ConverterScreens::ConverterScreen screen READ screen NOTIFY screenChanged)
     Q_PROPERTY(QUrl input READ inputURL NOTIFY inputChanged)
     Q_PROPERTY(QVariant info READ infoValue NOTIFY infoChanged)
@@ -80,7 +91,7 @@ class ConverterModel : public QObject {
     Q_PROPERTY(double analysisProgress READ analysisProgress NOTIFY analysisProgressChanged)
     Q_PROPERTY(int repairIndex READ repairIndex NOTIFY repairIndexChanged)
     Q_PROPERTY(bool repairPreviewed READ repairPreviewed NOTIFY repairPreviewedChanged)
-    Q_PROPERTY(QVariant repairPreviewKind READ repairPreviewKindValue NOTIFY repairPreviewKindChanged)
+    Q_PROPERTY(RepairPreviewKinds::RepairPreviewKind repairPreviewKind READ repairPreviewKind NOTIFY repairPreviewKindChanged)
     Q_PROPERTY(bool useClickRepair READ useClickRepair WRITE setUseClickRepair NOTIFY useClickRepairChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     Q_PROPERTY(bool isImporting READ isImporting NOTIFY isImportingChanged)
@@ -104,10 +115,7 @@ class ConverterModel : public QObject {
 public:
     using Callback = std::function<void()>;
 
-    static const std::vector<float>& playbackRates();
-    static constexpr int waveformBars = 56;
-    static constexpr double clipSeconds = 12;
-    static constexpr double clipLeadSeconds = 3;
+    static const std::vector<float>& playbackRates() { return PlaybackController::playbackRates(); }
 
     // Opens the library on `storageRoot`, or on <application support>/Tavrel
     // when none is given. A library that cannot be opened leaves the model
@@ -118,52 +126,54 @@ public:
 
     // Published fields.
     ConverterScreen screen() const { return screen_; }
-    const std::optional<std::filesystem::path>& input() const { return input_; }
-    const std::optional<tavrel::AudioInfo>& info() const { return info_; }
-    const std::optional<CompletedAudio>& result() const { return result_; }
-    const std::vector<double>& waveform() const { return waveform_; }
-    bool voiceEnhancement() const { return voiceEnhancement_; }
-    void setVoiceEnhancement(bool on);
-    bool noiseReduction() const { return noiseReduction_; }
-    void setNoiseReduction(bool on);
-    tavrel::ConversionQuality quality() const { return quality_; }
-    void setQuality(tavrel::ConversionQuality quality);
-    const std::optional<tavrel::ClickRepairPlan>& repairPlan() const { return repairPlan_; }
-    bool isAnalyzing() const { return isAnalyzing_; }
-    double analysisProgress() const { return analysisProgress_; }
-    int repairIndex() const { return repairIndex_; }
-    bool repairPreviewed() const { return repairPreviewed_; }
-    std::optional<bool> repairPreviewKind() const { return repairPreviewKind_; }
-    bool useClickRepair() const { return useClickRepair_; }
-    void setUseClickRepair(bool on);
-    double progress() const { return progress_; }
-    bool isImporting() const { return isImporting_; }
-    bool isConverting() const { return isConverting_; }
-    const std::optional<QString>& errorMessage() const { return errorMessage_; }
+    const std::optional<std::filesystem::path>& input() const { return library_.input(); }
+    const std::optional<tavrel::AudioInfo>& info() const { return library_.info(); }
+    const std::optional<CompletedAudio>& result() const { return library_.result(); }
+    const std::vector<double>& waveform() const { return library_.waveform(); }
+    bool voiceEnhancement() const { return conversion_.voiceEnhancement(); }
+    void setVoiceEnhancement(bool on) { conversion_.setVoiceEnhancement(on); }
+    bool noiseReduction() const { return conversion_.noiseReduction(); }
+    void setNoiseReduction(bool on) { conversion_.setNoiseReduction(on); }
+    tavrel::ConversionQuality quality() const { return conversion_.quality(); }
+    void setQuality(tavrel::ConversionQuality quality) { conversion_.setQuality(quality); }
+    const std::optional<tavrel::ClickRepairPlan>& repairPlan() const { return repair_.repairPlan(); }
+    bool isAnalyzing() const { return repair_.isAnalyzing(); }
+    double analysisProgress() const { return repair_.analysisProgress(); }
+    int repairIndex() const { return repair_.repairIndex(); }
+    bool repairPreviewed() const { return repair_.repairPreviewed(); }
+    RepairPreviewKind repairPreviewKind() const { return player_.repairPreviewKind(); }
+    bool useClickRepair() const { return repair_.useClickRepair(); }
+    void setUseClickRepair(bool on) { repair_.setUseClickRepair(on); }
+    double progress() const { return conversion_.progress(); }
+    bool isImporting() const { return library_.isImporting(); }
+    bool isConverting() const { return conversion_.isConverting(); }
+    // The text in the language in effect.
+    std::optional<QString> errorMessage() const;
+    // A text given here is shown as given; none clears the slot.
     void setErrorMessage(std::optional<QString> message);
-    const std::optional<QString>& notice() const { return notice_; }
-    const std::vector<tavrel::StoredMP3>& history() const { return history_; }
-    const std::optional<std::filesystem::path>& playingURL() const { return playingURL_; }
-    double playbackTime() const { return playbackTime_; }
-    double playbackDuration() const { return playbackDuration_; }
-    bool isPlaying() const { return isPlaying_; }
-    float playbackRate() const { return playbackRate_; }
-    const std::optional<std::string>& fingerprint() const { return fingerprint_; }
+    std::optional<QString> notice() const;
+    const std::vector<tavrel::StoredMP3>& history() const { return library_.history(); }
+    const std::optional<std::filesystem::path>& playingURL() const { return player_.playingURL(); }
+    double playbackTime() const { return player_.playbackTime(); }
+    double playbackDuration() const { return player_.playbackDuration(); }
+    bool isPlaying() const { return player_.isPlaying(); }
+    float playbackRate() const { return player_.playbackRate(); }
+    const std::optional<std::string>& fingerprint() const { return library_.fingerprint(); }
 
     // Derived values.
-    bool isBusy() const { return isImporting_ || isConverting_ || isAnalyzing_; }
-    double playbackFraction() const;
+    bool isBusy() const { return isImporting() || isConverting() || isAnalyzing(); }
+    double playbackFraction() const { return player_.playbackFraction(); }
     int64_t estimatedBytes() const;
     bool estimateIsLarger() const;
 
     // Whether a library is open.
-    bool hasLibrary() const { return library_.has_value(); }
+    bool hasLibrary() const { return library_.hasLibrary(); }
     // The one background-time keeper of the model's conversions.
-    const ConversionBackgroundSession& backgroundSession() const { return *backgroundSession_; }
+    const ConversionBackgroundSession& backgroundSession() const { return conversion_.backgroundSession(); }
 
     // History, errors, pages, formatters.
-    Q_INVOKABLE void refreshHistory();
-    static QString message(const std::exception_ptr& error);
+    Q_INVOKABLE void refreshHistory() { library_.refreshHistory(); }
+    static QString message(const std::exception_ptr& error) { return UserMessage::forError(error).text(); }
     Q_INVOKABLE void goHome();
     Q_INVOKABLE void editConversion();
     // The file-size text of the language in effect (decimal units).
@@ -173,26 +183,29 @@ public:
 
     // Conversion.
     Q_INVOKABLE void convert();
-    Q_INVOKABLE void cancel();
-    // Called each time the program becomes active again.
+    Q_INVOKABLE void cancel() { conversion_.cancel(); }
+    // Called each time the program becomes active again, and on the
+    // desktop's wake from sleep.
     Q_INVOKABLE void resumeBackgroundWork();
 
     // Click analysis and repair preview.
     Q_INVOKABLE void analyzeClicks();
-    Q_INVOKABLE void cancelAnalysis();
+    Q_INVOKABLE void cancelAnalysis() { repair_.cancelAnalysis(); }
     Q_INVOKABLE void nextRepairPosition();
     Q_INVOKABLE void previewRepair(bool repaired);
 
-    // Playback. `unlocked`: the file itself plays in full; otherwise a
-    // 12-second clip from `previewStart`, repaired with `repair` when given,
-    // is written and played (always with an audition kind).
-    void play(const std::filesystem::path& url, bool unlocked, double previewStart = 0,
-              std::optional<tavrel::ClickRepairPlan> repair = std::nullopt, std::optional<bool> audition = std::nullopt);
-    Q_INVOKABLE void play(const QUrl& url) { play(localPath(url), true); }
-    Q_INVOKABLE void stopPlayback();
-    Q_INVOKABLE void setPlaybackRate(float rate);
-    Q_INVOKABLE void seek(double seconds);
-    Q_INVOKABLE void setScrubbing(bool active);
+    // Playback (PlaybackController::play).
+    void play(const std::filesystem::path& url, PlaybackMode mode, double previewStart = 0,
+              std::optional<tavrel::ClickRepairPlan> repair = std::nullopt,
+              RepairPreviewKind audition = RepairPreviewKind::none)
+    {
+        player_.play(url, mode, previewStart, std::move(repair), audition);
+    }
+    Q_INVOKABLE void play(const QUrl& url) { play(localPath(url), PlaybackMode::wholeFile); }
+    Q_INVOKABLE void stopPlayback() { player_.stop(); }
+    Q_INVOKABLE void setPlaybackRate(float rate) { player_.setPlaybackRate(rate); }
+    Q_INVOKABLE void seek(double seconds) { player_.seek(seconds); }
+    Q_INVOKABLE void setScrubbing(bool active) { player_.setScrubbing(active); }
 
     // Import, history entries, clearing. When an import is accepted exactly
     // one callback runs once, after the state shows the outcome; when it is
@@ -256,45 +269,21 @@ signals:
     void estimateChanged();
 
 private:
-    struct ImportOutcome;
-    struct ConversionJob;
-
     static std::filesystem::path localPath(const QUrl& url);
-    const tavrel::StoredMP3* historyEntry(const QUrl& url) const;
-
-    // Field setters that notify only on a change.
+    void connectJobs();
     void setScreen(ConverterScreen screen);
-    void setInput(std::optional<std::filesystem::path> input);
-    void setInfo(std::optional<tavrel::AudioInfo> info);
-    void setResult(std::optional<CompletedAudio> result);
-    void setWaveform(std::vector<double> waveform);
-    void setRepairPlan(std::optional<tavrel::ClickRepairPlan> plan);
-    void setIsAnalyzing(bool on);
-    void setAnalysisProgress(double value);
-    void setRepairIndex(int index);
-    void setRepairPreviewed(bool on);
-    void setRepairPreviewKind(std::optional<bool> kind);
-    void setProgress(double value);
-    void setIsImporting(bool on);
-    void setIsConverting(bool on);
-    void setNotice(std::optional<QString> notice);
-    void setHistory(std::vector<tavrel::StoredMP3> history);
-    void setPlayingURL(std::optional<std::filesystem::path> url);
-    void setPlaybackTime(double seconds);
-    void setPlaybackDuration(double seconds);
-    void setIsPlaying(bool on);
-    void setPlaybackRateField(float rate);
-    void setFingerprint(std::optional<std::string> fingerprint);
+    void showError(std::optional<UserMessage> message);
+    void setNotice(std::optional<UserMessage> notice);
+    void conversionSucceeded(const CompletedAudio& result);
 
     // QML forms of the fields.
     QUrl inputURL() const;
     QVariant infoValue() const;
     QVariant resultValue() const;
-    QList<double> waveformList() const { return QList<double>(waveform_.begin(), waveform_.end()); }
-    int qualityKbps() const { return tavrel::rawValue(quality_); }
+    QList<double> waveformList() const { return QList<double>(waveform().begin(), waveform().end()); }
+    int qualityKbps() const { return tavrel::rawValue(quality()); }
     void setQualityKbps(int kbps);
     QVariant repairPlanValue() const;
-    QVariant repairPreviewKindValue() const;
     QVariant errorMessageValue() const;
     void setErrorMessageValue(const QVariant& value);
     QVariant noticeValue() const;
@@ -303,73 +292,14 @@ private:
     QVariant fingerprintValue() const;
     QList<float> playbackRateList() const;
 
-    void openLibrary(const std::optional<std::filesystem::path>& storageRoot);
-    void finishImport(const std::shared_ptr<ImportOutcome>& outcome, const Callback& onSuccess,
-                      const Callback& onFailure);
-    void applyConversionProgress(double fraction);
-    void conversionSucceeded(const tavrel::ConversionResult& converted, const ConversionJob& job,
-                             std::vector<double> waveform);
-    void conversionEnded(const std::exception_ptr& error);
-    void finishConversion();
-    void finishAnalysis(std::optional<tavrel::ClickRepairPlan> plan, const std::exception_ptr& error);
-    // No plan, repair off, nothing auditioned, back at the first click.
-    void resetRepair();
-
-    void preparePlayback(QUuid token, std::shared_ptr<std::stop_source> preparation, std::filesystem::path url,
-                         std::optional<std::filesystem::path> clip, std::optional<tavrel::ClickRepairPlan> repair,
-                         const std::exception_ptr& clipError);
-    void playbackPreparationFailed(const QUuid& token, const std::optional<std::filesystem::path>& clip);
-    void resumePlayback();
-    void timerTick();
-    void playerFinished(std::uint64_t playerGeneration);
-
-    // Published state, in the order the screens know it.
     ConverterScreen screen_ = ConverterScreen::home;
-    std::optional<std::filesystem::path> input_;
-    std::optional<tavrel::AudioInfo> info_;
-    std::optional<CompletedAudio> result_;
-    std::vector<double> waveform_;
-    bool voiceEnhancement_ = false;
-    bool noiseReduction_ = false;
-    tavrel::ConversionQuality quality_ = tavrel::ConversionQuality::standard;
-    std::optional<tavrel::ClickRepairPlan> repairPlan_;
-    bool isAnalyzing_ = false;
-    double analysisProgress_ = 0;
-    int repairIndex_ = 0;
-    bool repairPreviewed_ = false;
-    std::optional<bool> repairPreviewKind_;
-    bool useClickRepair_ = false;
-    double progress_ = 0;
-    bool isImporting_ = false;
-    bool isConverting_ = false;
-    std::optional<QString> errorMessage_;
-    std::optional<QString> notice_;
-    std::vector<tavrel::StoredMP3> history_;
-    std::optional<std::filesystem::path> playingURL_;
-    double playbackTime_ = 0;
-    double playbackDuration_ = 0;
-    bool isPlaying_ = false;
-    float playbackRate_ = 1.0f;
-    bool playbackUnlocked_ = false;
-    bool isScrubbing_ = false;
-    bool resumeAfterScrubbing_ = false;
-    std::optional<std::string> fingerprint_;
-    QTimer* progressTimer_ = nullptr;
-    std::optional<tavrel::FileLibrary> library_;
-    // The running conversion and analysis: cancelling requests a stop of the
-    // detached task; the task's outcome still arrives through the event loop.
-    std::optional<std::stop_source> conversion_;
-    std::unique_ptr<AudioPlayer> player_;
-    std::shared_ptr<std::stop_source> previewPreparation_;
-    std::optional<std::filesystem::path> previewFile_;
-    QUuid playbackToken_ = QUuid::createUuid();
-    std::shared_ptr<tavrel::ConversionControl> control_;
-    std::optional<std::stop_source> analysis_;
+    std::optional<UserMessage> errorMessage_;
+    std::optional<UserMessage> notice_;
 
     ConverterServices services_;
-    // Declared after the services it uses, so it goes first.
-    std::unique_ptr<ConversionBackgroundSession> backgroundSession_;
-    // Identifies the loaded player for its end callback, which may arrive
-    // after the player was replaced.
-    std::uint64_t playerGeneration_ = 0;
+    // The jobs, declared after the services they use so that they go first.
+    LibraryController library_;
+    RepairController repair_;
+    PlaybackController player_;
+    ConversionController conversion_;
 };

@@ -21,6 +21,12 @@ public:
     virtual BackgroundTaskId begin(const QString& name, std::function<void()> onExpiry) = 0;
     // Gives the grant back; unknown and invalid identifiers are ignored.
     virtual void end(BackgroundTaskId task) = 0;
+    // `onWake` is called on the main thread each time the system is awake
+    // again after a sleep. Work paused when its time expired for that sleep
+    // should resume then: nothing else tells the program, since a window
+    // that was active before the sleep is not activated again. Replaces an
+    // earlier handler; an empty one removes it.
+    virtual void setWakeHandler(std::function<void()> onWake) = 0;
 };
 
 // A task the scheduler started for a registered identifier.

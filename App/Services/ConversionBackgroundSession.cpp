@@ -2,8 +2,6 @@
 
 #include "MainThread.h"
 
-#include "TavrelCore/ConversionControl.h"
-
 #include <QPointer>
 #include <QUuid>
 
@@ -23,7 +21,7 @@ ConversionBackgroundSession::~ConversionBackgroundSession()
     end(false);
 }
 
-void ConversionBackgroundSession::begin(std::shared_ptr<tavrel::ConversionControl> control,
+void ConversionBackgroundSession::begin(std::shared_ptr<PauseSwitch> control,
                                         std::function<void()> onPause)
 {
     end(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BackgroundExecution.h"
+#include "PauseSwitch.h"
 
 #include <QObject>
 #include <QString>
@@ -8,10 +9,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-
-namespace tavrel {
-class ConversionControl;
-}
 
 // Keeps one running conversion alive while the program is in the background.
 // When the conversion starts it takes ordinary background time and, where the
@@ -42,7 +39,7 @@ public:
 
     // Starts background support for a new conversion; whatever an earlier one
     // left is first ended as unsuccessful.
-    void begin(std::shared_ptr<tavrel::ConversionControl> control, std::function<void()> onPause);
+    void begin(std::shared_ptr<PauseSwitch> control, std::function<void()> onPause);
     // Completes the continued task with `success`, cancels the request and
     // gives all background time back. Safe to call in every state.
     void end(bool success);
@@ -51,7 +48,7 @@ public:
     void beginShortTask();
 
     // The pause switch of the conversion under way; set from begin until end.
-    const std::shared_ptr<tavrel::ConversionControl>& control() const { return control_; }
+    const std::shared_ptr<PauseSwitch>& control() const { return control_; }
     // The continued-processing task once the system has started it; the model
     // feeds its completed units.
     const std::shared_ptr<ContinuedProcessingTask>& continued() const { return continued_; }
@@ -74,6 +71,6 @@ private:
     std::uint64_t shortTaskGeneration_ = 0;
     std::shared_ptr<ContinuedProcessingTask> continued_;
     std::optional<QString> identifier_;
-    std::shared_ptr<tavrel::ConversionControl> control_;
+    std::shared_ptr<PauseSwitch> control_;
     std::function<void()> onPause_;
 };

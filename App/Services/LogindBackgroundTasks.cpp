@@ -65,7 +65,9 @@ void LogindBackgroundTasks::end(BackgroundTaskId task)
 void LogindBackgroundTasks::prepareForSleep(bool starting)
 {
     if (!starting) {
-        emit resumedFromSleep();
+        // A copy: the handler may replace itself.
+        if (const auto onWake = onWake_)
+            onWake();
         return;
     }
     // Handlers may end grants (and so change the map) while they run. A

@@ -11,7 +11,8 @@
 // Background time on the desktop: each grant holds a "sleep" inhibitor of
 // mode "delay" from the login manager, so a suspend waits (a few seconds at
 // most) for the program to pause its work. When the manager announces
-// PrepareForSleep(true) every grant expires. The inhibitor is asked for
+// PrepareForSleep(true) every grant expires; PrepareForSleep(false) is the
+// wake. The inhibitor is asked for
 // without blocking; a grant is given at once and holds the inhibitor when the
 // reply arrives. Without a connected bus, or when the manager does not answer,
 // grants are plain and never expire.
@@ -24,13 +25,7 @@ public:
 
     BackgroundTaskId begin(const QString& name, std::function<void()> onExpiry) override;
     void end(BackgroundTaskId task) override;
-
-signals:
-    // The system is awake again (PrepareForSleep(false)). On the desktop this
-    // is the return to the program that follows an expiry: a window that was
-    // active before the sleep is not activated again, so work paused by the
-    // expiry should resume here too.
-    void resumedFromSleep();
+    void setWakeHandler(std::function<void()> onWake) override { onWake_ = std::move(onWake); }
 
 private slots:
     void prepareForSleep(bool starting);
@@ -44,5 +39,6 @@ private:
 
     QDBusConnection bus_;
     std::map<std::uint64_t, Grant> grants_;
+    std::function<void()> onWake_;
     std::uint64_t next_ = 1;
 };

@@ -108,7 +108,7 @@ TEST_P(ConverterModelBusyRule, RefusesOrAllowsEachOperation)
     }
 
     // Allowed while busy.
-    model->play(source, true);
+    model->play(source, PlaybackMode::wholeFile);
     EXPECT_EQ(model->playingURL(), source);
     model->resumeBackgroundWork();
     if (model->repairPlan()) {

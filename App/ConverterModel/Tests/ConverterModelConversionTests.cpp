@@ -8,7 +8,6 @@
 
 #include <QSignalSpy>
 #include <QCoreApplication>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -137,34 +136,56 @@ TEST(ConverterModelConversion, EngineFailureReturnsToConfigureWithItsMessage)
     EXPECT_TRUE(harness.tasks->held().empty());
 }
 
-// A conversion long enough to be caught while it runs.
+TEST(ConverterModelConversion, EngineFailuresShowTheirOwnText)
+{
+    ModelHarness harness;
+    harness.gate = std::make_shared<ConversionGate>();
+    auto model = harness.makeModel();
+    ASSERT_TRUE(harness.importAndWait(*model, writeRecording(harness.sources() / "take.wav", 0.5)));
+    for (const auto& c : engineFailures()) {
+        SCOPED_TRACE(c.name);
+        harness.gate->failWith(c.error);
+        harness.gate->open();
+        harness.convertAndWait(*model);
+        EXPECT_EQ(model->screen(), ConverterScreen::configure);
+        EXPECT_EQ(model->errorMessage(), L::text(c.key));
+        EXPECT_FALSE(model->notice().has_value());
+        EXPECT_TRUE(model->history().empty());
+    }
+}
+
+// A conversion that the gate holds at its start, so each test decides when
+// it runs and where it waits.
 class ConverterModelRunningConversion : public testing::Test {
 protected:
     void SetUp() override
     {
+        harness.gate = std::make_shared<ConversionGate>();
         model = harness.makeModel();
-        ASSERT_TRUE(harness.importAndWait(*model, writeRecording(harness.sources() / "long.wav", 40, {}, 44'100, 2)));
+        ASSERT_TRUE(harness.importAndWait(*model, writeRecording(harness.sources() / "long.wav", 4, {}, 44'100, 2)));
         model->setNoiseReduction(true);
     }
 
-    // Starts the conversion and lets background time run out at once, so it
-    // waits at its first checkpoint.
+    // Starts the conversion and lets background time run out before the
+    // engine starts, so it waits at its pause switch.
     void convertAndExpire()
     {
         model->convert();
         ASSERT_TRUE(model->isConverting());
         ASSERT_EQ(harness.tasks->held().size(), 1u);
         harness.tasks->expire();
-        settle0();
+        ASSERT_TRUE(waitUntil([&] { return model->notice().has_value(); }));
+        ASSERT_TRUE(harness.gate->waitUntilHeld());
+        harness.gate->open();
     }
 
-    // Applies what was posted without waiting for the paused conversion.
-    void settle0()
+    // Releases the pause through `release` and waits for the end.
+    void releaseAndWait(const std::function<void()>& release)
     {
-        for (int i = 0; i < 20; ++i) {
-            QCoreApplication::processEvents();
-            QThread::msleep(5);
-        }
+        harness.gate->noteRelease();
+        release();
+        ASSERT_TRUE(waitUntil([&] { return !model->isConverting(); }));
+        EXPECT_TRUE(harness.gate->passedSwitchAfterRelease()) << "the conversion waited at its pause switch";
     }
 
     ModelHarness harness;
@@ -176,17 +197,30 @@ TEST_F(ConverterModelRunningConversion, PausesWhenBackgroundTimeRunsOutAndResume
     convertAndExpire();
     EXPECT_EQ(model->notice(), L::text("background.paused"));
     EXPECT_TRUE(harness.tasks->held().empty()) << "background time is given back";
-    const double paused = model->progress();
-    settle0();
-    EXPECT_EQ(model->progress(), paused) << "a paused conversion does not advance";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model->progress(), 0) << "a paused conversion does not advance";
     EXPECT_TRUE(model->isConverting());
 
-    model->resumeBackgroundWork();
-    EXPECT_FALSE(model->notice().has_value());
-    EXPECT_EQ(harness.tasks->held().size(), 1u) << "a new ordinary task is held";
-    ASSERT_TRUE(waitUntil([&] { return !model->isConverting(); }, 120'000));
+    releaseAndWait([&] {
+        model->resumeBackgroundWork();
+        EXPECT_FALSE(model->notice().has_value());
+        EXPECT_EQ(harness.tasks->held().size(), 1u) << "a new ordinary task is held";
+    });
     EXPECT_EQ(model->screen(), ConverterScreen::result);
     EXPECT_TRUE(harness.tasks->held().empty());
+}
+
+// The desktop's wake from sleep stands in for the activation that follows it
+// elsewhere.
+TEST_F(ConverterModelRunningConversion, WakeFromSleepResumesAPausedConversion)
+{
+    convertAndExpire();
+    releaseAndWait([&] {
+        harness.tasks->wake();
+        EXPECT_FALSE(model->notice().has_value());
+        EXPECT_EQ(harness.tasks->held().size(), 1u) << "a new ordinary task is held";
+    });
+    EXPECT_EQ(model->screen(), ConverterScreen::result);
 }
 
 TEST_F(ConverterModelRunningConversion, CancelDuringAPauseReturnsToConfigureWithTheNotice)
@@ -221,7 +255,8 @@ TEST_F(ConverterModelRunningConversion, ContinuedProcessingTakesOverAndShowsThou
     EXPECT_TRUE(harness.tasks->held().empty()) << "the continued task replaces the ordinary one";
     EXPECT_EQ(task->totalUnits, 1000);
 
-    ASSERT_TRUE(waitUntil([&] { return !model->isConverting(); }, 120'000));
+    harness.gate->open();
+    ASSERT_TRUE(waitUntil([&] { return !model->isConverting(); }));
     EXPECT_EQ(model->screen(), ConverterScreen::result);
     EXPECT_EQ(task->completedUnits, 1000);
     EXPECT_EQ(task->completions, std::vector<bool>{true});
@@ -240,21 +275,25 @@ TEST_F(ConverterModelRunningConversion, ExpiredContinuedTaskPausesUntilActivatio
     EXPECT_TRUE(harness.tasks->held().empty());
 
     task->expire();
-    settle0();
+    ASSERT_TRUE(waitUntil([&] { return model->notice().has_value(); }));
     EXPECT_EQ(model->notice(), L::text("background.paused"));
     EXPECT_EQ(task->completions, std::vector<bool>{false});
     EXPECT_FALSE(model->backgroundSession().continued());
+    ASSERT_TRUE(harness.gate->waitUntilHeld());
+    harness.gate->open();
 
-    model->resumeBackgroundWork();
-    EXPECT_FALSE(model->notice().has_value());
-    EXPECT_EQ(harness.tasks->held().size(), 1u) << "an ordinary task again; no second request";
-    EXPECT_EQ(harness.scheduler->submitted.size(), 1u);
-    ASSERT_TRUE(waitUntil([&] { return !model->isConverting(); }, 120'000));
+    releaseAndWait([&] {
+        model->resumeBackgroundWork();
+        EXPECT_FALSE(model->notice().has_value());
+        EXPECT_EQ(harness.tasks->held().size(), 1u) << "an ordinary task again; no second request";
+        EXPECT_EQ(harness.scheduler->submitted.size(), 1u);
+    });
     EXPECT_EQ(model->screen(), ConverterScreen::result);
 }
 
 TEST_F(ConverterModelRunningConversion, DeletingTheLastResultKeepsTheConvertingPage)
 {
+    harness.gate->open();
     harness.convertAndWait(*model);
     ASSERT_EQ(model->screen(), ConverterScreen::result);
     const tavrel::StoredMP3 shown = model->history().at(0);
@@ -266,8 +305,7 @@ TEST_F(ConverterModelRunningConversion, DeletingTheLastResultKeepsTheConvertingP
     EXPECT_TRUE(model->history().empty());
     EXPECT_EQ(model->screen(), ConverterScreen::converting);
 
-    model->resumeBackgroundWork();
-    ASSERT_TRUE(waitUntil([&] { return !model->isConverting(); }, 120'000));
+    releaseAndWait([&] { model->resumeBackgroundWork(); });
     EXPECT_EQ(model->screen(), ConverterScreen::result);
 }
 
@@ -276,23 +314,18 @@ TEST_F(ConverterModelRunningConversion, DeletingTheLastResultKeepsTheConvertingP
 TEST_F(ConverterModelRunningConversion, FailedRecordDeletesTheExport)
 {
     convertAndExpire();
-    // The paused conversion has made its export folder; a folder in the way of
-    // fingerprint.txt makes the atomic write of the fingerprint fail.
-    std::vector<fs::path> folders;
-    for (const auto& entry : fs::directory_iterator(harness.libraryRoot() / "Exports"))
-        if (entry.is_directory() && entry.path().filename().string().front() != '.')
-            folders.push_back(entry.path());
-    ASSERT_EQ(folders.size(), 1u);
-    fs::create_directories(folders[0] / "fingerprint.txt" / "in-the-way");
+    // A folder in the way of fingerprint.txt makes its atomic write fail.
+    const fs::path folder = harness.gate->output().parent_path();
+    ASSERT_EQ(folder.parent_path(), harness.libraryRoot() / "Exports");
+    fs::create_directories(folder / "fingerprint.txt" / "in-the-way");
 
-    model->resumeBackgroundWork();
-    ASSERT_TRUE(waitUntil([&] { return !model->isConverting(); }, 120'000));
+    releaseAndWait([&] { model->resumeBackgroundWork(); });
     settle();
     EXPECT_EQ(model->screen(), ConverterScreen::configure);
     EXPECT_TRUE(model->errorMessage().has_value());
     EXPECT_FALSE(model->result().has_value());
     EXPECT_TRUE(model->history().empty());
-    EXPECT_FALSE(fs::exists(folders[0])) << "the export's folder is removed with its MP3";
+    EXPECT_FALSE(fs::exists(folder)) << "the export's folder is removed with its MP3";
 }
 
 TEST(ConverterModelConversion, CancelWithoutAConversionChangesNothing)

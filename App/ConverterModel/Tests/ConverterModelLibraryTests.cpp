@@ -213,7 +213,7 @@ TEST_F(ConverterModelHistoryEntries, DeletingTheShownExportReturnsHome)
     const auto other = entryNamed("talk(1).mp3");
     ASSERT_EQ(model->result()->url, shown.url);
 
-    model->play(other.url, true);
+    model->play(other.url, PlaybackMode::wholeFile);
     settle();
     ASSERT_TRUE(model->isPlaying());
     model->deleteExport(other);

@@ -2,8 +2,8 @@
 
 #include "L.h"
 
-#include <QCoreApplication>
-#include <QThread>
+#include <QSignalSpy>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -26,19 +26,23 @@ protected:
     // Starts `url` in full and waits for its player.
     FakeAudioPlayer& start(const fs::path& url)
     {
-        model->play(url, true);
+        model->play(url, PlaybackMode::wholeFile);
         settle();
         EXPECT_TRUE(model->isPlaying());
         return *harness.players->last();
     }
 
-    // Lets the 0.1 s position timer tick a few times.
-    void letTimerRun()
+    // Waits for the next tick of the running position timer; the model's
+    // handler has seen it when the spy does.
+    void waitForTick()
     {
-        for (int i = 0; i < 30; ++i) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(10);
-        }
+        QTimer* timer = nullptr;
+        for (QTimer* candidate : model->findChildren<QTimer*>())
+            if (candidate->isActive())
+                timer = candidate;
+        ASSERT_NE(timer, nullptr);
+        QSignalSpy ticks(timer, &QTimer::timeout);
+        ASSERT_TRUE(ticks.wait(5'000));
     }
 
     ModelHarness harness;
@@ -49,9 +53,9 @@ protected:
 
 TEST_F(ConverterModelPlayback, TapsToggleAndTheEndRewinds)
 {
-    model->play(file, true);
+    model->play(file, PlaybackMode::wholeFile);
     EXPECT_EQ(model->playingURL(), file) << "set before the player exists";
-    model->play(file, true);
+    model->play(file, PlaybackMode::wholeFile);
     settle();
     ASSERT_EQ(harness.players->created.size(), 1u) << "a second tap while preparing does nothing";
     FakeAudioPlayer& player = *harness.players->last();
@@ -60,9 +64,9 @@ TEST_F(ConverterModelPlayback, TapsToggleAndTheEndRewinds)
     EXPECT_EQ(harness.session->calls, (std::vector<std::string>{"configure", "activate"}));
 
     player.advanceTo(4);
-    model->play(file, true);
+    model->play(file, PlaybackMode::wholeFile);
     EXPECT_FALSE(model->isPlaying());
-    model->play(file, true);
+    model->play(file, PlaybackMode::wholeFile);
     EXPECT_TRUE(model->isPlaying());
     EXPECT_EQ(player.currentTime(), 4) << "resumes where it paused";
 
@@ -71,7 +75,7 @@ TEST_F(ConverterModelPlayback, TapsToggleAndTheEndRewinds)
     EXPECT_FALSE(model->isPlaying());
     EXPECT_EQ(model->playbackTime(), 10);
     EXPECT_EQ(model->playbackFraction(), 1);
-    model->play(file, true);
+    model->play(file, PlaybackMode::wholeFile);
     EXPECT_TRUE(model->isPlaying());
     EXPECT_EQ(player.currentTime(), 0) << "played to its end: starts again from 0";
     EXPECT_EQ(harness.players->created.size(), 1u);
@@ -81,8 +85,7 @@ TEST_F(ConverterModelPlayback, TimerFollowsThePlayerExceptWhileScrubbing)
 {
     FakeAudioPlayer& player = start(file);
     player.advanceTo(2.5);
-    letTimerRun();
-    EXPECT_EQ(model->playbackTime(), 2.5);
+    EXPECT_TRUE(waitUntil([&] { return model->playbackTime() == 2.5; }));
     EXPECT_DOUBLE_EQ(model->playbackFraction(), 0.25);
 
     model->setScrubbing(true);
@@ -90,12 +93,12 @@ TEST_F(ConverterModelPlayback, TimerFollowsThePlayerExceptWhileScrubbing)
     EXPECT_FALSE(player.isPlaying());
     model->seek(6);
     player.advanceTo(7);
-    letTimerRun();
+    waitForTick();
     EXPECT_EQ(model->playbackTime(), 6) << "the timer leaves the dragged position alone";
     model->setScrubbing(false);
     EXPECT_TRUE(model->isPlaying()) << "a drag that began while playing resumes";
 
-    model->play(file, true);
+    model->play(file, PlaybackMode::wholeFile);
     model->setScrubbing(true);
     model->setScrubbing(false);
     EXPECT_FALSE(model->isPlaying()) << "a drag that began while paused stays paused";
@@ -133,7 +136,7 @@ TEST_F(ConverterModelPlayback, RatesAreOneOfSixAndOutliveThePlayer)
 
     FakeAudioPlayer& first = start(file);
     EXPECT_EQ(first.rate(), 2.0f);
-    model->play(file, true);
+    model->play(file, PlaybackMode::wholeFile);
     model->setPlaybackRate(0.75f);
     EXPECT_EQ(first.rate(), 0.75f);
     EXPECT_FALSE(model->isPlaying()) << "a rate change neither starts nor pauses";
@@ -177,7 +180,7 @@ TEST_F(ConverterModelPlayback, FailuresShowThePlaybackText)
         harness.session->failActivate = false;
         model->setErrorMessage(std::nullopt);
         c.arrange();
-        model->play(file, true);
+        model->play(file, PlaybackMode::wholeFile);
         settle();
         EXPECT_EQ(model->errorMessage(), L::text("error.playback"));
         EXPECT_FALSE(model->playingURL().has_value());
@@ -189,8 +192,8 @@ TEST_F(ConverterModelPlayback, LateResultsNeverOverwriteANewerRequest)
 {
     // A clip of a missing file fails, but only after a newer request began:
     // the failure is silent and the newer playback stands.
-    model->play(harness.sources() / "missing.wav", false, 0, std::nullopt, false);
-    model->play(file, true);
+    model->play(harness.sources() / "missing.wav", PlaybackMode::excerpt, 0, std::nullopt, RepairPreviewKind::original);
+    model->play(file, PlaybackMode::wholeFile);
     settle();
     EXPECT_FALSE(model->errorMessage().has_value());
     EXPECT_EQ(model->playingURL(), file);
@@ -198,7 +201,7 @@ TEST_F(ConverterModelPlayback, LateResultsNeverOverwriteANewerRequest)
     EXPECT_EQ(harness.players->last()->file(), file);
 
     // A clip being written when playback stops is voided and removed.
-    model->play(file, false, 0, std::nullopt, false);
+    model->play(file, PlaybackMode::excerpt, 0, std::nullopt, RepairPreviewKind::original);
     model->stopPlayback();
     settle();
     EXPECT_EQ(harness.players->created.size(), 1u);
@@ -209,7 +212,7 @@ TEST_F(ConverterModelPlayback, LateResultsNeverOverwriteANewerRequest)
     // nothing for the new one.
     FakeAudioPlayer& old = start(other);
     old.finishOnOtherThread();
-    model->play(file, true);
+    model->play(file, PlaybackMode::wholeFile);
     settle();
     EXPECT_EQ(harness.players->last()->file(), file);
     EXPECT_TRUE(model->isPlaying());
@@ -218,17 +221,17 @@ TEST_F(ConverterModelPlayback, LateResultsNeverOverwriteANewerRequest)
 
 TEST_F(ConverterModelPlayback, SourceReplacesAPlayingExcerpt)
 {
-    model->play(file, false, 0, std::nullopt, true);
+    model->play(file, PlaybackMode::excerpt, 0, std::nullopt, RepairPreviewKind::repaired);
     settle();
     ASSERT_EQ(harness.players->created.size(), 1u);
     const fs::path clip = harness.players->last()->file();
     EXPECT_EQ(model->playingURL(), file);
 
-    model->play(file, true);
+    model->play(file, PlaybackMode::wholeFile);
     settle();
     EXPECT_FALSE(fs::exists(clip));
     EXPECT_EQ(harness.players->last()->file(), file);
-    EXPECT_FALSE(model->repairPreviewKind().has_value());
+    EXPECT_EQ(model->repairPreviewKind(), RepairPreviewKind::none);
     EXPECT_EQ(model->playbackTime(), 0);
 }
 

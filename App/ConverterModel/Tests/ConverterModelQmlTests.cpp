@@ -1,5 +1,6 @@
 #include "ModelTestSupport.h"
 
+#include <QQmlComponent>
 #include <QQmlExpression>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -43,6 +44,21 @@ TEST(ConverterModelInQml, ViewsReadThePublishedState)
     EXPECT_EQ(evaluate("converter.history.length").toInt(), 1);
     EXPECT_EQ(evaluate("converter.info.channels").toInt(), 1);
     EXPECT_FALSE(evaluate("converter.isBusy").toBool());
+
+    // The named cases of the module, as a view imports them. QML finds
+    // lower-case cases only through their enumeration's name.
+    QQmlComponent kinds(&engine);
+    kinds.setData("import QtQuick\nimport Tavrel.ConverterModel\nItem {\n"
+                  "  property bool none: converter.repairPreviewKind === ConverterModel.RepairPreviewKind.none\n"
+                  "  property bool distinct: ConverterModel.RepairPreviewKind.original === 1"
+                  " && ConverterModel.RepairPreviewKind.repaired === 2\n"
+                  "  property bool onResult: converter.screen === ConverterScreen.ConverterScreen.result\n}",
+                  QUrl());
+    std::unique_ptr<QObject> bound(kinds.create());
+    ASSERT_TRUE(bound) << kinds.errorString().toStdString();
+    EXPECT_TRUE(bound->property("none").toBool());
+    EXPECT_TRUE(bound->property("distinct").toBool());
+    EXPECT_TRUE(bound->property("onResult").toBool());
 
     evaluate("converter.quality = 320");
     EXPECT_EQ(model->quality(), tavrel::ConversionQuality::maximum);

@@ -74,10 +74,10 @@ TEST_F(ConverterModelRepair, RepairIsUsedOnlyAfterARepairedExcerptWasHeard)
 
     model->editConversion();
     audition(false);
-    EXPECT_EQ(model->repairPreviewKind(), false);
+    EXPECT_EQ(model->repairPreviewKind(), RepairPreviewKind::original);
     EXPECT_FALSE(model->repairPreviewed()) << "the unchanged excerpt does not count";
     audition(true);
-    EXPECT_EQ(model->repairPreviewKind(), true);
+    EXPECT_EQ(model->repairPreviewKind(), RepairPreviewKind::repaired);
     EXPECT_TRUE(model->repairPreviewed());
     EXPECT_TRUE(model->useClickRepair());
 

@@ -1,5 +1,6 @@
 #include "ModelTestSupport.h"
 
+#include "AppLanguageSettings.h"
 #include "ConverterErrors.h"
 #include "L.h"
 #include "SizeEstimate.h"
@@ -113,6 +114,56 @@ TEST(ConverterModelErrors, MapsEachFailureToItsKey)
     }
 }
 
+// A shown message keeps its key, so it is looked up again, and notified, when
+// the language changes; a text a view wrote stays as it was written.
+class ConverterModelMessages : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        L::setTableFolder(QStringLiteral(":/model-test-i18n"));
+        AppLanguageSettings::resetShared();
+        choose(AppLanguage::english);
+    }
+    void TearDown() override
+    {
+        L::setTableFolder(QStringLiteral(":/i18n"));
+        AppLanguageSettings::resetShared();
+    }
+    static void choose(AppLanguage language) { AppLanguageSettings::shared().setSelection(language); }
+};
+
+TEST_F(ConverterModelMessages, FollowTheLanguageWhileShown)
+{
+    ModelHarness harness;
+    harness.gate = std::make_shared<ConversionGate>();
+    harness.applicationSupportWorks = false;
+    auto withoutLibrary = harness.makeModel();
+    ASSERT_EQ(withoutLibrary->errorMessage(), QStringLiteral("Storage is not available."));
+
+    harness.applicationSupportWorks = true;
+    auto model = harness.makeModel();
+    ASSERT_TRUE(harness.importAndWait(*model, writeRecording(harness.sources() / "take.wav", 0.5)));
+    model->convert();
+    model->cancel();
+    ASSERT_TRUE(waitUntil([&] { return !model->isConverting(); }));
+    ASSERT_EQ(model->notice(), QStringLiteral("Conversion cancelled."));
+
+    QSignalSpy errors(withoutLibrary.get(), &ConverterModel::errorMessageChanged);
+    QSignalSpy notices(model.get(), &ConverterModel::noticeChanged);
+    choose(AppLanguage::german);
+    EXPECT_EQ(errors.count(), 1);
+    EXPECT_EQ(withoutLibrary->errorMessage(), QStringLiteral("Der Speicher ist nicht verfügbar."));
+    EXPECT_EQ(notices.count(), 1);
+    EXPECT_EQ(model->notice(), QStringLiteral("Umwandlung abgebrochen."));
+
+    withoutLibrary->setErrorMessage(QStringLiteral("as a view wrote it"));
+    errors.clear();
+    choose(AppLanguage::english);
+    EXPECT_EQ(errors.count(), 0);
+    EXPECT_EQ(withoutLibrary->errorMessage(), QStringLiteral("as a view wrote it"));
+    EXPECT_EQ(model->notice(), QStringLiteral("Conversion cancelled."));
+}
+
 TEST(ConverterModelFormatters, TimeIsMinutesAndSeconds)
 {
     struct Case {
@@ -169,6 +220,30 @@ TEST(ConverterModelEstimate, ComparesWithTheImportedFile)
     EXPECT_EQ(estimate.count(), 1);
     EXPECT_EQ(model->estimatedBytes(), static_cast<int64_t>(std::ceil(model->info()->duration * 320 * 125)) + 4'096);
     EXPECT_FALSE(model->estimateIsLarger());
+}
+
+TEST(ConverterModelEstimate, IsLargerOnlyWhenTheMP3WouldOutgrowTheSource)
+{
+    ModelHarness harness;
+    auto model = harness.makeModel();
+    // 2 s of 8 kHz mono float: 64,000 bytes of samples (256 kbit/s), so only
+    // 320 kbit/s makes the MP3 the larger file (84,096 bytes).
+    ASSERT_TRUE(harness.importAndWait(*model, writeRecording(harness.sources() / "low.wav", 2, {}, 8'000)));
+    const struct {
+        tavrel::ConversionQuality quality;
+        bool larger;
+    } cases[] = {
+        {tavrel::ConversionQuality::compact, false},
+        {tavrel::ConversionQuality::standard, false},
+        {tavrel::ConversionQuality::high, false},
+        {tavrel::ConversionQuality::maximum, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(tavrel::rawValue(c.quality));
+        model->setQuality(c.quality);
+        EXPECT_EQ(model->estimateIsLarger(), c.larger)
+            << model->estimatedBytes() << " estimated for " << model->info()->bytes << " bytes";
+    }
 }
 
 TEST(ConverterModelPages, MoveHomeAndBackToConfigure)

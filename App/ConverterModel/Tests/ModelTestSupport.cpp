@@ -8,7 +8,9 @@
 
 #include <QCoreApplication>
 
+#include <condition_variable>
 #include <cmath>
+#include <mutex>
 #include <numbers>
 
 namespace modeltest {
@@ -57,6 +59,97 @@ fs::path writeM4A(const fs::path& path, double seconds)
     return path;
 }
 
+const std::vector<EngineFailure>& engineFailures()
+{
+    using tavrel::ConversionError;
+    static const std::vector<EngineFailure> failures{
+        {"unreadable input", std::make_exception_ptr(ConversionError(ConversionError::unreadableAudio)), "error.read"},
+        {"encoder", std::make_exception_ptr(ConversionError(ConversionError::encoderFailed)), "error.encode"},
+        {"output exists", std::make_exception_ptr(ConversionError(ConversionError::outputExists)), "error.exists"},
+        {"file error", std::make_exception_ptr(tavrel::FileError(tavrel::FileError::fileWriteNoPermission)),
+         "error.general"},
+    };
+    return failures;
+}
+
+struct ConversionGate::State {
+    mutable std::mutex mutex;
+    std::condition_variable_any changed;
+    int arrivals = 0;
+    int opened = 0;
+    fs::path output;
+    bool released = false;
+    bool passedAfterRelease = false;
+    std::exception_ptr failure;
+};
+
+ConversionGate::ConversionGate() : state_(std::make_shared<State>()) {}
+
+ConversionEngine ConversionGate::engine() const
+{
+    return [state = state_](const ConversionJob& job, std::shared_ptr<tavrel::ConversionControl> control,
+                            const std::function<void(double)>& progress, tavrel::CancellationToken token) {
+        std::exception_ptr failure;
+        {
+            std::unique_lock lock(state->mutex);
+            const int arrival = ++state->arrivals;
+            state->output = job.output;
+            state->released = false;
+            if (!state->changed.wait(lock, token, [&] { return state->opened >= arrival; }))
+                throw tavrel::CancellationError();
+            failure = state->failure;
+        }
+        if (control)
+            control->checkpoint(token);
+        {
+            std::lock_guard lock(state->mutex);
+            state->passedAfterRelease = state->released;
+        }
+        if (failure)
+            std::rethrow_exception(failure);
+        return runConversionEngine(job, std::move(control), progress, std::move(token));
+    };
+}
+
+bool ConversionGate::waitUntilHeld()
+{
+    return waitUntil([&] {
+        std::lock_guard lock(state_->mutex);
+        return state_->arrivals > state_->opened;
+    });
+}
+
+void ConversionGate::open()
+{
+    std::lock_guard lock(state_->mutex);
+    ++state_->opened;
+    state_->changed.notify_all();
+}
+
+fs::path ConversionGate::output() const
+{
+    std::lock_guard lock(state_->mutex);
+    return state_->output;
+}
+
+void ConversionGate::noteRelease()
+{
+    std::lock_guard lock(state_->mutex);
+    state_->released = true;
+}
+
+bool ConversionGate::passedSwitchAfterRelease() const
+{
+    std::lock_guard lock(state_->mutex);
+    return state_->passedAfterRelease;
+}
+
+void ConversionGate::failWith(std::exception_ptr error)
+{
+    std::lock_guard lock(state_->mutex);
+    state_->failure = std::move(error);
+}
+
 ModelHarness::ModelHarness()
 {
     fs::create_directories(temporaryFolder());
@@ -87,6 +180,8 @@ ConverterServices ModelHarness::services()
             throw tavrel::FileError(tavrel::FileError::fileNoSuchFile);
         return inbox;
     };
+    if (gate)
+        services.convert = gate->engine();
     return services;
 }
 

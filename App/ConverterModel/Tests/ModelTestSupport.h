@@ -30,6 +30,43 @@ fs::path writeRecording(const fs::path& path, double seconds, std::vector<double
 // A short m4a tone.
 fs::path writeM4A(const fs::path& path, double seconds);
 
+// Failures a conversion's engine may end with, each with the key of the text
+// it must show.
+struct EngineFailure {
+    const char* name;
+    std::exception_ptr error;
+    const char* key;
+};
+const std::vector<EngineFailure>& engineFailures();
+
+// Stands between the model and the engine: each conversion waits at the gate,
+// before the engine runs, until the test opens it (an open() before the
+// conversion arrives lets it through at once), then meets its pause switch,
+// then runs the engine, or fails with `failure` instead. So a test knows where
+// a conversion is without waiting for time to pass.
+class ConversionGate {
+public:
+    ConversionGate();
+
+    ConversionEngine engine() const;
+    // Main thread: runs the event loop until a conversion waits at the gate.
+    bool waitUntilHeld();
+    // Lets one conversion through (the one waiting, or the next to come).
+    void open();
+    // The reserved output of the last conversion that reached the gate.
+    fs::path output() const;
+    // Marks the moment the test releases a pause; passedSwitchAfterRelease()
+    // then tells whether the conversion waited at its switch until then.
+    void noteRelease();
+    bool passedSwitchAfterRelease() const;
+    // Thrown in place of the engine's work by every later conversion.
+    void failWith(std::exception_ptr error);
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
 // One model on folders of its own, with fakes for the player, the audio
 // session and background time.
 class ModelHarness {
@@ -58,6 +95,8 @@ public:
     std::shared_ptr<FakeAudioSession> session = std::make_shared<FakeAudioSession>();
     std::shared_ptr<FakeBackgroundTasks> tasks = std::make_shared<FakeBackgroundTasks>();
     std::shared_ptr<FakeContinuedProcessingScheduler> scheduler = std::make_shared<FakeContinuedProcessingScheduler>();
+    // When set, the model's conversions pass through it.
+    std::shared_ptr<ConversionGate> gate;
     bool inboxConfigured = true;
     bool applicationSupportWorks = true;
 };

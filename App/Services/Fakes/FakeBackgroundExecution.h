@@ -11,12 +11,20 @@ class FakeBackgroundTasks final : public BackgroundTasks {
 public:
     BackgroundTaskId begin(const QString& name, std::function<void()> onExpiry) override;
     void end(BackgroundTaskId task) override;
+    void setWakeHandler(std::function<void()> onWake) override { onWake_ = std::move(onWake); }
 
     // When false, begin() returns BackgroundTaskId::invalid.
     bool grants = true;
     // Calls the expiry handler of `task` (of the last grant by default), as the
     // system would, on the calling thread or on a new joined thread.
     void expire(std::optional<BackgroundTaskId> task = std::nullopt, bool onOtherThread = false);
+    // The system is awake again: calls the wake handler, as the desktop's
+    // layer does on the main thread.
+    void wake()
+    {
+        if (const auto onWake = onWake_)
+            onWake();
+    }
 
     std::vector<QString> beganNames;
     std::vector<BackgroundTaskId> began;
@@ -26,6 +34,7 @@ public:
 
 private:
     std::map<BackgroundTaskId, std::function<void()>> handlers_;
+    std::function<void()> onWake_;
     std::uint64_t next_ = 1;
 };
 

@@ -1,36 +1,17 @@
 #include "ConversionBackgroundSession.h"
 #include "FakeBackgroundExecution.h"
 
-#include "TavrelCore/ConversionControl.h"
+#include "PauseSwitch.h"
 
 #include <QCoreApplication>
 #include <QUuid>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
-#include <future>
 #include <thread>
 
 namespace {
-
-// Whether a conversion would wait at its next checkpoint. A switch that is not
-// paused lets checkpoint() return at once.
-bool isPaused(tavrel::ConversionControl& control)
-{
-    std::stop_source stop;
-    auto waited = std::async(std::launch::async, [&] {
-        try {
-            control.checkpoint(stop.get_token());
-        } catch (const tavrel::CancellationError&) {
-        }
-    });
-    const bool paused = waited.wait_for(std::chrono::milliseconds(150)) == std::future_status::timeout;
-    stop.request_stop();
-    waited.get();
-    return paused;
-}
 
 void runMainThreadWork()
 {
@@ -46,7 +27,7 @@ protected:
             std::move(bundleIdentifier));
     }
 
-    void begin(std::shared_ptr<tavrel::ConversionControl> pauseSwitch = nullptr)
+    void begin(std::shared_ptr<PauseSwitch> pauseSwitch = nullptr)
     {
         session->begin(pauseSwitch ? pauseSwitch : control, [this] { ++pauses; });
     }
@@ -56,7 +37,7 @@ protected:
     FakeBackgroundTasks tasks;
     FakeContinuedProcessingScheduler scheduler;
     std::unique_ptr<ConversionBackgroundSession> session = makeSession(QStringLiteral("org.example.tavrel"));
-    std::shared_ptr<tavrel::ConversionControl> control = std::make_shared<tavrel::ConversionControl>();
+    std::shared_ptr<PauseSwitch> control = std::make_shared<PauseSwitch>();
     int pauses = 0;
 };
 
@@ -225,7 +206,7 @@ TEST_F(ConversionBackgroundSessionTest, OrdinaryExpiryPausesTheConversionUntilRe
     runMainThreadWork();
 
     EXPECT_EQ(pauses, 1);
-    EXPECT_TRUE(isPaused(*control));
+    EXPECT_TRUE(control->isPaused());
     EXPECT_TRUE(tasks.held().empty());
     EXPECT_EQ(session->shortTask(), BackgroundTaskId::invalid);
     // Still this conversion's: the model's resume releases it, end() cancels the request.
@@ -235,7 +216,7 @@ TEST_F(ConversionBackgroundSessionTest, OrdinaryExpiryPausesTheConversionUntilRe
     // What the model does when the program is active again.
     session->control()->resume();
     session->beginShortTask();
-    EXPECT_FALSE(isPaused(*control));
+    EXPECT_FALSE(control->isPaused());
     EXPECT_EQ(tasks.held().size(), 1u);
     EXPECT_EQ(scheduler.submitted.size(), 1u);
 }
@@ -252,7 +233,7 @@ TEST_F(ConversionBackgroundSessionTest, ContinuedExpiryCompletesTheTaskAsFailed)
     std::thread([&] { task->expire(); }).join();
     runMainThreadWork();
     EXPECT_EQ(pauses, 1);
-    EXPECT_TRUE(isPaused(*control));
+    EXPECT_TRUE(control->isPaused());
     EXPECT_EQ(task->completions, std::vector<bool>{false});
     EXPECT_EQ(session->continued(), nullptr);
     EXPECT_TRUE(tasks.held().empty());
@@ -269,7 +250,7 @@ TEST_F(ConversionBackgroundSessionTest, NewConversionEndsWhatTheEarlierOneLeft)
     const QString earlier = currentIdentifier();
 
     // Earlier conversion in its ordinary task: that task ends before the new one begins.
-    auto second = std::make_shared<tavrel::ConversionControl>();
+    auto second = std::make_shared<PauseSwitch>();
     begin(second);
     ASSERT_EQ(tasks.began.size(), 2u);
     ASSERT_EQ(tasks.ended.size(), 1u);
@@ -308,7 +289,7 @@ TEST_F(ConversionBackgroundSessionTest, StaleExpiriesChangeNothing)
     tasks.expire(expired);
     runMainThreadWork();
     EXPECT_EQ(pauses, 1);
-    EXPECT_FALSE(isPaused(*control));
+    EXPECT_FALSE(control->isPaused());
     EXPECT_EQ(tasks.held().size(), 1u);
 }
 

@@ -127,30 +127,29 @@ TEST(LogindBackgroundTasks, HoldsASleepDelayAndExpiresWhenTheSystemSleeps)
     EXPECT_TRUE(processEventsUntil([&] { return released(manager.readEnds[1]); }));
     EXPECT_FALSE(released(manager.readEnds[0]));
 
-    QDBusMessage sleeping = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
-                                                       QStringLiteral("org.freedesktop.login1.Manager"),
-                                                       QStringLiteral("PrepareForSleep"));
-    sleeping << true;
-    ASSERT_TRUE(managerBus.send(sleeping));
+    const auto announcement = [](bool sleeping) {
+        QDBusMessage message = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
+                                                          QStringLiteral("org.freedesktop.login1.Manager"),
+                                                          QStringLiteral("PrepareForSleep"));
+        message << sleeping;
+        return message;
+    };
+    int wakes = 0;
+    tasks.setWakeHandler([&] { ++wakes; });
+    ASSERT_TRUE(managerBus.send(announcement(true)));
     ASSERT_TRUE(processEventsUntil([&] { return expiries == 1; }));
-    // A grant expires once, however often the system announces sleep.
-    ASSERT_TRUE(managerBus.send(sleeping));
-    processEventsUntil([] { return false; }, 300);
+    EXPECT_EQ(wakes, 0);
+    // A grant expires once, however often the system announces sleep. One
+    // sender's signals keep their order, so once the wake that follows the
+    // second announcement has arrived, that announcement has been handled.
+    ASSERT_TRUE(managerBus.send(announcement(true)));
+    ASSERT_TRUE(managerBus.send(announcement(false)));
+    ASSERT_TRUE(processEventsUntil([&] { return wakes == 1; }));
     EXPECT_EQ(expiries, 1);
     // Expiry asks for the grant back; the inhibitor goes only when it is ended.
     EXPECT_FALSE(released(manager.readEnds[0]));
     tasks.end(held);
     EXPECT_TRUE(processEventsUntil([&] { return released(manager.readEnds[0]); }));
-
-    int wakes = 0;
-    QObject::connect(&tasks, &LogindBackgroundTasks::resumedFromSleep, [&] { ++wakes; });
-    QDBusMessage awake = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
-                                                    QStringLiteral("org.freedesktop.login1.Manager"),
-                                                    QStringLiteral("PrepareForSleep"));
-    awake << false;
-    ASSERT_TRUE(managerBus.send(awake));
-    EXPECT_TRUE(processEventsUntil([&] { return wakes == 1; }));
-    EXPECT_EQ(expiries, 1);
 }
 
 } // namespace

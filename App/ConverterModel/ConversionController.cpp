@@ -1,0 +1,214 @@
+#include "ConversionController.h"
+
+#include "ConverterErrors.h"
+#include "DetachedTask.h"
+#include "FieldChange.h"
+
+#include "ConversionBackgroundSession.h"
+#include "L.h"
+#include "MainThread.h"
+
+#include "TavrelCore/AudioPreview.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+
+ConversionController::ConversionController(BackgroundTasks& tasks, ContinuedProcessingScheduler& scheduler,
+                                           std::optional<QString> bundleIdentifier, ConversionEngine engine,
+                                           QObject* parent)
+    : QObject(parent), engine_(engine ? std::move(engine) : ConversionEngine(runConversionEngine)),
+      backgroundSession_(std::make_unique<ConversionBackgroundSession>(
+          tasks, scheduler, [](const QString& key) { return L::text(key); }, std::move(bundleIdentifier)))
+{
+}
+
+ConversionController::~ConversionController()
+{
+    // A conversion under way belongs to nobody now: stop it. Its late outcome
+    // finds the controller gone and is dropped; one stopped after the engine
+    // finished deletes its export itself.
+    cancel();
+    backgroundSession_->end(false);
+}
+
+void ConversionController::setQuality(tavrel::ConversionQuality quality)
+{
+    assignAndNotify(quality_, quality, this, &ConversionController::qualityChanged);
+}
+void ConversionController::setNoiseReduction(bool on)
+{
+    assignAndNotify(noiseReduction_, on, this, &ConversionController::noiseReductionChanged);
+}
+void ConversionController::setVoiceEnhancement(bool on)
+{
+    assignAndNotify(voiceEnhancement_, on, this, &ConversionController::voiceEnhancementChanged);
+}
+void ConversionController::setProgress(double value)
+{
+    assignAndNotify(progress_, value, this, &ConversionController::progressChanged);
+}
+void ConversionController::setIsConverting(bool on)
+{
+    assignAndNotify(isConverting_, on, this, &ConversionController::isConvertingChanged);
+}
+
+std::vector<std::string> ConversionController::effectWords(const ConversionJob& job)
+{
+    std::vector<std::string> words;
+    if (job.noiseReduction)
+        words.push_back(L::text(QStringLiteral("filename.denoise")).toStdString());
+    if (job.voiceEnhancement)
+        words.push_back(L::text(QStringLiteral("filename.voice")).toStdString());
+    if (job.plan)
+        words.push_back(L::text(QStringLiteral("filename.repair")).toStdString());
+    return words;
+}
+
+ConversionJob ConversionController::reserve(ConversionSource source, const tavrel::FileLibrary& library) const
+{
+    ConversionJob job;
+    job.input = std::move(source.input);
+    job.fingerprint = std::move(source.fingerprint);
+    job.info = source.info;
+    job.waveform = std::move(source.waveform);
+    job.plan = std::move(source.plan);
+    job.quality = quality_;
+    job.noiseReduction = noiseReduction_;
+    job.voiceEnhancement = voiceEnhancement_;
+    job.output = library.reserveOutputURL(job.input, job.fingerprint, effectWords(job));
+    return job;
+}
+
+void ConversionController::start(ConversionJob reserved, tavrel::FileLibrary library)
+{
+    setIsConverting(true);
+    setProgress(0);
+
+    control_ = std::make_shared<PauseSwitch>();
+    QPointer<ConversionController> weak(this);
+    backgroundSession_->begin(control_, [weak] {
+        if (weak)
+            emit weak->pausedForBackground();
+    });
+
+    auto job = std::make_shared<const ConversionJob>(std::move(reserved));
+    std::stop_source stop;
+    conversion_ = stop;
+    runDetached(TaskPriority::userInitiated, [job, weak, engine = engine_, control = control_->control(),
+                                              token = stop.get_token(), library = std::move(library)] {
+        tavrel::ConversionResult converted;
+        std::exception_ptr error;
+        try {
+            const auto progress = [weak](double fraction) {
+                postToMainThread([weak, fraction] {
+                    if (weak)
+                        weak->applyProgress(fraction);
+                });
+            };
+            converted = engine(*job, control, progress, token);
+            try {
+                // A cancel that came after the engine finished still wins:
+                // the export is taken back.
+                tavrel::checkCancellation(token);
+                library.record(job->output, job->fingerprint);
+            } catch (...) {
+                try {
+                    library.deleteExport(job->output);
+                } catch (...) {
+                }
+                throw;
+            }
+        } catch (...) {
+            error = std::current_exception();
+        }
+        postToMainThread([weak, job, converted, error] {
+            if (!weak)
+                return;
+            if (error) {
+                weak->fail(error);
+                return;
+            }
+            if (!job->appliesEffect()) {
+                weak->succeed(converted, *job, job->waveform);
+                return;
+            }
+            // The effects changed the sound, so the bars come from the MP3.
+            runDetached(TaskPriority::unspecified, [weak, job, converted] {
+                std::vector<double> bars;
+                try {
+                    bars = tavrel::AudioPreview::waveform(converted.url, waveformBars);
+                } catch (...) {
+                    bars = job->waveform;
+                }
+                postToMainThread([weak, job, converted, bars = std::move(bars)]() mutable {
+                    if (weak)
+                        weak->succeed(converted, *job, std::move(bars));
+                });
+            });
+        });
+    });
+}
+
+void ConversionController::applyProgress(double fraction)
+{
+    if (!isConverting_)
+        return;
+    if (!std::isnan(fraction))
+        setProgress(std::max(progress_, fraction));
+    if (const auto& task = backgroundSession_->continued(); task && std::isfinite(fraction))
+        task->setCompletedUnitCount(
+            static_cast<std::int64_t>(fraction * ConversionBackgroundSession::progressTotalUnits));
+}
+
+void ConversionController::succeed(const tavrel::ConversionResult& converted, const ConversionJob& job,
+                                   std::vector<double> waveform)
+{
+    CompletedAudio completed;
+    completed.url = converted.url;
+    completed.fingerprint = job.fingerprint;
+    completed.duration = converted.duration;
+    completed.bytes = converted.bytes;
+    completed.sourceBytes = job.info.bytes;
+    completed.bitrate = tavrel::rawValue(job.quality);
+    completed.waveform = std::move(waveform);
+    emit succeeded(completed);
+    finish(true);
+}
+
+void ConversionController::fail(const std::exception_ptr& error)
+{
+    if (isCancellation(error))
+        emit cancelled();
+    else
+        emit failed(UserMessage::forError(error));
+    finish(false);
+}
+
+void ConversionController::finish(bool success)
+{
+    backgroundSession_->end(success);
+    control_.reset();
+    setIsConverting(false);
+    conversion_.reset();
+}
+
+void ConversionController::cancel()
+{
+    if (conversion_)
+        conversion_->request_stop();
+    // A conversion paused for lack of background time must run on to meet
+    // the cancellation.
+    if (control_)
+        control_->resume();
+}
+
+void ConversionController::resumeBackgroundWork()
+{
+    if (const auto& control = backgroundSession_->control()) {
+        control->resume();
+        if (!backgroundSession_->continued())
+            backgroundSession_->beginShortTask();
+    }
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "CompletedAudio.h"
+#include "ConversionJob.h"
+#include "UserMessage.h"
+
+#include "BackgroundExecution.h"
+#include "PauseSwitch.h"
+
+#include "TavrelCore/FileLibrary.h"
+
+#include <QObject>
+#include <QString>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+class ConversionBackgroundSession;
+
+// What a conversion takes from the import and the repair state.
+struct ConversionSource {
+    std::filesystem::path input;
+    std::string fingerprint;
+    tavrel::AudioInfo info;
+    std::vector<double> waveform;
+    std::optional<tavrel::ClickRepairPlan> plan;
+};
+
+// The options of the next conversion and the one conversion that runs: its
+// progress (never going down), its cancel, and its background time, which
+// pauses it when the system takes the time back and resumes it on request.
+// Main thread only; the engine runs on a detached task with copies of the
+// job's values and the pause switch.
+class ConversionController final : public QObject {
+    Q_OBJECT
+public:
+    // `tasks` and `scheduler` must outlive the controller. `engine`: the
+    // engine's conversion (empty: runConversionEngine).
+    ConversionController(BackgroundTasks& tasks, ContinuedProcessingScheduler& scheduler,
+                         std::optional<QString> bundleIdentifier, ConversionEngine engine,
+                         QObject* parent = nullptr);
+    ~ConversionController() override;
+
+    tavrel::ConversionQuality quality() const { return quality_; }
+    void setQuality(tavrel::ConversionQuality quality);
+    bool noiseReduction() const { return noiseReduction_; }
+    void setNoiseReduction(bool on);
+    bool voiceEnhancement() const { return voiceEnhancement_; }
+    void setVoiceEnhancement(bool on);
+
+    double progress() const { return progress_; }
+    // Back to 0 for a new import; keeps its last value after a conversion.
+    void clearProgress() { setProgress(0); }
+    bool isConverting() const { return isConverting_; }
+    const ConversionBackgroundSession& backgroundSession() const { return *backgroundSession_; }
+
+    // The localized words of the job's effects, in the order noise
+    // reduction, voice enhancement, click repair.
+    static std::vector<std::string> effectWords(const ConversionJob& job);
+    // Fixes the options and `source` into a job and reserves its export's
+    // name in `library`. Throws what the reservation throws; nothing has
+    // started then.
+    ConversionJob reserve(ConversionSource source, const tavrel::FileLibrary& library) const;
+    // Starts the reserved `job` with its background time. The outcome comes
+    // as one of succeeded, cancelled or failed, after which the conversion
+    // has ended.
+    void start(ConversionJob job, tavrel::FileLibrary library);
+    // The running conversion ends at its next check, a paused one at once;
+    // the outcome still comes. Nothing without a conversion.
+    void cancel();
+    // Releases a pause for lack of background time and, when no background
+    // time is held, asks for an ordinary grant again.
+    void resumeBackgroundWork();
+
+signals:
+    void qualityChanged();
+    void noiseReductionChanged();
+    void voiceEnhancementChanged();
+    void progressChanged();
+    void isConvertingChanged();
+    // Background time ran out; the conversion waits at its next block.
+    void pausedForBackground();
+    void succeeded(const CompletedAudio& result);
+    void cancelled();
+    void failed(const UserMessage& message);
+
+private:
+    void setProgress(double value);
+    void setIsConverting(bool on);
+    void applyProgress(double fraction);
+    void succeed(const tavrel::ConversionResult& converted, const ConversionJob& job, std::vector<double> waveform);
+    void fail(const std::exception_ptr& error);
+    void finish(bool success);
+
+    tavrel::ConversionQuality quality_ = tavrel::ConversionQuality::standard;
+    bool noiseReduction_ = false;
+    bool voiceEnhancement_ = false;
+    double progress_ = 0;
+    bool isConverting_ = false;
+    ConversionEngine engine_;
+    // Cancelling requests a stop of the detached task; its outcome still
+    // arrives through the event loop.
+    std::optional<std::stop_source> conversion_;
+    std::shared_ptr<PauseSwitch> control_;
+    std::unique_ptr<ConversionBackgroundSession> backgroundSession_;
+};

@@ -1,0 +1,314 @@
+#include "LibraryController.h"
+
+#include "DetachedTask.h"
+#include "FieldChange.h"
+#include "FileCleanup.h"
+
+#include "MainThread.h"
+#include "SharedAudioInbox.h"
+
+#include "TavrelCore/AudioPreview.h"
+#include "TavrelCore/Platform/FileError.h"
+#include "TavrelCore/Platform/LibraryFiles.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace fs = std::filesystem;
+using tavrel::FileError;
+
+namespace {
+
+// Backup tools that honour the cache-directory convention skip a folder with
+// this file, the desktop's counterpart of excluding the library from backup.
+void excludeFromBackup(const fs::path& root)
+{
+    const fs::path tag = root / "CACHEDIR.TAG";
+    std::error_code error;
+    if (fs::exists(tag, error))
+        return;
+    tavrel::libraryfiles::writeFileAtomically(
+        tag, "Signature: 8a477f597d28d172789f06886806bc55\n"
+             "# This file marks the Tavrel library as a folder that backups leave out.\n"
+             "# For information about cache directory tags see https://bford.info/cachedir/\n");
+}
+
+} // namespace
+
+// What the import's detached task found.
+struct LibraryController::ImportOutcome {
+    fs::path copy;
+    tavrel::AudioInfo info;
+    std::string fingerprint;
+    std::vector<double> waveform;
+    std::exception_ptr error;
+};
+
+LibraryController::LibraryController(std::function<fs::path()> inboxRoot, QObject* parent)
+    : QObject(parent), inboxRoot_(std::move(inboxRoot))
+{
+}
+
+void LibraryController::open(const std::optional<fs::path>& storageRoot,
+                             const std::function<fs::path()>& applicationSupport)
+{
+    try {
+        // Asked for even when a root is given: a platform without it is one
+        // the library should not be used on.
+        if (!applicationSupport)
+            throw FileError(FileError::fileNoSuchFile);
+        const fs::path support = applicationSupport();
+        const fs::path root = storageRoot ? *storageRoot : support / "Tavrel";
+        library_.emplace(root);
+        excludeFromBackup(root);
+        library_->clearImports();
+    } catch (...) {
+        showStorageError();
+        return;
+    }
+    refreshHistory();
+}
+
+void LibraryController::setInput(std::optional<fs::path> input)
+{
+    assignAndNotify(input_, std::move(input), this, &LibraryController::inputChanged);
+}
+void LibraryController::setInfo(std::optional<tavrel::AudioInfo> info)
+{
+    assignAndNotify(info_, std::move(info), this, &LibraryController::infoChanged);
+}
+void LibraryController::setFingerprint(std::optional<std::string> fingerprint)
+{
+    assignAndNotify(fingerprint_, std::move(fingerprint), this, &LibraryController::fingerprintChanged);
+}
+void LibraryController::setWaveform(std::vector<double> waveform)
+{
+    assignAndNotify(waveform_, std::move(waveform), this, &LibraryController::waveformChanged);
+}
+void LibraryController::setResult(std::optional<CompletedAudio> result)
+{
+    assignAndNotify(result_, std::move(result), this, &LibraryController::resultChanged);
+}
+void LibraryController::setHistory(std::vector<tavrel::StoredMP3> history)
+{
+    assignAndNotify(history_, std::move(history), this, &LibraryController::historyChanged);
+}
+void LibraryController::setIsImporting(bool on)
+{
+    assignAndNotify(isImporting_, on, this, &LibraryController::isImportingChanged);
+}
+
+void LibraryController::showStorageError() { emit failed(UserMessage::localized(QStringLiteral("error.storage"))); }
+
+void LibraryController::refreshHistory()
+{
+    if (!library_) {
+        setHistory({});
+        return;
+    }
+    try {
+        setHistory(library_->recent());
+    } catch (...) {
+        showStorageError();
+    }
+}
+
+const tavrel::StoredMP3* LibraryController::historyEntry(const QUrl& url) const
+{
+    if (!url.isLocalFile())
+        return nullptr;
+    const fs::path path = url.toLocalFile().toStdString();
+    const auto found = std::find_if(history_.begin(), history_.end(),
+                                    [&](const tavrel::StoredMP3& entry) { return entry.url == path; });
+    return found == history_.end() ? nullptr : &*found;
+}
+
+void LibraryController::importFile(const fs::path& url, Callback onSuccess, Callback onFailure)
+{
+    if (!library_)
+        return;
+    setIsImporting(true);
+
+    QPointer<LibraryController> weak(this);
+    runDetached(TaskPriority::userInitiated, [weak, url, library = *library_, onSuccess = std::move(onSuccess),
+                                              onFailure = std::move(onFailure)]() mutable {
+        auto outcome = std::make_shared<ImportOutcome>();
+        try {
+            auto imported = library.importInspected(url);
+            outcome->copy = std::move(imported.copy);
+            outcome->info = imported.info;
+            try {
+                outcome->fingerprint = tavrel::FileLibrary::fingerprint(outcome->copy);
+            } catch (...) {
+                removeQuietly(outcome->copy.parent_path());
+                throw;
+            }
+            try {
+                outcome->waveform = tavrel::AudioPreview::waveform(outcome->copy, waveformBars);
+            } catch (...) {
+                outcome->waveform.clear();
+            }
+        } catch (...) {
+            outcome->error = std::current_exception();
+        }
+        postToMainThread([weak, outcome, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
+            if (weak)
+                weak->finishImport(outcome, onSuccess, onFailure);
+            else if (!outcome->error)
+                removeQuietly(outcome->copy.parent_path());
+        });
+    });
+}
+
+void LibraryController::finishImport(const std::shared_ptr<ImportOutcome>& outcome, const Callback& onSuccess,
+                                     const Callback& onFailure)
+{
+    if (outcome->error) {
+        emit failed(UserMessage::forError(outcome->error));
+        if (onFailure)
+            onFailure();
+        setIsImporting(false);
+        return;
+    }
+    if (input_)
+        removeQuietly(input_->parent_path());
+    setInput(outcome->copy);
+    setInfo(outcome->info);
+    setFingerprint(outcome->fingerprint);
+    setWaveform(outcome->waveform);
+    setResult(std::nullopt);
+    emit imported();
+    if (onSuccess)
+        onSuccess();
+    setIsImporting(false);
+}
+
+void LibraryController::openResult(const tavrel::StoredMP3& entry)
+{
+    setIsImporting(true);
+
+    QPointer<LibraryController> weak(this);
+    runDetached(TaskPriority::unspecified, [weak, entry] {
+        double duration = 0;
+        std::vector<double> bars;
+        std::exception_ptr error;
+        try {
+            duration = tavrel::AudioPreview::duration(entry.url);
+            try {
+                bars = tavrel::AudioPreview::waveform(entry.url, waveformBars);
+            } catch (...) {
+                bars.clear();
+            }
+        } catch (...) {
+            error = std::current_exception();
+        }
+        postToMainThread([weak, entry, duration, bars = std::move(bars), error]() mutable {
+            if (!weak)
+                return;
+            if (error) {
+                emit weak->failed(UserMessage::forError(error));
+                weak->setIsImporting(false);
+                return;
+            }
+            CompletedAudio opened;
+            opened.url = entry.url;
+            opened.fingerprint = entry.fingerprint;
+            opened.duration = duration;
+            opened.bytes = entry.bytes;
+            opened.waveform = std::move(bars);
+            weak->setResult(std::move(opened));
+            emit weak->opened();
+            weak->setIsImporting(false);
+        });
+    });
+}
+
+void LibraryController::renameResult(const QString& name)
+{
+    if (!result_ || !library_)
+        return;
+    try {
+        CompletedAudio renamed = *result_;
+        renamed.url = library_->renameExport(result_->url, name.toStdString());
+        setResult(std::move(renamed));
+    } catch (...) {
+        emit failed(UserMessage::localized(QStringLiteral("rename.error")));
+        return;
+    }
+    refreshHistory();
+}
+
+void LibraryController::deleteExport(const tavrel::StoredMP3& entry)
+{
+    if (library_) {
+        try {
+            library_->deleteExport(entry.url);
+        } catch (...) {
+            showStorageError();
+            return;
+        }
+    }
+    if (result_ && result_->url == entry.url) {
+        setResult(std::nullopt);
+        emit shownResultDeleted();
+    }
+    refreshHistory();
+}
+
+void LibraryController::clearLocalAudio()
+{
+    // Whatever fails, the screen shows the emptied state afterwards.
+    const auto reset = [this] {
+        setInput(std::nullopt);
+        setInfo(std::nullopt);
+        setFingerprint(std::nullopt);
+        setResult(std::nullopt);
+        setWaveform({});
+        emit cleared();
+        refreshHistory();
+    };
+    try {
+        library_->clearAudio();
+        std::optional<fs::path> inbox;
+        try {
+            if (inboxRoot_)
+                inbox = inboxRoot_();
+        } catch (...) {
+            // No app group: there is no inbox to empty.
+        }
+        if (inbox) {
+            for (const auto& entry : SharedAudioInbox::pending(*inbox))
+                SharedAudioInbox::acknowledge(entry, *inbox);
+        }
+    } catch (...) {
+        reset();
+        throw;
+    }
+    reset();
+}
+
+std::optional<SharedRecording> LibraryController::firstSharedRecording() const
+{
+    if (!inboxRoot_)
+        return std::nullopt;
+    fs::path root;
+    std::vector<fs::path> pending;
+    try {
+        root = inboxRoot_();
+        pending = SharedAudioInbox::pending(root);
+    } catch (...) {
+        return std::nullopt;
+    }
+    if (pending.empty())
+        return std::nullopt;
+    SharedRecording shared;
+    shared.file = pending.front();
+    shared.acknowledge = [file = shared.file, root] {
+        try {
+            SharedAudioInbox::acknowledge(file, root);
+        } catch (...) {
+        }
+    };
+    return shared;
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "CompletedAudio.h"
+#include "UserMessage.h"
+
+#include "TavrelCore/AudioConversion.h"
+#include "TavrelCore/FileLibrary.h"
+
+#include <QObject>
+#include <QUrl>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A pending entry of the shared-audio inbox and how to remove it once its
+// import was attempted.
+struct SharedRecording {
+    std::filesystem::path file;
+    std::function<void()> acknowledge;
+};
+
+// The model's work on files other than conversion: the library and its
+// history, the imported file with its facts, fingerprint and waveform, the
+// export the result page shows, opening, renaming and deleting exports,
+// clearing all local audio, and the shared-audio inbox. Main thread only;
+// imports and openings run on detached tasks and, once started, run to
+// their end.
+class LibraryController final : public QObject {
+    Q_OBJECT
+public:
+    using Callback = std::function<void()>;
+
+    // `inboxRoot` gives the inbox folder and throws without an app group
+    // (empty: no inbox).
+    explicit LibraryController(std::function<std::filesystem::path()> inboxRoot, QObject* parent = nullptr);
+
+    // Opens the library on `storageRoot`, or on <application support>/Tavrel,
+    // marks it to be left out of backups, removes leftover imports and loads
+    // the history. A failure shows the storage error; the library stays
+    // closed when it could not be created.
+    void open(const std::optional<std::filesystem::path>& storageRoot,
+              const std::function<std::filesystem::path()>& applicationSupport);
+    bool hasLibrary() const { return library_.has_value(); }
+    // Only with a library.
+    const tavrel::FileLibrary& files() const { return *library_; }
+
+    const std::optional<std::filesystem::path>& input() const { return input_; }
+    const std::optional<tavrel::AudioInfo>& info() const { return info_; }
+    const std::optional<std::string>& fingerprint() const { return fingerprint_; }
+    const std::vector<double>& waveform() const { return waveform_; }
+    const std::optional<CompletedAudio>& result() const { return result_; }
+    const std::vector<tavrel::StoredMP3>& history() const { return history_; }
+    bool isImporting() const { return isImporting_; }
+
+    // Every export, newest first; a failure shows the storage error and keeps
+    // the list.
+    void refreshHistory();
+    // The entry of the history at a file URL, if there is one.
+    const tavrel::StoredMP3* historyEntry(const QUrl& url) const;
+    // Shows a finished conversion on the result page.
+    void showResult(CompletedAudio result) { setResult(std::move(result)); }
+
+    // Copies `url` into Imports/<UUID>/ and inspects it. On success the
+    // previous import's folder goes, `imported` is emitted and then
+    // `onSuccess` called; on failure the error is shown and `onFailure`
+    // called, the previous import staying. Without a library nothing
+    // happens and neither is called.
+    void importFile(const std::filesystem::path& url, Callback onSuccess = {}, Callback onFailure = {});
+    // Reads the entry's duration and bars; `opened` follows its result.
+    void openResult(const tavrel::StoredMP3& entry);
+    // Gives the shown export a new name; every failure shows the rename error.
+    void renameResult(const QString& name);
+    // Deletes an export; `shownResultDeleted` when it was the shown result.
+    // A failure shows the storage error and changes nothing.
+    void deleteExport(const tavrel::StoredMP3& entry);
+    // Empties the library and the inbox and forgets the import and the result
+    // (`cleared` is part of that reset), then throws the first failure if
+    // there was one. Only with a library.
+    void clearLocalAudio();
+    // The first pending inbox entry; none without one or when the inbox
+    // cannot be read.
+    std::optional<SharedRecording> firstSharedRecording() const;
+
+signals:
+    void inputChanged();
+    void infoChanged();
+    void fingerprintChanged();
+    void waveformChanged();
+    void resultChanged();
+    void historyChanged();
+    void isImportingChanged();
+    // The import's fields were set; the callbacks have not run yet.
+    void imported();
+    void opened();
+    void shownResultDeleted();
+    void cleared();
+    void failed(const UserMessage& message);
+
+private:
+    struct ImportOutcome;
+
+    void setInput(std::optional<std::filesystem::path> input);
+    void setInfo(std::optional<tavrel::AudioInfo> info);
+    void setFingerprint(std::optional<std::string> fingerprint);
+    void setWaveform(std::vector<double> waveform);
+    void setResult(std::optional<CompletedAudio> result);
+    void setHistory(std::vector<tavrel::StoredMP3> history);
+    void setIsImporting(bool on);
+    void finishImport(const std::shared_ptr<ImportOutcome>& outcome, const Callback& onSuccess,
+                      const Callback& onFailure);
+    void showStorageError();
+
+    std::function<std::filesystem::path()> inboxRoot_;
+    std::optional<tavrel::FileLibrary> library_;
+    std::optional<std::filesystem::path> input_;
+    std::optional<tavrel::AudioInfo> info_;
+    std::optional<std::string> fingerprint_;
+    std::vector<double> waveform_;
+    std::optional<CompletedAudio> result_;
+    std::vector<tavrel::StoredMP3> history_;
+    bool isImporting_ = false;
+};
