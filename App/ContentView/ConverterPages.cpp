@@ -3,6 +3,7 @@
 #include "ConverterModel.h"
 #include "FileNames.h"
 #include "L.h"
+#include "RepairPreviewKind.h"
 #include "WaveformBars.h"
 
 #include "TavrelCore/AudioConversion.h"
@@ -39,13 +40,15 @@ QString ConverterPages::repairState(bool isAnalyzing, const QVariant& plan)
 
 QString ConverterPages::audition(const QVariant& kind)
 {
-    if (kind.isNull() || !kind.isValid())
-        return QStringLiteral("none");
-    if (kind.typeId() == QMetaType::Bool)
-        return kind.toBool() ? QStringLiteral("repaired") : QStringLiteral("original");
-    // An enumeration of the same three, in this order.
-    const int value = kind.toInt();
-    return value == 1 ? QStringLiteral("original") : value == 2 ? QStringLiteral("repaired") : QStringLiteral("none");
+    switch (static_cast<RepairPreviewKind>(kind.toInt())) {
+    case RepairPreviewKind::original:
+        return QStringLiteral("original");
+    case RepairPreviewKind::repaired:
+        return QStringLiteral("repaired");
+    case RepairPreviewKind::none:
+        break;
+    }
+    return QStringLiteral("none");
 }
 
 bool ConverterPages::isCurrent(const QUrl& playingURL, const QVariant& kind, const QUrl& url)

@@ -24,8 +24,8 @@ public:
     // (Names rather than an enumeration: a singleton's enumerations do not
     // reach QML here.)
     Q_INVOKABLE static QString repairState(bool isAnalyzing, const QVariant& plan);
-    // The model's audition kind (null or none, false or original, true or
-    // repaired) as "none", "original" or "repaired".
+    // The model's audition kind (RepairPreviewKind, as QML hands it over) as
+    // "none", "original" or "repaired".
     Q_INVOKABLE static QString audition(const QVariant& kind);
     // Whether the model's playback is of the whole file `url`: an audition of
     // the same file is not.

@@ -1,6 +1,7 @@
 #include "ConverterPages.h"
 
 #include "AppLanguageSettings.h"
+#include "RepairPreviewKind.h"
 #include "WaveformBars.h"
 
 #include <QVariantMap>
@@ -52,12 +53,10 @@ TEST(ConverterPages, TellsAuditionsFromPlaybackOfTheWholeFile)
         QVariant kind;
         const char* audition;
     } kinds[] = {
-        {"none", QVariant::fromValue(nullptr), "none"},
-        {"unchanged excerpt", QVariant(false), "original"},
-        {"repaired excerpt", QVariant(true), "repaired"},
-        {"enumeration: none", QVariant(0), "none"},
-        {"enumeration: unchanged", QVariant(1), "original"},
-        {"enumeration: repaired", QVariant(2), "repaired"},
+        {"none", QVariant::fromValue(RepairPreviewKind::none), "none"},
+        {"unchanged excerpt", QVariant::fromValue(RepairPreviewKind::original), "original"},
+        {"repaired excerpt", QVariant::fromValue(RepairPreviewKind::repaired), "repaired"},
+        {"as a number from QML", QVariant(2.0), "repaired"},
     };
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.name);
@@ -68,7 +67,7 @@ TEST(ConverterPages, TellsAuditionsFromPlaybackOfTheWholeFile)
         EXPECT_TRUE(P::isPlayingFile(file, file));
         EXPECT_FALSE(P::isPlayingFile(other, file));
     }
-    EXPECT_FALSE(P::isCurrent(QUrl(), QVariant::fromValue(nullptr), QUrl()));
+    EXPECT_FALSE(P::isCurrent(QUrl(), QVariant::fromValue(RepairPreviewKind::none), QUrl()));
 }
 
 TEST(ConverterPages, PlayedShareMovesInWholeBars)

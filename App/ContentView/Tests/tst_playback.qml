@@ -161,7 +161,7 @@ Item {
             compare(shownItem("source-play").text, L.text("listen.original"))
             // Playing the source stops the excerpt and starts the file from its beginning.
             press("source-play")
-            compare(model.repairPreviewKind, null)
+            compare(ConverterPages.audition(model.repairPreviewKind), "none")
             tryCompare(model, "isPlaying", true, 30000)
             compare(model.playingURL, model.input)
             compare(model.playbackTime, 0)
