@@ -1,29 +1,41 @@
-// Time from starting the program to its first frame on screen, against a
-// bare Qt Quick window started the same way in the same run.
+// Time from starting the program to the first frame of the converter screen,
+// against a bare Qt Quick window started the same way in the same run, with an
+// empty library and with a library of 1,000 exports.
 //
 //   bench_first_frame [runs]     starts each side `runs` times (default 7)
 //
 // Each start is a fresh process: this program runs itself with --app (the
-// app's own start-up and window) or --reference (an empty Qt Quick window of
-// the same size). The child prints the monotonic clock at its first frame; the
-// parent took the same clock just before starting it. Prints the medians, the
-// ratio app / reference, and whether the app stays under the goal of 0.5 s.
+// app's own start-up: the model on the library, the window with the real
+// converter screen, the launch's inbox look) or --reference (an empty Qt Quick
+// window of the same size). The child prints the monotonic clock at each step
+// of its start-up and at its first frame; the parent took the same clock just
+// before starting it. Prints the medians of each step, the ratio app / bare
+// window, and whether the app stays under the goal of 0.5 s.
 // The platform is offscreen unless QT_QPA_PLATFORM says otherwise.
 
 #include "AppStart.h"
+#include "TavrelApp.h"
+
+#include "TavrelCore/MP3EncodingSession.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(Tavrel_LocalizationPlugin)
@@ -39,44 +51,88 @@ qint64 monotonicNanoseconds()
         .count();
 }
 
-// Taken first thing in main(), to tell process start from the app's own start-up.
-qint64 mainEntered = 0;
+// The child's clocks, in the order it passes them; the last is the first frame.
+std::vector<qint64> clocks;
+void mark() { clocks.push_back(monotonicNanoseconds()); }
 
-// Prints the clock at main() and at the first frame of the engine's window, and quits.
-int reportFirstFrame(QGuiApplication& app, QQmlApplicationEngine& engine)
+// Prints the clocks once the window has shown its first frame, and quits.
+int reportFirstFrame(QGuiApplication& app, QQuickWindow* window)
 {
-    if (engine.rootObjects().isEmpty())
-        return 1;
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window)
         return 1;
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&app] {
-        std::printf("%lld %lld\n", static_cast<long long>(mainEntered),
-                    static_cast<long long>(monotonicNanoseconds()));
+        mark();
+        for (qint64 clock : clocks)
+            std::printf("%lld ", static_cast<long long>(clock));
+        std::printf("\n");
         std::fflush(stdout);
         app.quit();
     }, static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     return app.exec();
 }
 
+// The program's own start-up (TavrelApp::run without the one-app check).
 int runApp(int argc, char** argv)
 {
     AppStart::prepareProcess();
     QGuiApplication app(argc, argv);
+    mark();
     AppStart::prepareApplication(app);
-    QQmlApplicationEngine engine;
+    QQmlEngine engine;
     AppStart::prepareEngine(engine);
-    engine.load(AppStart::mainView());
-    return reportFirstFrame(app, engine);
+    mark();
+    TavrelApp scene;
+    mark();
+    QQuickWindow* window = scene.show(engine);
+    mark();
+    scene.launch({});
+    return reportFirstFrame(app, window);
 }
 
 int runReference(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    mark();
     QQmlApplicationEngine engine;
     engine.loadData("import QtQuick\n"
-                    "Window { visible: true; width: 430; height: 900; color: \"#f3f5fa\" }");
-    return reportFirstFrame(app, engine);
+                    "Window { visible: true; width: 440; height: 900; color: \"#f3f5fa\" }");
+    auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    return reportFirstFrame(app, window);
+}
+
+// A short real MP3: half a second of a quiet tone.
+QByteArray sampleMP3()
+{
+    tavrel::MP3EncodingSession session(44'100, 128, 1);
+    std::vector<float> samples(22'050);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 0.1f * float(std::sin(2 * M_PI * 440 * double(i) / 44'100));
+    std::vector<uint8_t> bytes = session.encode(samples);
+    const std::vector<uint8_t> rest = session.flush();
+    bytes.insert(bytes.end(), rest.begin(), rest.end());
+    const std::vector<uint8_t> header = session.header();
+    std::copy(header.begin(), header.end(), bytes.begin());
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+// <data home>/Tavrel/Exports/<UUID>/Take <n>.mp3 with its fingerprint.txt, as
+// the library keeps them.
+bool writeExports(const QString& dataHome, int count)
+{
+    const QByteArray mp3 = sampleMP3();
+    const QByteArray fingerprint(64, 'a');
+    const QDir exports(QDir(dataHome).filePath(QStringLiteral("Tavrel/Exports")));
+    for (int n = 1; n <= count; ++n) {
+        const QString folder = exports.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+        if (!QDir().mkpath(folder))
+            return false;
+        QFile file(QDir(folder).filePath(QStringLiteral("Take (%1).mp3").arg(n)));
+        QFile print(QDir(folder).filePath(QStringLiteral("fingerprint.txt")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(mp3) != mp3.size() || !print.open(QIODevice::WriteOnly) ||
+            print.write(fingerprint) != fingerprint.size())
+            return false;
+    }
+    return true;
 }
 
 double median(std::vector<double> values)
@@ -85,14 +141,9 @@ double median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-struct Start {
-    double toFrame = -1;
-    double mainToFrame = -1;
-};
-
-// Milliseconds from just before the start, and from the child's main(), to
-// the child's first frame; negative values when the child failed.
-Start timeStart(const QString& program, const QString& mode, const QProcessEnvironment& environment)
+// Milliseconds from just before the start to each clock the child printed;
+// empty when the child failed.
+std::vector<double> timeStart(const QString& program, const QString& mode, const QProcessEnvironment& environment)
 {
     QProcess child;
     child.setProcessEnvironment(environment);
@@ -101,20 +152,41 @@ Start timeStart(const QString& program, const QString& mode, const QProcessEnvir
     child.start(program, {mode});
     if (!child.waitForFinished(30000) || child.exitCode() != 0)
         return {};
-    const QList<QByteArray> clocks = child.readAllStandardOutput().trimmed().split(' ');
-    bool mainOk = false, frameOk = false;
-    const qint64 entered = clocks.value(0).toLongLong(&mainOk);
-    const qint64 frame = clocks.value(1).toLongLong(&frameOk);
-    if (!mainOk || !frameOk)
-        return {};
-    return {(frame - started) / 1e6, (frame - entered) / 1e6};
+    std::vector<double> times;
+    for (const QByteArray& text : child.readAllStandardOutput().trimmed().split(' ')) {
+        bool ok = false;
+        const qint64 clock = text.toLongLong(&ok);
+        if (!ok)
+            return {};
+        times.push_back((clock - started) / 1e6);
+    }
+    return times;
 }
+
+// Each variant's runs: one row of clocks per start.
+struct Variant {
+    const char* name;
+    QString mode;
+    QProcessEnvironment environment;
+    std::vector<std::vector<double>> runs;
+
+    double medianAt(std::size_t step) const { return medianBetween(std::nullopt, step); }
+    // The median of the time from one clock to a later one.
+    double medianBetween(std::optional<std::size_t> from, std::size_t to) const
+    {
+        std::vector<double> values;
+        for (const auto& run : runs)
+            values.push_back(run[to] - (from ? run[*from] : 0));
+        return median(values);
+    }
+    double firstFrame() const { return medianAt(runs.front().size() - 1); }
+};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    mainEntered = monotonicNanoseconds();
+    mark();
     if (argc > 1 && qstrcmp(argv[1], "--app") == 0)
         return runApp(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--reference") == 0)
@@ -123,41 +195,61 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
 
-    // The children read settings from an empty folder of this run.
+    // Each child reads settings and its library from a folder of this run.
     QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-
-    const QString program = QCoreApplication::applicationFilePath();
-    std::vector<double> appTimes, referenceTimes, appMainTimes, referenceMainTimes;
-    // Alternate the two so that both see the same machine load.
-    for (int i = 0; i < runs; ++i) {
-        const Start reference = timeStart(program, QStringLiteral("--reference"), environment);
-        const Start appStart = timeStart(program, QStringLiteral("--app"), environment);
-        if (reference.toFrame < 0 || appStart.toFrame < 0) {
-            std::fprintf(stderr, "a start failed\n");
-            return 1;
-        }
-        referenceTimes.push_back(reference.toFrame);
-        referenceMainTimes.push_back(reference.mainToFrame);
-        appTimes.push_back(appStart.toFrame);
-        appMainTimes.push_back(appStart.mainToFrame);
+    QProcessEnvironment base = QProcessEnvironment::systemEnvironment();
+    if (!base.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        base.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    base.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    const auto withData = [&](const QString& name) {
+        QProcessEnvironment environment = base;
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(name));
+        return environment;
+    };
+    if (!writeExports(home.filePath(QStringLiteral("library")), 1000)) {
+        std::fprintf(stderr, "could not write the library\n");
+        return 1;
     }
 
-    const double appMedian = median(appTimes);
-    const double referenceMedian = median(referenceTimes);
-    std::printf("platform            %s\n", qPrintable(environment.value(QStringLiteral("QT_QPA_PLATFORM"))));
-    std::printf("runs                %d\n", runs);
-    std::printf("app first frame     %.1f ms (median; min %.1f, max %.1f)\n", appMedian,
-                *std::min_element(appTimes.begin(), appTimes.end()),
-                *std::max_element(appTimes.begin(), appTimes.end()));
-    std::printf("  of which main()   %.1f ms (median)\n", median(appMainTimes));
-    std::printf("bare window         %.1f ms (median)\n", referenceMedian);
-    std::printf("  of which main()   %.1f ms (median)\n", median(referenceMainTimes));
-    std::printf("ratio app / bare    %.2f\n", referenceMedian > 0 ? appMedian / referenceMedian : 0.0);
-    std::printf("goal                < 500 ms: %s\n", appMedian < 500 ? "met" : "missed");
+    std::vector<Variant> variants{
+        {"bare window", QStringLiteral("--reference"), withData(QStringLiteral("empty")), {}},
+        {"app, empty library", QStringLiteral("--app"), withData(QStringLiteral("empty")), {}},
+        {"app, 1,000 exports", QStringLiteral("--app"), withData(QStringLiteral("library")), {}},
+    };
+    const QString program = QCoreApplication::applicationFilePath();
+    // Alternate the variants so that all see the same machine load.
+    for (int i = 0; i < runs; ++i) {
+        for (Variant& variant : variants) {
+            std::vector<double> times = timeStart(program, variant.mode, variant.environment);
+            if (times.empty()) {
+                std::fprintf(stderr, "a start failed: %s\n", variant.name);
+                return 1;
+            }
+            variant.runs.push_back(std::move(times));
+        }
+    }
+
+    const double reference = variants[0].firstFrame();
+    std::printf("platform              %s\n", qPrintable(base.value(QStringLiteral("QT_QPA_PLATFORM"))));
+    std::printf("runs                  %d (medians in ms from the start of the process)\n", runs);
+    std::printf("bare window           first frame %.1f  (main %.1f | application %.1f)\n", reference,
+                variants[0].medianAt(0), variants[0].medianBetween(0, 1));
+    bool met = true;
+    for (std::size_t v = 1; v < variants.size(); ++v) {
+        const Variant& variant = variants[v];
+        // Clocks: main, application, start-up prepared, model, window built, first frame.
+        const double frame = variant.firstFrame();
+        met = met && frame < 500;
+        std::printf("%-21s first frame %.1f  (min %.1f)  ratio to bare %.2f\n", variant.name, frame,
+                    std::min_element(variant.runs.begin(), variant.runs.end(),
+                                     [](const auto& a, const auto& b) { return a.back() < b.back(); })
+                        ->back(),
+                    reference > 0 ? frame / reference : 0.0);
+        std::printf("  main %.1f | application %.1f | fonts, language, engine %.1f | model and library %.1f | "
+                    "screen built %.1f | to first frame %.1f\n",
+                    variant.medianAt(0), variant.medianBetween(0, 1), variant.medianBetween(1, 2),
+                    variant.medianBetween(2, 3), variant.medianBetween(3, 4), variant.medianBetween(4, 5));
+    }
+    std::printf("goal                  < 500 ms: %s\n", met ? "met" : "missed");
     return 0;
 }

@@ -63,6 +63,7 @@ case "${1:-}" in
             if [ -d "$build/ShareExtension" ] && [ -f "$build/ShareExtension/tavrel-share.desktop" ]; then
                 mkdir -p "${XDG_DATA_HOME:-$HOME/.local/share}/applications"
                 cp "$build/ShareExtension/tavrel-share.desktop" "${XDG_DATA_HOME:-$HOME/.local/share}/applications/"
+                cp "$build/App/tavrel.desktop" "${XDG_DATA_HOME:-$HOME/.local/share}/applications/"
             fi
             exec "$build/App/Tavrel" "${@:2}"
         else

@@ -1,7 +1,7 @@
 #include "AppStart.h"
+#include "TavrelApp.h"
 
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Tavrel_LocalizationPlugin)
@@ -12,12 +12,5 @@ int main(int argc, char* argv[])
 {
     AppStart::prepareProcess();
     QGuiApplication app(argc, argv);
-    AppStart::prepareApplication(app);
-
-    QQmlApplicationEngine engine;
-    AppStart::prepareEngine(engine);
-    engine.load(AppStart::mainView());
-    if (engine.rootObjects().isEmpty())
-        return 1;
-    return QGuiApplication::exec();
+    return TavrelApp::run(app);
 }

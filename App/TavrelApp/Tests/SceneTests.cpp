@@ -1,0 +1,391 @@
+#include "AppStart.h"
+#include "TavrelApp.h"
+
+#include "AppLanguageSettings.h"
+#include "AppTheme.h"
+#include "AppearanceSetting.h"
+#include "L.h"
+#include "ModelTestSupport.h"
+#include "SceneActivation.h"
+#include "SharedAudioInbox.h"
+#include "StandardDefaults.h"
+#include "Typography.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Tavrel_LocalizationPlugin)
+Q_IMPORT_QML_PLUGIN(Tavrel_DesignSystemPlugin)
+Q_IMPORT_QML_PLUGIN(Tavrel_AppPlugin)
+
+namespace fs = std::filesystem;
+using modeltest::waitUntil;
+
+namespace {
+
+QUrl fileURL(const fs::path& path) { return QUrl::fromLocalFile(QString::fromStdString(path.string())); }
+
+QString fileName(const std::optional<fs::path>& path) { return path ? QString::fromStdString(path->filename().string()) : QString(); }
+
+// The app's scene on a library of its own, with the fake player and
+// background time; the window is the real one with the converter screen.
+class Scene : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        AppStart::prepareProcess();
+        AppStart::prepareApplication(*qGuiApp);
+    }
+
+    void SetUp() override
+    {
+        AppStart::prepareEngine(engine);
+        SceneActivation::shared().restart();
+    }
+
+    void TearDown() override
+    {
+        if (app)
+            app->model().cancel();
+        modeltest::settle();
+        app.reset();
+        AppearanceSetting::shared().setRawValue(QStringLiteral("studio"));
+        AppLanguageSettings::shared().setSelection(AppLanguage::system);
+    }
+
+    QQuickWindow& start()
+    {
+        app = std::make_unique<TavrelApp>(harness.services(), harness.libraryRoot());
+        QQuickWindow* window = app->show(engine);
+        EXPECT_TRUE(window);
+        if (!window)
+            throw std::runtime_error("no window");
+        EXPECT_TRUE(waitUntil([&] { return window->isExposed() && window->contentItem()->width() > 0; }));
+        return *window;
+    }
+
+    ConverterModel& model() { return app->model(); }
+
+    fs::path recording(const std::string& name) { return modeltest::writeRecording(harness.sources() / name, 0.5); }
+
+    fs::path enqueue(const std::string& name)
+    {
+        return SharedAudioInbox::enqueue(recording(name), harness.inboxRoot());
+    }
+
+    std::vector<fs::path> pending() { return SharedAudioInbox::pending(harness.inboxRoot()); }
+
+    bool settled() { return waitUntil([&] { return !model().isBusy(); }); }
+
+    QQuickItem* contentView(QQuickWindow& window) { return window.findChild<QQuickItem*>("content-view"); }
+
+    // An item made in the window's content, as a screen's own would be.
+    QQuickItem* place(QQuickWindow& window, const QByteArray& qml)
+    {
+        auto* component = new QQmlComponent(&engine, window.contentItem());
+        component->setData(qml, QUrl());
+        auto* item = qobject_cast<QQuickItem*>(component->create());
+        EXPECT_TRUE(item) << component->errorString().toStdString();
+        if (item) {
+            item->setParent(window.contentItem());
+            item->setParentItem(window.contentItem());
+        }
+        return item;
+    }
+
+    // A grab of the window, kept as <name>.png among the rendered views.
+    QImage grab(QQuickWindow& window, const QString& name)
+    {
+        const QImage image = window.grabWindow();
+        const QString folder = QStringLiteral(TAVREL_ARTEFACT_DIR);
+        QDir().mkpath(folder);
+        EXPECT_TRUE(image.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+        return image;
+    }
+
+    modeltest::ModelHarness harness;
+    QQmlEngine engine;
+    std::unique_ptr<TavrelApp> app;
+};
+
+} // namespace
+
+TEST_F(Scene, ShowsTheStoredThemeAndKeepsAValueThatNamesNone)
+{
+    struct {
+        const char* name;
+        std::optional<QString> stored;
+        AppTheme theme;
+    } cases[] = {
+        {"nothing stored", std::nullopt, AppTheme::studio},
+        {"studio", QStringLiteral("studio"), AppTheme::studio},
+        {"midnight", QStringLiteral("midnight"), AppTheme::midnight},
+        {"not a theme", QStringLiteral("Midnight"), AppTheme::studio},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            const auto defaults = StandardDefaults::open();
+            if (c.stored)
+                defaults->setValue(AppearanceSetting::key, *c.stored);
+            else
+                defaults->remove(AppearanceSetting::key);
+        }
+        AppearanceSetting::reloadShared();
+        QQuickWindow& window = start();
+        EXPECT_EQ(window.color(), c.theme.background());
+        EXPECT_EQ(window.property("theme").value<AppTheme>().rawValue(), c.theme.rawValue());
+        EXPECT_EQ(contentView(window)->property("theme").value<AppTheme>().rawValue(), c.theme.rawValue());
+        const QImage image = grab(window, QStringLiteral("scene-") + c.theme.rawValue());
+        EXPECT_EQ(image.pixelColor(2, image.height() / 2), c.theme.background());
+        const QVariant stored = StandardDefaults::open()->value(AppearanceSetting::key);
+        EXPECT_EQ(stored.isValid() ? std::optional(stored.toString()) : std::nullopt, c.stored);
+        app.reset();
+    }
+}
+
+TEST_F(Scene, SwitchesThemeWithoutARestart)
+{
+    QQuickWindow& window = start();
+    ASSERT_TRUE(harness.importAndWait(model(), recording("take.wav")));
+    QQuickItem* screen = contentView(window);
+    ASSERT_EQ(window.color(), AppTheme(AppTheme::studio).background());
+
+    AppearanceSetting::shared().setRawValue(QStringLiteral("midnight"));
+    EXPECT_EQ(window.color(), AppTheme(AppTheme::midnight).background());
+    EXPECT_EQ(screen->property("theme").value<AppTheme>().rawValue(), "midnight");
+    EXPECT_EQ(contentView(window), screen) << "the screen is kept";
+    EXPECT_EQ(model().screen(), ConverterScreen::configure);
+    const QImage image = grab(window, QStringLiteral("scene-configure-midnight"));
+    EXPECT_EQ(image.pixelColor(2, image.height() / 2), AppTheme(AppTheme::midnight).background());
+}
+
+TEST_F(Scene, MirrorsForArabicHebrewAndUrduOnly)
+{
+    QQuickWindow& window = start();
+    QQuickItem* row = place(window, "import QtQuick; Row { width: 100; Item { width: 10; height: 10 } }");
+    // A popup lies in the window's overlay, outside the item that opens it.
+    QQuickItem* opener = place(window, "import QtQuick; import QtQuick.Templates as T; "
+                                       "Item { property alias popup: popup; T.Popup { id: popup } }");
+    ASSERT_TRUE(row && opener);
+    QObject* popup = opener->property("popup").value<QObject*>();
+    ASSERT_TRUE(QMetaObject::invokeMethod(popup, "open"));
+    struct {
+        const char* code;
+        bool rightToLeft;
+    } cases[] = {{"ar", true}, {"he", true}, {"ur", true}, {"de", false}, {"en", false}, {"ja", false}, {"ar", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        AppLanguageSettings::shared().setSelectionCode(QString::fromLatin1(c.code));
+        EXPECT_EQ(window.property("rightToLeft").toBool(), c.rightToLeft);
+        EXPECT_EQ(QGuiApplication::layoutDirection(), c.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        EXPECT_EQ(QLocale().name().section(u'_', 0, 0), QString::fromLatin1(c.code));
+        QQuickItem* child = row->childItems().first();
+        EXPECT_TRUE(waitUntil([&] { return child->x() == (c.rightToLeft ? 90 : 0); })) << child->x();
+        EXPECT_EQ(popup->property("mirrored").toBool(), c.rightToLeft);
+    }
+    AppLanguageSettings::shared().setSelectionCode(QStringLiteral("ar"));
+    grab(window, QStringLiteral("scene-studio-ar"));
+}
+
+TEST_F(Scene, OpensWindowAtAPhonesSize)
+{
+    QQuickWindow& window = start();
+    EXPECT_EQ(window.size(), QSize(440, 900));
+    EXPECT_EQ(window.minimumWidth(), 360);
+    EXPECT_EQ(window.title(), "Tavrel");
+    EXPECT_EQ(contentView(window)->property("converter").value<ConverterModel*>(), &model());
+}
+
+// What other views read from QML: returns to the app and the user's text size.
+TEST_F(Scene, ViewsSeeReturnsAndTheTextSize)
+{
+    QQuickWindow& window = start();
+    QQuickItem* view = place(window, "import QtQuick; import Tavrel.Platform; import Tavrel.DesignSystem\n"
+                                     "Text { property int returns: 0; text: 'x'; font: Typography.upTo(Typography.body, "
+                                     "Typography.XXXLarge); property bool large: Typography.isAccessibilitySize\n"
+                                     "Connections { target: SceneActivation; function onActivated() { returns += 1 } } }");
+    ASSERT_TRUE(view);
+    SceneActivation& activation = SceneActivation::shared();
+    for (auto state : {Qt::ApplicationActive, Qt::ApplicationInactive, Qt::ApplicationActive})
+        activation.applicationStateChanged(state);
+    EXPECT_EQ(view->property("returns").toInt(), 1);
+
+    Typography& typography = Typography::shared();
+    struct {
+        Typography::SizeCategory category;
+        int pixels;
+        bool large;
+    } cases[] = {{Typography::XLarge, 19, false}, {Typography::Accessibility2, 23, true}, {Typography::Large, 17, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pixels);
+        typography.setSizeCategory(c.category);
+        EXPECT_EQ(view->property("font").value<QFont>().pixelSize(), c.pixels);
+        EXPECT_EQ(view->property("large").toBool(), c.large);
+        EXPECT_EQ(QGuiApplication::font().pixelSize(), Typography::font(Typography::Style::body).pixelSize());
+    }
+}
+
+// What the launch imports: the files the app was opened with first, then one
+// pending inbox entry when the model is free for it.
+TEST_F(Scene, LaunchImportsOpenedFilesThenTheInbox)
+{
+    const QUrl remote(QStringLiteral("https://example.com/take.m4a"));
+    struct {
+        const char* name;
+        std::vector<const char*> files;
+        bool remoteFirst;
+        bool inboxEntry;
+        const char* imported;
+        bool refused;
+        bool entryWaits;
+    } cases[] = {
+        {"one file", {"one.wav"}, false, false, "one.wav", false, false},
+        {"inbox only", {}, false, true, "shared.wav", false, false},
+        {"file before the inbox", {"one.wav"}, false, true, "one.wav", false, true},
+        {"second file while busy", {"one.wav", "two.wav"}, false, false, "one.wav", false, false},
+        {"a URL that is no local file", {}, true, false, "", true, false},
+        {"a remote URL beside a file", {"one.wav"}, true, false, "one.wav", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QUrl> opened;
+        if (c.remoteFirst)
+            opened.append(remote);
+        for (const char* file : c.files)
+            opened.append(fileURL(recording(file)));
+        if (c.inboxEntry)
+            enqueue("shared.wav");
+
+        start();
+        app->launch(opened);
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(fileName(model().input()), QString::fromUtf8(c.imported));
+        EXPECT_EQ(model().screen(), *c.imported ? ConverterScreen::configure : ConverterScreen::home);
+        EXPECT_EQ(model().errorMessage(), c.refused ? std::optional(L::text("error.import")) : std::nullopt);
+        EXPECT_EQ(pending().size(), c.entryWaits ? 1u : 0u);
+        app.reset();
+        for (const fs::path& entry : pending())
+            SharedAudioInbox::acknowledge(entry, harness.inboxRoot());
+    }
+}
+
+TEST_F(Scene, FilesOfALaterStartAreRefusedWhileAnImportRuns)
+{
+    QQuickWindow& window = start();
+    app->launch({fileURL(recording("first.wav"))});
+    ASSERT_TRUE(model().isImporting());
+    window.hide();
+    app->open({fileURL(recording("second.wav"))});
+    EXPECT_TRUE(window.isVisible()) << "the window comes back";
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(fileName(model().input()), "first.wav");
+
+    app->open({fileURL(recording("third.wav"))});
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(fileName(model().input()), "third.wav");
+}
+
+TEST_F(Scene, EveryReturnImportsAnInboxEntryButTheFirstShowDoesNot)
+{
+    SceneActivation& activation = SceneActivation::shared();
+    start();
+    app->launch({});
+    enqueue("first.wav");
+    enqueue("second.wav");
+
+    activation.applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_FALSE(model().isImporting()) << "the first show is the launch";
+    EXPECT_EQ(pending().size(), 2u);
+
+    for (std::size_t left : {1u, 0u}) {
+        activation.applicationStateChanged(Qt::ApplicationInactive);
+        activation.applicationStateChanged(Qt::ApplicationActive);
+        EXPECT_TRUE(model().isImporting());
+        ASSERT_TRUE(settled());
+        EXPECT_EQ(pending().size(), left);
+        EXPECT_EQ(model().screen(), ConverterScreen::configure);
+    }
+}
+
+TEST_F(Scene, AReturnResumesAPausedConversionAndLeavesTheInboxWhileBusy)
+{
+    SceneActivation& activation = SceneActivation::shared();
+    start();
+    activation.applicationStateChanged(Qt::ApplicationActive);
+    ASSERT_TRUE(harness.importAndWait(model(), modeltest::writeRecording(harness.sources() / "long.wav", 20)));
+    model().convert();
+    ASSERT_TRUE(model().isConverting());
+    harness.tasks->expire();
+    ASSERT_TRUE(waitUntil([&] { return model().notice().has_value(); })) << "paused for lack of background time";
+    ASSERT_TRUE(harness.tasks->held().empty());
+    enqueue("shared.wav");
+
+    activation.applicationStateChanged(Qt::ApplicationHidden);
+    activation.applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_FALSE(model().notice().has_value());
+    EXPECT_EQ(harness.tasks->held().size(), 1u) << "background time asked for again";
+    EXPECT_TRUE(model().isConverting());
+    EXPECT_EQ(pending().size(), 1u) << "the entry waits for a free model";
+}
+
+// Two real starts of the program: the second hands its file to the first
+// and ends before it builds a model of its own.
+TEST(SecondStart, HandsItsFileToTheRunningApp)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QDir folder(home.path());
+    const fs::path sources = folder.filePath(QStringLiteral("sources")).toStdString();
+    const fs::path first = modeltest::writeRecording(sources / "first take.wav", 0.3);
+    modeltest::writeRecording(sources / "second take.wav", 0.3);
+    const QString runtime = folder.filePath(QStringLiteral("runtime"));
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
+    const QString program = QStringLiteral(TAVREL_PROGRAM);
+    const fs::path imports = folder.filePath(QStringLiteral("data/Tavrel/Imports")).toStdString();
+    const auto imported = [&](const std::string& name) {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(imports, error)) {
+            if (fs::exists(entry.path() / name))
+                return true;
+        }
+        return false;
+    };
+
+    QProcess running;
+    running.setProcessEnvironment(environment);
+    running.start(program, {QString::fromStdString(first.string())});
+    ASSERT_TRUE(waitUntil([&] { return imported("first take.wav"); }));
+    ASSERT_TRUE(QFileInfo::exists(QDir(runtime).filePath(QStringLiteral("tavrel-app.socket"))));
+
+    QProcess later;
+    later.setProcessEnvironment(environment);
+    // A name relative to the later start's own folder.
+    later.setWorkingDirectory(QString::fromStdString(sources.string()));
+    later.start(program, {QStringLiteral("second take.wav")});
+    ASSERT_TRUE(later.waitForFinished(30'000));
+    EXPECT_EQ(later.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(later.exitCode(), 0);
+    EXPECT_TRUE(waitUntil([&] { return imported("second take.wav") && !imported("first take.wav"); }));
+    EXPECT_EQ(running.state(), QProcess::Running);
+
+    running.terminate();
+    running.waitForFinished(30'000);
+}
