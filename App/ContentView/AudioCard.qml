@@ -79,11 +79,21 @@ Surface {
         }
 
         WaveformView {
+            id: waveform
+
             objectName: card.source ? "source-waveform" : "result-waveform"
             Layout.fillWidth: true
             Layout.preferredHeight: card.source ? 48 : 88
             samples: card.waveform
-            fraction: ConverterPages.playedShare(card.converter.playingURL, card.url, card.converter.playbackFraction)
+            fraction: progress.share
+
+            WaveformProgress {
+                id: progress
+
+                active: ConverterPages.isPlayingFile(card.converter.playingURL, card.url)
+                fraction: card.converter.playbackFraction
+                bars: waveform.count
+            }
         }
 
         Text {

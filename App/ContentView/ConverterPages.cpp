@@ -3,6 +3,8 @@
 #include "ConverterModel.h"
 #include "FileNames.h"
 #include "L.h"
+#include "RepairPreviewKind.h"
+#include "WaveformBars.h"
 
 #include "TavrelCore/AudioConversion.h"
 
@@ -38,23 +40,36 @@ QString ConverterPages::repairState(bool isAnalyzing, const QVariant& plan)
 
 QString ConverterPages::audition(const QVariant& kind)
 {
-    if (kind.isNull() || !kind.isValid())
-        return QStringLiteral("none");
-    if (kind.typeId() == QMetaType::Bool)
-        return kind.toBool() ? QStringLiteral("repaired") : QStringLiteral("original");
-    // An enumeration of the same three, in this order.
-    const int value = kind.toInt();
-    return value == 1 ? QStringLiteral("original") : value == 2 ? QStringLiteral("repaired") : QStringLiteral("none");
+    switch (static_cast<RepairPreviewKind>(kind.toInt())) {
+    case RepairPreviewKind::original:
+        return QStringLiteral("original");
+    case RepairPreviewKind::repaired:
+        return QStringLiteral("repaired");
+    case RepairPreviewKind::none:
+        break;
+    }
+    return QStringLiteral("none");
 }
 
 bool ConverterPages::isCurrent(const QUrl& playingURL, const QVariant& kind, const QUrl& url)
 {
-    return !url.isEmpty() && playingURL == url && audition(kind) == QStringLiteral("none");
+    return isPlayingFile(playingURL, url) && audition(kind) == QStringLiteral("none");
 }
 
-double ConverterPages::playedShare(const QUrl& playingURL, const QUrl& url, double fraction)
+bool ConverterPages::isPlayingFile(const QUrl& playingURL, const QUrl& url)
 {
-    return !url.isEmpty() && playingURL == url ? fraction : 0;
+    return !url.isEmpty() && playingURL == url;
+}
+
+double ConverterPages::playedShare(double fraction, int bars)
+{
+    if (bars <= 0)
+        return 0;
+    // The bars the waveform's own rule counts as played, then their share.
+    int played = 0;
+    while (played < bars && WaveformBars::isPlayed(played, bars, fraction))
+        ++played;
+    return double(played) / bars;
 }
 
 QString ConverterPages::clickPosition(const QVariant& plan, int index)
@@ -118,4 +133,40 @@ QVariantList ConverterPages::qualityOptions()
         });
     }
     return options;
+}
+
+void WaveformProgress::setActive(bool active)
+{
+    if (active == active_)
+        return;
+    active_ = active;
+    emit inputChanged();
+    update();
+}
+
+void WaveformProgress::setFraction(double fraction)
+{
+    if (fraction == fraction_)
+        return;
+    fraction_ = fraction;
+    emit inputChanged();
+    update();
+}
+
+void WaveformProgress::setBars(int bars)
+{
+    if (bars == bars_)
+        return;
+    bars_ = bars;
+    emit inputChanged();
+    update();
+}
+
+void WaveformProgress::update()
+{
+    const double share = active_ ? ConverterPages::playedShare(fraction_, bars_) : 0;
+    if (share == share_)
+        return;
+    share_ = share;
+    emit shareChanged();
 }

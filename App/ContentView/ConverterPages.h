@@ -24,15 +24,15 @@ public:
     // (Names rather than an enumeration: a singleton's enumerations do not
     // reach QML here.)
     Q_INVOKABLE static QString repairState(bool isAnalyzing, const QVariant& plan);
-    // The model's audition kind (null or none, false or original, true or
-    // repaired) as "none", "original" or "repaired".
+    // The model's audition kind (RepairPreviewKind, as QML hands it over) as
+    // "none", "original" or "repaired".
     Q_INVOKABLE static QString audition(const QVariant& kind);
     // Whether the model's playback is of the whole file `url`: an audition of
     // the same file is not.
     Q_INVOKABLE static bool isCurrent(const QUrl& playingURL, const QVariant& kind, const QUrl& url);
-    // The played share a waveform of `url` shows: `fraction` while anything of
-    // that file plays (auditions too), else 0.
-    Q_INVOKABLE static double playedShare(const QUrl& playingURL, const QUrl& url, double fraction);
+    // Whether anything of the file `url` plays, auditions too: its waveform
+    // then shows the played share.
+    Q_INVOKABLE static bool isPlayingFile(const QUrl& playingURL, const QUrl& url);
 
     // "Click 2 at 3.14 s": the click's number counts from 1, its position has
     // two decimals after a point in every language. Empty when `index` is not
@@ -50,7 +50,47 @@ public:
     // The file name's extension in upper case: "WAV"; empty without one.
     Q_INVOKABLE static QString formatName(const QUrl& url);
 
+    // The share a waveform of `bars` bars shows for `fraction`: rounded up to
+    // the next whole bar (see WaveformProgress).
+    static double playedShare(double fraction, int bars);
+
     // The quality options in the engine's order, each a map of "kbps",
     // "titleKey", "detailKey" and "recommended".
     Q_INVOKABLE static QVariantList qualityOptions();
+};
+
+// The played share of a waveform as the playback position moves: `share`
+// follows `fraction` in whole bars, and only while `active`. A position update
+// then costs the waveform nothing unless another bar is played, and, being
+// property bindings rather than calls, nothing of the script engine's memory.
+class WaveformProgress : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY inputChanged)
+    Q_PROPERTY(double fraction READ fraction WRITE setFraction NOTIFY inputChanged)
+    Q_PROPERTY(int bars READ bars WRITE setBars NOTIFY inputChanged)
+    Q_PROPERTY(double share READ share NOTIFY shareChanged)
+
+public:
+    using QObject::QObject;
+
+    bool active() const { return active_; }
+    void setActive(bool active);
+    double fraction() const { return fraction_; }
+    void setFraction(double fraction);
+    int bars() const { return bars_; }
+    void setBars(int bars);
+    double share() const { return share_; }
+
+signals:
+    void inputChanged();
+    void shareChanged();
+
+private:
+    void update();
+
+    bool active_ = false;
+    double fraction_ = 0;
+    int bars_ = 0;
+    double share_ = 0;
 };

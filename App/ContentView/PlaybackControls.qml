@@ -23,7 +23,10 @@ ColumnLayout {
     readonly property real shownPosition: current ? converter.playbackTime : 0
     readonly property bool playing: current && converter.isPlaying
     readonly property string prefix: source ? "source" : "preview"
-    readonly property string timeText: ConverterPages.timeLine(shownPosition, shownDuration)
+    // The text changes once a second; the whole seconds keep the position
+    // updates in between from making it anew.
+    readonly property int shownSeconds: Math.floor(shownPosition)
+    readonly property string timeText: ConverterPages.timeLine(shownSeconds, shownDuration)
 
     spacing: 10
 

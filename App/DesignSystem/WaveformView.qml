@@ -13,6 +13,9 @@ Item {
 
     readonly property appTheme theme: ThemeEnvironment.theme
     readonly property int count: samples ? samples.length : 0
+    // One colour for every unplayed bar, made once rather than by each bar
+    // whenever the played share moves.
+    readonly property color unplayed: Qt.rgba(theme.accent.r, theme.accent.g, theme.accent.b, 0.32)
 
     Accessible.ignored: true
 
@@ -42,9 +45,7 @@ Item {
                 width: WaveformBars.width(root.count, root.width)
                 height: WaveformBars.height(Number(root.samples[index]), root.height)
                 radius: Math.min(width, height) / 2
-                color: WaveformBars.isPlayed(index, root.count, root.fraction)
-                       ? root.theme.accent
-                       : Qt.rgba(root.theme.accent.r, root.theme.accent.g, root.theme.accent.b, 0.32)
+                color: WaveformBars.isPlayed(index, root.count, root.fraction) ? root.theme.accent : root.unplayed
             }
         }
     }

@@ -1,6 +1,8 @@
 #include "ConverterPages.h"
 
 #include "AppLanguageSettings.h"
+#include "RepairPreviewKind.h"
+#include "WaveformBars.h"
 
 #include <QVariantMap>
 
@@ -51,12 +53,10 @@ TEST(ConverterPages, TellsAuditionsFromPlaybackOfTheWholeFile)
         QVariant kind;
         const char* audition;
     } kinds[] = {
-        {"none", QVariant::fromValue(nullptr), "none"},
-        {"unchanged excerpt", QVariant(false), "original"},
-        {"repaired excerpt", QVariant(true), "repaired"},
-        {"enumeration: none", QVariant(0), "none"},
-        {"enumeration: unchanged", QVariant(1), "original"},
-        {"enumeration: repaired", QVariant(2), "repaired"},
+        {"none", QVariant::fromValue(RepairPreviewKind::none), "none"},
+        {"unchanged excerpt", QVariant::fromValue(RepairPreviewKind::original), "original"},
+        {"repaired excerpt", QVariant::fromValue(RepairPreviewKind::repaired), "repaired"},
+        {"as a number from QML", QVariant(2.0), "repaired"},
     };
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.name);
@@ -64,10 +64,51 @@ TEST(ConverterPages, TellsAuditionsFromPlaybackOfTheWholeFile)
         EXPECT_EQ(P::isCurrent(file, k.kind, file), QString::fromLatin1(k.audition) == "none");
         EXPECT_FALSE(P::isCurrent(other, k.kind, file));
         // The waveform follows any playback of its file.
-        EXPECT_EQ(P::playedShare(file, file, 0.25), 0.25);
-        EXPECT_EQ(P::playedShare(other, file, 0.25), 0);
+        EXPECT_TRUE(P::isPlayingFile(file, file));
+        EXPECT_FALSE(P::isPlayingFile(other, file));
     }
-    EXPECT_FALSE(P::isCurrent(QUrl(), QVariant::fromValue(nullptr), QUrl()));
+    EXPECT_FALSE(P::isCurrent(QUrl(), QVariant::fromValue(RepairPreviewKind::none), QUrl()));
+}
+
+TEST(ConverterPages, PlayedShareMovesInWholeBars)
+{
+    struct {
+        double fraction;
+        int bars;
+        double share;
+    } cases[] = {
+        {0, 56, 0},         {0.001, 56, 1.0 / 56}, {0.25, 56, 14.0 / 56}, {0.2501, 56, 15.0 / 56},
+        {0.999, 56, 1},     {1, 56, 1},            {1.5, 56, 1},          {0.5, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fraction);
+        const double share = ConverterPages::playedShare(c.fraction, c.bars);
+        EXPECT_DOUBLE_EQ(share, c.share);
+        // The bars drawn played are the same as for the exact share.
+        for (int bar = 0; bar < c.bars; ++bar)
+            EXPECT_EQ(WaveformBars::isPlayed(bar, c.bars, share), WaveformBars::isPlayed(bar, c.bars, c.fraction));
+    }
+}
+
+TEST(WaveformProgress, FollowsThePositionInWholeBarsWhilePlaying)
+{
+    WaveformProgress progress;
+    int changes = 0;
+    QObject::connect(&progress, &WaveformProgress::shareChanged, [&] { ++changes; });
+    progress.setBars(4);
+    progress.setFraction(0.1);
+    EXPECT_EQ(progress.share(), 0);
+    progress.setActive(true);
+    EXPECT_EQ(progress.share(), 0.25);
+    // Inside the same bar the share holds still.
+    progress.setFraction(0.2);
+    progress.setFraction(0.25);
+    EXPECT_EQ(changes, 1);
+    progress.setFraction(0.3);
+    EXPECT_EQ(progress.share(), 0.5);
+    progress.setActive(false);
+    EXPECT_EQ(progress.share(), 0);
+    EXPECT_EQ(changes, 3);
 }
 
 TEST(ConverterPages, WritesClickPositionsWithAPointInEveryLanguage)

@@ -116,6 +116,7 @@ Item {
             compare(shownItem("result-facts").text, model.time(result.duration) + " · " + model.size(result.bytes))
             verify(shownItem("adjust"))
             verify(shownItem("result"))
+            verify(shownItem("email-feedback"))
 
             // Rename fills the field with the name without ".mp3"; cancel keeps it.
             press("rename-export")
