@@ -58,15 +58,15 @@ class ConversionHostileSample : public ::testing::TestWithParam<HostileSample> {
 TEST_P(ConversionHostileSample, ConvertsToFiniteAudioAnywhereInTheFile)
 {
     TemporaryFolder folder;
-    const WavSpec spec{44'100, 1, WavSampleFormat::float32, false};
+    const WavSpec wav{44'100, 1, WavSampleFormat::float32, false};
     int n = 0;
     for (int64_t frames : {int64_t(1'152), int64_t(3 * 44'100)})
         for (auto where : {SamplePosition::first, SamplePosition::middle, SamplePosition::last}) {
             SCOPED_TRACE(std::to_string(frames) + " frames, " + positionName(where));
-            const fs::path input = writeHostileWav(folder / "in.wav", spec, frames, GetParam().value, where);
+            const fs::path input = writeHostileWav(folder / "in.wav", wav, frames, GetParam().value, where);
             const fs::path output = exportPath(folder, std::to_string(++n) + ".mp3");
             run(input, output);
-            expectFiniteMp3(output, double(frames) / spec.sampleRate);
+            expectFiniteMp3(output, double(frames) / wav.sampleRate);
         }
 }
 

@@ -362,10 +362,10 @@ class PreviewHostileSample : public ::testing::TestWithParam<HostileSample> {};
 TEST_P(PreviewHostileSample, GivesFiniteBarsAndClips)
 {
     TemporaryFolder folder;
-    const WavSpec spec{8'000, 2, WavSampleFormat::float32, false};
+    const WavSpec wav{8'000, 2, WavSampleFormat::float32, false};
     for (auto where : {SamplePosition::first, SamplePosition::middle, SamplePosition::last}) {
         SCOPED_TRACE(int(where));
-        const auto input = writeHostileWav(folder / "in.wav", spec, 3 * 8'000, GetParam().value, where);
+        const auto input = writeHostileWav(folder / "in.wav", wav, 3 * 8'000, GetParam().value, where);
         const auto bars = AudioPreview::waveform(input, 56);
         ASSERT_EQ(bars.size(), 56u);
         for (double bar : bars) {
