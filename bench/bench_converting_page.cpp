@@ -57,7 +57,7 @@ double threadMilliseconds()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// Times the delivery of timer events to the timers of one object (the
+// Times the delivery of timer events to the timers below one object (the
 // model's playback tick), with everything their signals run synchronously,
 // in processor time of the main thread.
 class TimingApplication : public QGuiApplication {
@@ -66,7 +66,7 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
-        if (!watched_ || event->type() != QEvent::Timer || receiver->parent() != watched_)
+        if (!watched_ || event->type() != QEvent::Timer || !below(receiver, watched_))
             return QGuiApplication::notify(receiver, event);
         const double start = threadMilliseconds();
         const bool handled = QGuiApplication::notify(receiver, event);
@@ -82,6 +82,14 @@ public:
     const std::vector<double>& costs() const { return costs_; }
 
 private:
+    static bool below(const QObject* object, const QObject* ancestor)
+    {
+        for (const QObject* parent = object->parent(); parent; parent = parent->parent())
+            if (parent == ancestor)
+                return true;
+        return false;
+    }
+
     QObject* watched_ = nullptr;
     std::vector<double> costs_;
 };
