@@ -22,10 +22,10 @@
 #include "ConverterModel.h"
 #include "FakeAudioPlayer.h"
 #include "ModelTestSupport.h"
+#include "ScreenWindow.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -34,7 +34,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <set>
 
 #include <time.h>
@@ -240,23 +239,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\n"
-                      "import Tavrel.ContentView\n"
-                      "Window {\n"
-                      "    id: window\n"
-                      "    required property var converter\n"
-                      "    width: 430; height: 900; visible: true\n"
-                      "    ContentView { anchors.fill: parent; converter: window.converter }\n"
-                      "}\n",
-                      QUrl::fromLocalFile(QStringLiteral("/converting-page.qml")));
-    std::unique_ptr<QObject> object(
-        component.createWithInitialProperties({{QStringLiteral("converter"), QVariant::fromValue(model.get())}}));
-    auto* window = qobject_cast<QQuickWindow*>(object.get());
-    if (!window) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    const auto window = showConverterScreen(engine, *model);
+    if (!window)
         return 1;
-    }
     runUntil([] { return false; }, 0.3);
 
     const ConversionFigures conversion = convertOnThePage(*model, *window);
