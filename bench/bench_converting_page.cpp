@@ -22,10 +22,10 @@
 #include "ConverterModel.h"
 #include "FakeAudioPlayer.h"
 #include "ModelTestSupport.h"
+#include "ScreenWindow.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -34,7 +34,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <set>
 
 #include <time.h>
@@ -57,7 +56,7 @@ double threadMilliseconds()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// Times the delivery of timer events to the timers of one object (the
+// Times the delivery of timer events to the timers below one object (the
 // model's playback tick), with everything their signals run synchronously,
 // in processor time of the main thread.
 class TimingApplication : public QGuiApplication {
@@ -66,7 +65,7 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override
     {
-        if (!watched_ || event->type() != QEvent::Timer || receiver->parent() != watched_)
+        if (!watched_ || event->type() != QEvent::Timer || !below(receiver, watched_))
             return QGuiApplication::notify(receiver, event);
         const double start = threadMilliseconds();
         const bool handled = QGuiApplication::notify(receiver, event);
@@ -82,6 +81,14 @@ public:
     const std::vector<double>& costs() const { return costs_; }
 
 private:
+    static bool below(const QObject* object, const QObject* ancestor)
+    {
+        for (const QObject* parent = object->parent(); parent; parent = parent->parent())
+            if (parent == ancestor)
+                return true;
+        return false;
+    }
+
     QObject* watched_ = nullptr;
     std::vector<double> costs_;
 };
@@ -232,23 +239,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\n"
-                      "import Tavrel.ContentView\n"
-                      "Window {\n"
-                      "    id: window\n"
-                      "    required property var converter\n"
-                      "    width: 430; height: 900; visible: true\n"
-                      "    ContentView { anchors.fill: parent; converter: window.converter }\n"
-                      "}\n",
-                      QUrl::fromLocalFile(QStringLiteral("/converting-page.qml")));
-    std::unique_ptr<QObject> object(
-        component.createWithInitialProperties({{QStringLiteral("converter"), QVariant::fromValue(model.get())}}));
-    auto* window = qobject_cast<QQuickWindow*>(object.get());
-    if (!window) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    const auto window = showConverterScreen(engine, *model);
+    if (!window)
         return 1;
-    }
     runUntil([] { return false; }, 0.3);
 
     const ConversionFigures conversion = convertOnThePage(*model, *window);

@@ -10,13 +10,13 @@
 
 #include "AppStart.h"
 #include "ModelTestSupport.h"
+#include "ScreenWindow.h"
 
 #include "Support/LibraryFixtures.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -26,7 +26,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,28 +105,9 @@ Openings measure(QQmlEngine& engine, int exports, int runs)
     if (static_cast<int>(model->history().size()) != exports)
         return {};
 
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\n"
-                      "import Tavrel.ContentView\n"
-                      "Window {\n"
-                      "    id: window\n"
-                      "    required property var converter\n"
-                      "    property alias view: view\n"
-                      "    width: 430; height: 900; visible: true\n"
-                      "    ContentView { id: view; anchors.fill: parent; converter: window.converter }\n"
-                      "}\n",
-                      QUrl::fromLocalFile(QStringLiteral("/library-sheet.qml")));
-    if (!component.isReady()) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    const auto window = showConverterScreen(engine, *model);
+    if (!window)
         return {};
-    }
-    std::unique_ptr<QObject> object(
-        component.createWithInitialProperties({{QStringLiteral("converter"), QVariant::fromValue(model.get())}}));
-    auto* window = qobject_cast<QQuickWindow*>(object.get());
-    if (!window) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        return {};
-    }
     auto* view = window->property("view").value<QQuickItem*>();
     if (!waitForFrameAfter(*window, [] { return true; }))
         return {};

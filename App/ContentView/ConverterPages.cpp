@@ -135,32 +135,19 @@ QVariantList ConverterPages::qualityOptions()
     return options;
 }
 
-void WaveformProgress::setActive(bool active)
+template <typename Value>
+void WaveformProgress::setInput(Value& field, Value value)
 {
-    if (active == active_)
+    if (value == field)
         return;
-    active_ = active;
+    field = value;
     emit inputChanged();
     update();
 }
 
-void WaveformProgress::setFraction(double fraction)
-{
-    if (fraction == fraction_)
-        return;
-    fraction_ = fraction;
-    emit inputChanged();
-    update();
-}
-
-void WaveformProgress::setBars(int bars)
-{
-    if (bars == bars_)
-        return;
-    bars_ = bars;
-    emit inputChanged();
-    update();
-}
+void WaveformProgress::setActive(bool active) { setInput(active_, active); }
+void WaveformProgress::setFraction(double fraction) { setInput(fraction_, fraction); }
+void WaveformProgress::setBars(int bars) { setInput(bars_, bars); }
 
 void WaveformProgress::update()
 {

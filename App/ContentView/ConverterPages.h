@@ -87,6 +87,8 @@ signals:
     void shareChanged();
 
 private:
+    template <typename Value>
+    void setInput(Value& field, Value value);
     void update();
 
     bool active_ = false;

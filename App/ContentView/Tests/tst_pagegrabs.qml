@@ -50,7 +50,7 @@ Item {
 
         function test_configure(data) {
             open(data, 6, [2.0, 4.0])
-            grab("configure", data.theme)
+            grab("configure-source", data.theme)
             showRepairCard()
             grab("configure-repair-scan", data.theme)
             press("repair-scan")

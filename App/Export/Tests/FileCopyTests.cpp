@@ -1,12 +1,12 @@
 #include "FileCopy.h"
 
+#include "Support/LibraryFixtures.h"
 #include "Support/ThrownError.h"
 #include "Support/WavFixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <string>
 
 #include <sys/stat.h>
@@ -18,13 +18,8 @@ namespace fs = std::filesystem;
 using tavrel::FileError;
 using tavrel::fixtures::fileFailure;
 
-void write(const fs::path& path, const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
-
-std::string read(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
+using tavrel::fixtures::readText;
+using tavrel::fixtures::writeText;
 
 std::vector<std::string> names(const fs::path& folder)
 {
@@ -45,7 +40,7 @@ protected:
         content.resize((1 << 20) * 2 + 123);
         for (std::size_t i = 0; i < content.size(); ++i)
             content[i] = char(i * 31 % 251);
-        write(source, content);
+        writeText(source, content);
     }
 
     tavrel::fixtures::TemporaryFolder folder;
@@ -59,8 +54,8 @@ protected:
 TEST_F(FileCopyTest, CopiesIntoANewFileAndLeavesTheSource)
 {
     copyFileSafely(source, targets / "take.mp3", false);
-    EXPECT_EQ(read(targets / "take.mp3"), content);
-    EXPECT_EQ(read(source), content);
+    EXPECT_EQ(readText(targets / "take.mp3"), content);
+    EXPECT_EQ(readText(source), content);
     EXPECT_EQ(names(targets), std::vector<std::string>{"take.mp3"});
     struct stat facts {};
     ASSERT_EQ(::stat((targets / "take.mp3").c_str(), &facts), 0);
@@ -69,13 +64,13 @@ TEST_F(FileCopyTest, CopiesIntoANewFileAndLeavesTheSource)
 
 TEST_F(FileCopyTest, ReplacesAnExistingFileOnlyWhenAsked)
 {
-    write(targets / "take.mp3", "older");
+    writeText(targets / "take.mp3", "older");
     EXPECT_EQ(fileFailure([&] { copyFileSafely(source, targets / "take.mp3", false); }), FileError::fileWriteFileExists);
-    EXPECT_EQ(read(targets / "take.mp3"), "older");
+    EXPECT_EQ(readText(targets / "take.mp3"), "older");
     EXPECT_EQ(names(targets), std::vector<std::string>{"take.mp3"});
 
     copyFileSafely(source, targets / "take.mp3", true);
-    EXPECT_EQ(read(targets / "take.mp3"), content);
+    EXPECT_EQ(readText(targets / "take.mp3"), content);
     EXPECT_EQ(names(targets), std::vector<std::string>{"take.mp3"});
 }
 

@@ -4,6 +4,7 @@
 #include "FileHandoff.h"
 
 #include "EventLoopWait.h"
+#include "Support/LibraryFixtures.h"
 #include "Support/WavFixtures.h"
 
 #include <QClipboard>
@@ -13,18 +14,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
-}
+using tavrel::fixtures::readText;
+using tavrel::fixtures::writeText;
 
 QUrl urlOf(const fs::path& path) { return QUrl::fromLocalFile(QString::fromStdString(path.string())); }
 
@@ -33,7 +29,7 @@ protected:
     void SetUp() override
     {
         fs::create_directories(folder / "Music");
-        std::ofstream(mp3, std::ios::binary) << "ID3-less MP3 bytes";
+        writeText(mp3, "ID3-less MP3 bytes");
         presenter.setUrl(urlOf(mp3));
         // As the button does: a finished popup is no longer wanted.
         QObject::connect(&presenter, &FullExportPresenter::finished, [this] { presenter.setIsPresented(false); });
@@ -144,29 +140,29 @@ TEST_F(FullExportPresenterTest, SavesACopyAndReplacesOnlyAfterConfirmation)
     presenter.saveCopy(QUrl(QString::fromStdString(target.string())));
     EXPECT_TRUE(presenter.working());
     ASSERT_TRUE(waitForCopy());
-    EXPECT_EQ(read(target), read(mp3));
+    EXPECT_EQ(readText(target), readText(mp3));
     EXPECT_EQ(completions(), std::vector<bool>{true});
 
-    std::ofstream(target, std::ios::binary) << "older";
+    writeText(target, "older");
     finished.clear();
     present();
     presenter.saveCopy(urlOf(target));
     ASSERT_TRUE(waitForCopy());
     EXPECT_EQ(presenter.replaceTarget(), urlOf(target));
-    EXPECT_EQ(read(target), "older");
+    EXPECT_EQ(readText(target), "older");
     EXPECT_TRUE(finished.isEmpty());
 
     presenter.keepExisting();
     EXPECT_TRUE(presenter.replaceTarget().isEmpty());
     presenter.confirmReplace();
     EXPECT_FALSE(presenter.working());
-    EXPECT_EQ(read(target), "older");
+    EXPECT_EQ(readText(target), "older");
 
     presenter.saveCopy(urlOf(target));
     ASSERT_TRUE(waitForCopy());
     presenter.confirmReplace();
     ASSERT_TRUE(waitForCopy());
-    EXPECT_EQ(read(target), read(mp3));
+    EXPECT_EQ(readText(target), readText(mp3));
     EXPECT_EQ(completions(), std::vector<bool>{true});
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "Music"), fs::directory_iterator()), 1);
 }
