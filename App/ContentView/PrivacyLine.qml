@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Tavrel.DesignSystem
 import Tavrel.Localization
 
-// The one-line privacy note under the home and converting pages.
+// The one-line privacy note under the converting page (the home page has
+// its own, a button that opens the privacy screen).
 Row {
     readonly property appTheme theme: ThemeEnvironment.theme
 
