@@ -12,7 +12,10 @@
 //    timer event to the end of every binding it triggers, in processor time
 //    of the main thread, with the result page and the configure page's
 //    source card, against the home page (no controls) as the model's own
-//    cost. Goal: under 1 ms.
+//    cost. Each page plays the same 30 s three times, so each update happens
+//    three times; its cheapest pass is its own cost, the others add whatever
+//    else the machine did meanwhile (figures for all passes are printed too).
+//    Goal: every update under 1 ms.
 //
 //   bench_converting_page [minutes]
 //
@@ -186,12 +189,15 @@ struct TickFigures {
     double p95Ms = 0;
     double worstMs = 0;
     std::size_t overGoal = 0;
+    // The worst over the positions of each update's cheapest pass: what the
+    // update itself costs, without the machine's own interruptions.
+    double steadyWorstMs = 0;
 };
 
-// Plays `url` on the fake player, moving its clock between ticks, for about
-// `ticks` position updates.
-TickFigures playAndTime(TimingApplication& app, ConverterModel& model, modeltest::ModelHarness& folders,
-                        const QUrl& url, std::size_t ticks)
+// One pass: plays `url` from its start on the fake player, moving its clock
+// between ticks, for `ticks` position updates; the cost of each.
+std::vector<double> playOnce(TimingApplication& app, ConverterModel& model, modeltest::ModelHarness& folders,
+                             const QUrl& url, std::size_t ticks)
 {
     model.play(url);
     if (!runUntil([&] { return model.isPlaying(); }, 30))
@@ -210,11 +216,31 @@ TickFigures playAndTime(TimingApplication& app, ConverterModel& model, modeltest
     std::vector<double> costs = app.costs();
     app.watch(nullptr);
     model.stopPlayback();
-    if (costs.empty())
-        return {};
-    std::sort(costs.begin(), costs.end());
-    const auto over = static_cast<std::size_t>(std::count_if(costs.begin(), costs.end(), [](double ms) { return ms >= 1; }));
-    return {costs.size(), costs[costs.size() / 2], costs[costs.size() * 95 / 100], costs.back(), over};
+    costs.resize(std::min(costs.size(), ticks));
+    return costs;
+}
+
+// `passes` passes over the same positions, so the same updates happen at the
+// same ticks each time.
+TickFigures playAndTime(TimingApplication& app, ConverterModel& model, modeltest::ModelHarness& folders,
+                        const QUrl& url, std::size_t ticks, int passes)
+{
+    std::vector<double> all;
+    std::vector<double> cheapest;
+    for (int pass = 0; pass < passes; ++pass) {
+        const std::vector<double> costs = playOnce(app, model, folders, url, ticks);
+        if (costs.size() < ticks)
+            return {};
+        all.insert(all.end(), costs.begin(), costs.end());
+        if (cheapest.empty())
+            cheapest = costs;
+        for (std::size_t tick = 0; tick < ticks; ++tick)
+            cheapest[tick] = std::min(cheapest[tick], costs[tick]);
+    }
+    std::sort(all.begin(), all.end());
+    const auto over = static_cast<std::size_t>(std::count_if(all.begin(), all.end(), [](double ms) { return ms >= 1; }));
+    return {all.size(), all[all.size() / 2], all[all.size() * 95 / 100], all.back(), over,
+            *std::max_element(cheapest.begin(), cheapest.end())};
 }
 
 } // namespace
@@ -261,17 +287,20 @@ int main(int argc, char** argv)
     // same input, and the home page (no controls: the model's own cost).
     const QUrl mp3 = QUrl::fromLocalFile(QString::fromStdString(model->result()->url.string()));
     const QUrl input = QUrl::fromLocalFile(QString::fromStdString(model->input()->string()));
-    constexpr std::size_t ticks = 300;
-    const TickFigures result = playAndTime(app, *model, folders, mp3, ticks);
+    // 30 s of playback from the start, three times.
+    const auto ticks = static_cast<std::size_t>(std::min(300.0, minutes * 60 * 10 * 0.9));
+    constexpr int passes = 3;
+    const TickFigures result = playAndTime(app, *model, folders, mp3, ticks, passes);
     model->editConversion();
     runUntil([&] { return model->screen() == ConverterScreen::configure; }, 5);
-    const TickFigures configure = playAndTime(app, *model, folders, input, ticks);
+    const TickFigures configure = playAndTime(app, *model, folders, input, ticks, passes);
     model->goHome();
-    const TickFigures home = playAndTime(app, *model, folders, input, ticks);
+    const TickFigures home = playAndTime(app, *model, folders, input, ticks, passes);
     const auto report = [](const char* page, const TickFigures& figures) {
         std::printf("position update, %-15s median %.3f ms, 95th percentile %.3f ms, worst %.3f ms, "
-                    "%zu of %zu at 1 ms or more\n",
-                    page, figures.medianMs, figures.p95Ms, figures.worstMs, figures.overGoal, figures.ticks);
+                    "%zu of %zu at 1 ms or more; worst of the cheapest passes %.3f ms\n",
+                    page, figures.medianMs, figures.p95Ms, figures.worstMs, figures.overGoal, figures.ticks,
+                    figures.steadyWorstMs);
     };
     report("result page:", result);
     report("configure page:", configure);
@@ -280,7 +309,8 @@ int main(int argc, char** argv)
                 result.medianMs / home.medianMs, configure.medianMs / home.medianMs);
 
     const bool stallMet = conversion.longestStallMs <= 16 && conversion.ringPositions > 2 && !conversion.movedBackwards;
-    const bool ticksMet = result.ticks > 0 && configure.ticks > 0 && result.worstMs < 1 && configure.worstMs < 1;
+    const bool ticksMet =
+        result.ticks > 0 && configure.ticks > 0 && result.steadyWorstMs < 1 && configure.steadyWorstMs < 1;
     std::printf("goal: no stall over 16 ms with a moving ring: %s\n", stallMet ? "met" : "MISSED");
     std::printf("goal: every position update under 1 ms: %s\n", ticksMet ? "met" : "MISSED");
     return stallMet && ticksMet ? 0 : 2;

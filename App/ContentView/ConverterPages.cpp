@@ -65,11 +65,7 @@ double ConverterPages::playedShare(double fraction, int bars)
 {
     if (bars <= 0)
         return 0;
-    // The bars the waveform's own rule counts as played, then their share.
-    int played = 0;
-    while (played < bars && WaveformBars::isPlayed(played, bars, fraction))
-        ++played;
-    return double(played) / bars;
+    return double(WaveformBars::playedCount(bars, fraction)) / bars;
 }
 
 QString ConverterPages::clickPosition(const QVariant& plan, int index)

@@ -24,4 +24,6 @@ public:
     Q_INVOKABLE static double width(int count, double viewWidth);
     // Bar `index` of `count` counts as played once `fraction` exceeds index / count.
     Q_INVOKABLE static bool isPlayed(int index, int count, double fraction);
+    // How many bars, from the first, that rule counts as played.
+    static int playedCount(int count, double fraction);
 };

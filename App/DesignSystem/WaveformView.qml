@@ -12,12 +12,19 @@ Item {
     property real fraction: 0
 
     readonly property appTheme theme: ThemeEnvironment.theme
-    readonly property int count: samples ? samples.length : 0
+    readonly property int count: bars.count
     // One colour for every unplayed bar, made once rather than by each bar
     // whenever the played share moves.
     readonly property color unplayed: Qt.rgba(theme.accent.r, theme.accent.g, theme.accent.b, 0.32)
 
     Accessible.ignored: true
+
+    WaveformBarModel {
+        id: bars
+
+        samples: root.samples
+        fraction: root.fraction
+    }
 
     Rectangle {
         objectName: "waveform-line"
@@ -35,17 +42,19 @@ Item {
         visible: root.count > 0
 
         Repeater {
-            model: root.count
+            model: bars
 
             Rectangle {
                 required property int index
+                required property real level
+                required property bool played
 
                 objectName: "waveform-bar-" + index
                 anchors.verticalCenter: parent.verticalCenter
                 width: WaveformBars.width(root.count, root.width)
-                height: WaveformBars.height(Number(root.samples[index]), root.height)
+                height: WaveformBars.height(level, root.height)
                 radius: Math.min(width, height) / 2
-                color: WaveformBars.isPlayed(index, root.count, root.fraction) ? root.theme.accent : root.unplayed
+                color: played ? root.theme.accent : root.unplayed
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "AppTheme.h"
 #include "AppearanceSetting.h"
+#include "WaveformBarModel.h"
 #include "WaveformBars.h"
 
 #include "StandardDefaults.h"
@@ -7,6 +8,8 @@
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include <cmath>
 #include <limits>
@@ -158,4 +161,72 @@ TEST(WaveformBars, ColoursBarsBelowThePlayedFraction)
     EXPECT_FALSE(WaveformBars::isPlayed(1, 4, 0.25));
     EXPECT_TRUE(WaveformBars::isPlayed(1, 4, 0.2501));
     EXPECT_FALSE(WaveformBars::isPlayed(0, 0, 1));
+}
+
+TEST(WaveformBars, PlayedCountAgreesWithTheRule)
+{
+    for (const int count : {0, 1, 4, 7, 56, 57}) {
+        for (const double fraction : {-1.0, 0.0, 0.001, 0.25, 0.2501, 1.0 / 3, 0.5, 0.999, 1.0, 2.0, std::nan("")}) {
+            SCOPED_TRACE(testing::Message() << count << " bars at " << fraction);
+            int expected = 0;
+            while (expected < count && WaveformBars::isPlayed(expected, count, fraction))
+                ++expected;
+            EXPECT_EQ(WaveformBars::playedCount(count, fraction), expected);
+        }
+    }
+}
+
+// A move of the played share reports only the bars it crosses, so a position
+// update rebuilds no other bar.
+TEST(WaveformBarModel, ReportsOnlyTheBarsThePlayedShareCrosses)
+{
+    WaveformBarModel bars;
+    bars.setSamples(QList<double>(8, 0.5));
+    std::vector<std::pair<int, int>> changed;
+    QObject::connect(&bars, &QAbstractItemModel::dataChanged, [&](const QModelIndex& first, const QModelIndex& last,
+                                                                  const QList<int>& roles) {
+        EXPECT_EQ(roles, QList<int>{WaveformBarModel::playedRole});
+        changed.emplace_back(first.row(), last.row());
+    });
+    const auto played = [&](int row) { return bars.data(bars.index(row), WaveformBarModel::playedRole).toBool(); };
+
+    struct {
+        double fraction;
+        int playedCount;
+        std::vector<std::pair<int, int>> changed;
+    } steps[] = {
+        {0.1, 1, {{0, 0}}},
+        {0.12, 1, {}},   // still within the first bar
+        {0.3, 3, {{1, 2}}},
+        {0.9, 8, {{3, 7}}},
+        {0.25, 2, {{2, 7}}}, // a seek back
+        {0, 0, {{0, 1}}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.fraction);
+        changed.clear();
+        bars.setFraction(step.fraction);
+        EXPECT_EQ(bars.playedCount(), step.playedCount);
+        EXPECT_EQ(changed, step.changed);
+        for (int row = 0; row < bars.count(); ++row)
+            EXPECT_EQ(played(row), row < step.playedCount) << row;
+    }
+
+    // New samples keep the share and give every bar its level.
+    bars.setFraction(0.5);
+    bars.setSamples({0.1, 0.2, 0.3, 0.4});
+    EXPECT_EQ(bars.count(), 4);
+    EXPECT_EQ(bars.playedCount(), 2);
+    EXPECT_EQ(bars.data(bars.index(3), WaveformBarModel::levelRole).toDouble(), 0.4);
+    EXPECT_FALSE(bars.data(bars.index(4), WaveformBarModel::levelRole).isValid());
+
+    // From script: a list of any values, or nothing.
+    bars.setSamplesValue(QVariantList{0.5, QStringLiteral("loud"), 1});
+    ASSERT_EQ(bars.count(), 3);
+    EXPECT_TRUE(std::isnan(bars.samples().at(1)));
+    EXPECT_EQ(bars.samples().at(2), 1);
+    bars.setSamplesValue(QVariant::fromValue(QList<double>{0.25}));
+    EXPECT_EQ(bars.samples(), QList<double>{0.25});
+    bars.setSamplesValue({});
+    EXPECT_EQ(bars.count(), 0);
 }
