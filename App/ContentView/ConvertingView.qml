@@ -98,5 +98,8 @@ ColumnLayout {
         }
     }
 
-    PrivacyLine {}
+    PrivacyLine {
+        topPadding: 2
+        Layout.alignment: Qt.AlignHCenter
+    }
 }

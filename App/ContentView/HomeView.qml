@@ -339,20 +339,10 @@ ColumnLayout {
         Accessible.onPressAction: clicked()
         onClicked: page.shell.showPrivacy = true
 
-        contentItem: Row {
-            spacing: 6
+        contentItem: PrivacyLine {
             opacity: privacyLine.down ? 0.6 : 1
-
-            SymbolIcon {
-                name: "lock.shield"
-                size: Typography.caption.pixelSize + 2
-                color: page.theme.secondary
-            }
-            Text {
-                text: privacyLine.text
-                font: Typography.caption
-                color: page.theme.secondary
-            }
+            // The button speaks for its label.
+            Accessible.ignored: true
         }
 
         background: Rectangle {

@@ -1,16 +1,13 @@
 import QtQuick
-import QtQuick.Layouts
 import Tavrel.DesignSystem
 import Tavrel.Localization
 
-// The one-line privacy note under the converting page (the home page has
-// its own, a button that opens the privacy screen).
+// The one-line privacy note: as it stands under the converting page, and as
+// the label of the home page's button to the privacy screen.
 Row {
     readonly property appTheme theme: ThemeEnvironment.theme
 
     spacing: 6
-    topPadding: 2
-    Layout.alignment: Qt.AlignHCenter
     Accessible.role: Accessible.StaticText
     Accessible.name: L.text("privacy.short")
 
