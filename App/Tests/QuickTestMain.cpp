@@ -1,4 +1,5 @@
 #include "AppStart.h"
+#include "TestHome.h"
 
 #include <QColor>
 #include <QDir>
@@ -59,9 +60,7 @@ class Setup : public QObject {
 public slots:
     void applicationAvailable()
     {
-        // Settings and data of this run alone (see QtTestMain.cpp).
-        qputenv("XDG_CONFIG_HOME", home_.filePath(QStringLiteral("config")).toUtf8());
-        qputenv("XDG_DATA_HOME", home_.filePath(QStringLiteral("data")).toUtf8());
+        useTestHome(home_);
         AppStart::prepareProcess();
         AppStart::prepareApplication(*qGuiApp);
     }

@@ -1,5 +1,6 @@
 #include "AppStart.h"
 #include "TestHarness.h"
+#include "TestHome.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -23,9 +24,7 @@ class Setup : public QObject {
 public slots:
     void applicationAvailable()
     {
-        // Settings and data of this run alone.
-        qputenv("XDG_CONFIG_HOME", home_.filePath(QStringLiteral("config")).toUtf8());
-        qputenv("XDG_DATA_HOME", home_.filePath(QStringLiteral("data")).toUtf8());
+        useTestHome(home_);
         QStandardPaths::setTestModeEnabled(true);
         AppStart::prepareProcess();
         AppStart::prepareApplication(*qGuiApp);
