@@ -2,8 +2,6 @@
 
 #include "WaveformBars.h"
 
-#include <QJSValue>
-
 #include <algorithm>
 #include <limits>
 
@@ -18,11 +16,8 @@ void WaveformBarModel::setSamples(const QList<double>& samples)
     emit samplesChanged();
 }
 
-void WaveformBarModel::setSamplesValue(const QVariant& value)
+void WaveformBarModel::setSamplesValue(const QVariant& samples)
 {
-    QVariant samples = value;
-    if (samples.metaType() == QMetaType::fromType<QJSValue>())
-        samples = samples.value<QJSValue>().toVariant();
     if (samples.metaType() == QMetaType::fromType<QList<double>>()) {
         setSamples(samples.value<QList<double>>());
         return;

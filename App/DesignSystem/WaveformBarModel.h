@@ -16,7 +16,6 @@ class WaveformBarModel : public QAbstractListModel {
     // The played share, 0 to 1.
     Q_PROPERTY(double fraction READ fraction WRITE setFraction NOTIFY fractionChanged FINAL)
     Q_PROPERTY(int count READ count NOTIFY samplesChanged FINAL)
-    Q_PROPERTY(int playedCount READ playedCount NOTIFY fractionChanged FINAL)
 
 public:
     enum Role { levelRole = Qt::UserRole + 1, playedRole };
