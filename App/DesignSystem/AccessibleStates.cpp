@@ -30,7 +30,8 @@ public:
 // in a disabled parent is disabled too), no actions while disabled, and the
 // value range of controls that name their ends `from` and `to`; a button's
 // "Press" and "Toggle" actions do what a click does, and a button with an
-// `expanded` property (a disclosure) reads as expandable, open or closed.
+// `expanded` property (a disclosure) reads as expandable, open or closed; a
+// button in a menu reads as a menu item.
 class AccessibleQuickItem : public QAccessibleQuickItem {
 public:
     explicit AccessibleQuickItem(QQuickItem* item)
@@ -50,6 +51,19 @@ public:
     }
 
     ~AccessibleQuickItem() override { QObject::disconnect(enabledChange_); }
+
+    // A control reports the role of its kind whatever its QML says, so a
+    // button that stands in a menu is made one of the menu's items here.
+    QAccessible::Role role() const override
+    {
+        const QAccessible::Role role = QAccessibleQuickItem::role();
+        if (role == QAccessible::Button) {
+            const QAccessibleInterface* container = parent();
+            if (container && container->role() == QAccessible::PopupMenu)
+                return QAccessible::MenuItem;
+        }
+        return role;
+    }
 
     QAccessible::State state() const override
     {

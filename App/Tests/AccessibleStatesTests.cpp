@@ -95,6 +95,10 @@ Column {
         objectName: "notice"; text: "MIT License"; checkable: true
         readonly property bool expanded: checked
     }
+    Column {
+        Accessible.role: Accessible.PopupMenu; Accessible.name: "Take 4"
+        SecondaryButton { objectName: "menu-delete"; text: "Delete" }
+    }
 }
 )";
 
@@ -175,6 +179,8 @@ TEST_F(AccessibleStatesTest, ReportsRoleNameAndState)
         {"enhance", QAccessible::CheckBox, "Voice enhancement", false, true, true},
         {"progress", QAccessible::ProgressBar, "Converting", false, false, false},
         {"importing", QAccessible::ProgressBar, "Importing", false, false, false},
+        // A button in a menu is one of its entries.
+        {"menu-delete", QAccessible::MenuItem, "Delete", false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.objectName);
