@@ -21,9 +21,28 @@ Rectangle {
         return Typography.upTo(font, Typography.Accessibility1)
     }
 
+    // Says the estimate an option change gave, once the change is done.
+    function sayEstimate() {
+        if (screen === ConverterScreen.Configure)
+            Announcer.announce(estimate.Accessible.name)
+    }
+
     color: theme.background
     visible: screen !== ConverterScreen.Home && (screen !== ConverterScreen.Result || converter.result.isPresent)
     implicitHeight: visible ? column.implicitHeight + 28 : 0
+
+    Connections {
+        target: bar.converter
+        function onQualityChanged() {
+            Qt.callLater(bar.sayEstimate) // qmllint disable type
+        }
+        function onNoiseReductionChanged() {
+            Qt.callLater(bar.sayEstimate) // qmllint disable type
+        }
+        function onVoiceEnhancementChanged() {
+            Qt.callLater(bar.sayEstimate) // qmllint disable type
+        }
+    }
 
     ColumnLayout {
         id: column
@@ -46,6 +65,8 @@ Rectangle {
                 Layout.fillWidth: true
             }
             Text {
+                id: estimate
+
                 objectName: "estimate"
                 text: L.live("≈ " + bar.converter.size(bar.converter.estimatedBytes))
                 font: bar.capped(Typography.adjusted(Typography.subheadline, Font.DemiBold))

@@ -29,7 +29,6 @@ T.Button {
     Accessible.role: Accessible.Button
     Accessible.name: title
     Accessible.description: sizeLine
-    Accessible.onPressAction: clicked()
 
     onClicked: {
         row.shell.showLibrary = false

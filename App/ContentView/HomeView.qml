@@ -223,6 +223,8 @@ ColumnLayout {
                 objectName: "history-all"
                 visible: page.history.count > 0
                 text: L.text("history.all")
+                // Read out of its row, the short label needs its object.
+                Accessible.name: L.text("history.allMP3s")
                 implicitHeight: 44
                 implicitWidth: contentItem.implicitWidth + 12
                 onClicked: page.shell.showLibrary = true

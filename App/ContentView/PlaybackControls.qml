@@ -114,7 +114,6 @@ ColumnLayout {
                                : controls.source ? L.text("listen.original") : L.text("listen.full")
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.Button
-        Accessible.onPressAction: clicked()
         onClicked: controls.converter.play(controls.url)
 
         contentItem: Item { // qmllint disable deferred-property-id

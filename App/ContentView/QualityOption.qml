@@ -35,7 +35,6 @@ T.RadioButton {
                      .concat(quality.recommended ? [L.text("quality.recommended")] : [])
                      .join(", ")
     Accessible.description: L.text(quality.detailKey)
-    Accessible.onPressAction: clicked()
     onClicked: converter.quality = quality.kbps
 
     contentItem: RowLayout {

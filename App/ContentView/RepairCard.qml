@@ -17,8 +17,88 @@ Surface {
     readonly property int repairState: ConverterPages.repairState(converter.isAnalyzing, converter.repairPlan)
     readonly property repairPlanSummary plan: converter.repairPlan
     readonly property int audition: converter.repairPreviewKind
+    readonly property bool auditionPlaying: audition !== RepairPreviewKind.None && converter.isPlaying
+    // The state the card showed before its latest change.
+    property int shownState: RepairCardState.NotScanned
+    // The repair switch has just come on offer: the next line about an
+    // excerpt says so too.
+    property bool applyNewlyOffered: false
+
+    // Whether the keyboard focus is on this card or on nothing (the button
+    // the user pressed here went away with its state).
+    function holdsFocus() {
+        if (KeyboardFocus.focusIsLost(card))
+            return true
+        for (let item = KeyboardFocus.focusedItem(card); item; item = item.parent) {
+            if (item === card)
+                return true
+        }
+        return false
+    }
+
+    // After the analysis started or ended here: the focus to what the card
+    // now offers (the analysis's Cancel, the first excerpt, the outcome's
+    // text, the scan button after a cancel), and the count of clicks said.
+    function showState(takeFocus) {
+        switch (repairState) {
+        case RepairCardState.Analysing:
+            if (takeFocus)
+                KeyboardFocus.moveTo(cancel)
+            break
+        case RepairCardState.Found:
+            if (takeFocus)
+                KeyboardFocus.moveTo(original)
+            Announcer.announce([found.text, position.text].join(", "))
+            break
+        case RepairCardState.NoneFound:
+        case RepairCardState.TooDense: {
+            // The text says itself when it takes the focus.
+            const outcome = repairState === RepairCardState.NoneFound ? noneFound : dense
+            if (takeFocus)
+                KeyboardFocus.moveTo(outcome)
+            else
+                Announcer.announce(outcome.text)
+            break
+        }
+        default:
+            if (takeFocus)
+                KeyboardFocus.moveTo(scan)
+        }
+    }
+
+    // An excerpt that starts or stops, once the model has settled.
+    function sayAudition() {
+        if (audition === RepairPreviewKind.None)
+            return
+        const name = L.text(audition === RepairPreviewKind.Repaired ? "repair.repaired" : "repair.original")
+        const lines = [L.format(auditionPlaying ? "repair.playing" : "repair.stopped", name)]
+        if (applyNewlyOffered && converter.repairPreviewed)
+            lines.push(L.format("repair.applyReady", L.text("repair.apply")))
+        applyNewlyOffered = false
+        Announcer.announce(lines.join(", "))
+    }
 
     objectName: "repair-card"
+    Component.onCompleted: shownState = repairState
+    onRepairStateChanged: {
+        const before = shownState
+        shownState = repairState
+        if (before === RepairCardState.Analysing || repairState === RepairCardState.Analysing)
+            Qt.callLater(card.showState, holdsFocus()) // qmllint disable type
+    }
+    onAuditionPlayingChanged: Qt.callLater(card.sayAudition) // qmllint disable type
+
+    Connections {
+        target: card.converter
+        function onRepairPreviewedChanged() {
+            card.applyNewlyOffered = card.converter.repairPreviewed
+        }
+        // The new click's position (the excerpt that played stops with it).
+        function onRepairIndexChanged() {
+            if (card.repairState === RepairCardState.Found)
+                Qt.callLater(() => Announcer.announce(position.text)) // qmllint disable type
+        }
+    }
 
     ColumnLayout {
         width: parent.width
@@ -66,6 +146,8 @@ Surface {
                 }
             }
             TextButton {
+                id: cancel
+
                 objectName: "repair-cancel"
                 Layout.maximumWidth: card.availableWidth
                 text: L.text("cancel")
@@ -74,6 +156,8 @@ Surface {
         }
 
         TextButton {
+            id: scan
+
             objectName: "repair-scan"
             Layout.maximumWidth: card.availableWidth
             visible: card.repairState === RepairCardState.NotScanned
@@ -83,19 +167,29 @@ Surface {
         }
 
         BodyText {
+            id: dense
+
             objectName: "repair-dense"
             visible: card.repairState === RepairCardState.TooDense
             Layout.fillWidth: true
             text: L.text("repair.dense")
             color: card.theme.ink
+
+            // It takes the focus when the analysis ends on it.
+            FocusRing {}
         }
 
         BodyText {
+            id: noneFound
+
             objectName: "repair-none"
             visible: card.repairState === RepairCardState.NoneFound
             Layout.fillWidth: true
             text: L.text("repair.none")
             color: card.theme.ink
+
+            // It takes the focus when the analysis ends on it.
+            FocusRing {}
         }
 
         ColumnLayout {
@@ -104,12 +198,16 @@ Surface {
             spacing: 12
 
             BodyText {
+                id: found
+
                 objectName: "repair-found"
                 Layout.fillWidth: true
                 text: card.plan.isPresent ? L.format("repair.found", card.plan.count) : ""
                 color: card.theme.ink
             }
             CaptionText {
+                id: position
+
                 objectName: "repair-position"
                 // Hidden while the index lies outside the plan.
                 visible: text !== ""

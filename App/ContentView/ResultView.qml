@@ -22,6 +22,14 @@ ColumnLayout {
 
     spacing: 22
 
+    // A conversion that has just ended says so, with the two sizes; the
+    // focus goes to the export button meanwhile.
+    Component.onCompleted: {
+        if (fresh)
+            Announcer.announce([L.text("result.title"), originalSize.Accessible.name, convertedSize.Accessible.name]
+                               .join(", "))
+    }
+
     RowLayout {
         objectName: "result"
         Layout.fillWidth: true
@@ -98,6 +106,8 @@ ColumnLayout {
                 Accessible.ignored: true
             }
             Text {
+                id: originalSize
+
                 objectName: "size-original"
                 text: L.live(page.converter.size(page.result.sourceBytes))
                 font: Typography.adjusted(Typography.subheadline, Font.Medium)
@@ -126,6 +136,8 @@ ColumnLayout {
                 Accessible.ignored: true
             }
             Text {
+                id: convertedSize
+
                 objectName: "size-converted"
                 Layout.alignment: Qt.AlignRight
                 text: L.live(page.converter.size(page.result.bytes))

@@ -26,7 +26,6 @@ T.Button {
     implicitHeight: Math.max(44, implicitContentHeight + topPadding + bottomPadding)
     Accessible.name: L.text("playback.speed")
     Accessible.description: rateText
-    Accessible.onPressAction: clicked()
     onClicked: ratesMenu.open()
 
     contentItem: RowLayout {
@@ -127,7 +126,6 @@ T.Button {
                     focusPolicy: Qt.StrongFocus
                     checked: chosen
                     Accessible.name: text
-                    Accessible.onPressAction: clicked()
                     // The arrows walk the menu (Tab does too).
                     Keys.onUpPressed: KeyboardFocus.moveTo(nextItemInFocusChain(false))
                     Keys.onDownPressed: KeyboardFocus.moveTo(nextItemInFocusChain(true))

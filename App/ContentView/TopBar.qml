@@ -55,6 +55,8 @@ Item {
             visible: !bar.home && !bar.converter.isConverting
             symbol: "chevron.backward"
             text: L.text("home.back")
+            // Where it goes back to: the home page, under the app's name.
+            Accessible.description: AppIdentity.name
             onClicked: bar.converter.goHome()
         }
 

@@ -4,14 +4,34 @@
 #include <QQuickItem>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qquickitem_p.h>
+#include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
+#include <QtQuickTemplates2/private/qquickabstractbutton_p_p.h>
 
 namespace AccessibleStates {
 
 namespace {
 
+// What a click does to a button, in its order: the next check state (a
+// checkable button toggles, a radio button checks itself) and then
+// `clicked`, or the button's action. Qt Quick's own "Toggle" action sets
+// `checked` instead, which replaces a binding of the control to its model
+// and tells no handler; its "Press" action does nothing unless the QML says
+// so. Going through the click keeps the control's handlers in charge.
+class ButtonClick : public QQuickAbstractButton {
+public:
+    static void run(QQuickAbstractButton* button)
+    {
+        (button->*&ButtonClick::nextCheckState)();
+        QQuickAbstractButtonPrivate::get(button)->trigger();
+    }
+};
+
 // Qt Quick's item interface with the item's effective enabled state (an item
 // in a disabled parent is disabled too), no actions while disabled, and the
-// value range of controls that name their ends `from` and `to`.
+// value range of controls that name their ends `from` and `to`; a button's
+// "Press" and "Toggle" actions do what a click does, and a button with an
+// `expanded` property (a disclosure) reads as expandable, open or closed; a
+// button in a menu reads as a menu item.
 class AccessibleQuickItem : public QAccessibleQuickItem {
 public:
     explicit AccessibleQuickItem(QQuickItem* item)
@@ -32,11 +52,30 @@ public:
 
     ~AccessibleQuickItem() override { QObject::disconnect(enabledChange_); }
 
+    // A control reports the role of its kind whatever its QML says, so a
+    // button that stands in a menu is made one of the menu's items here.
+    QAccessible::Role role() const override
+    {
+        const QAccessible::Role role = QAccessibleQuickItem::role();
+        if (role == QAccessible::Button) {
+            const QAccessibleInterface* container = parent();
+            if (container && container->role() == QAccessible::PopupMenu)
+                return QAccessible::MenuItem;
+        }
+        return role;
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleQuickItem::state();
         if (!item()->isEnabled())
             state.disabled = true;
+        const QVariant expanded = item()->property("expanded");
+        if (expanded.typeId() == QMetaType::Bool) {
+            state.expandable = true;
+            state.expanded = expanded.toBool();
+            state.collapsed = !expanded.toBool();
+        }
         return state;
     }
 
@@ -49,8 +88,16 @@ public:
 
     void doAction(const QString& actionName) override
     {
-        if (item()->isEnabled())
-            QAccessibleQuickItem::doAction(actionName);
+        if (!item()->isEnabled())
+            return;
+        auto* button = qobject_cast<QQuickAbstractButton*>(item());
+        if (button
+            && (actionName == QAccessibleActionInterface::pressAction()
+                || actionName == QAccessibleActionInterface::toggleAction())) {
+            ButtonClick::run(button);
+            return;
+        }
+        QAccessibleQuickItem::doAction(actionName);
     }
 
     QVariant minimumValue() const override { return rangeEnd("from", QAccessibleQuickItem::minimumValue()); }

@@ -3,8 +3,10 @@
 // Makes what assistive technology reads from Qt Quick items match what the
 // user sees. Qt Quick's own interfaces never report an item as disabled,
 // still carry out the press of a disabled button, leave progress bars
-// without a value and give sliders no range; the interfaces installed here
-// fill those gaps and announce when an item becomes enabled or disabled.
+// without a value, give sliders no range, and let a screen reader's "Toggle"
+// set a radio button's or switch's `checked` behind its handlers; the
+// interfaces installed here fill those gaps, make a button's actions do what
+// a click does, and announce when an item becomes enabled or disabled.
 namespace AccessibleStates {
 
 // Call once the application object exists and before any view is loaded:

@@ -23,7 +23,6 @@ T.Button {
     opacity: down ? 0.8 : 1
     Accessible.name: text
     // Qt's button has no press action of its own for assistive technology.
-    Accessible.onPressAction: clicked()
 
     contentItem: Text {
         text: control.text

@@ -22,7 +22,6 @@ T.Button {
     implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
     Accessible.name: text
     // Qt's button has no press action of its own for assistive technology.
-    Accessible.onPressAction: clicked()
 
     contentItem: Text {
         text: control.text

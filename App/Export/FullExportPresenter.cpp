@@ -1,5 +1,6 @@
 #include "FullExportPresenter.h"
 
+#include "Announcer.h"
 #include "DetachedTask.h"
 #include "FieldChange.h"
 #include "FileCopy.h"
@@ -171,7 +172,10 @@ void FullExportPresenter::copyEnded(std::uint64_t popup, const QUrl& target, con
         return;
     setWorking(false);
     switch (outcome.kind) {
-    case CopyOutcome::Kind::saved: finish(true); break;
+    case CopyOutcome::Kind::saved:
+        finish(true);
+        Announcer::shared().announce(L::text(QStringLiteral("export.saved")));
+        break;
     case CopyOutcome::Kind::exists: setReplaceTarget(target); break;
     case CopyOutcome::Kind::failed: setErrorText(copyFailure(outcome.errnoValue)); break;
     }
@@ -193,6 +197,7 @@ void FullExportPresenter::copyFile()
         return;
     services_.handoff->copyToClipboard(url_);
     finish(true);
+    Announcer::shared().announce(L::text(QStringLiteral("export.copied")));
 }
 
 void FullExportPresenter::showInFolder()

@@ -688,5 +688,29 @@ Language: %4$@</source>
         <source>Light and calm.</source>
         <translation>فاتح وهادئ.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>تم نسخ ملف MP3.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>تم حفظ النسخة.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>عرض كل ملفات MP3</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>يمكنك الآن تشغيل «%@».</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>قيد التشغيل: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>متوقف: %@</translation>
+    </message>
 </context>
 </TS>

@@ -684,5 +684,29 @@ Idioma: %4$@</translation>
         <source>Light and calm.</source>
         <translation>Clar i serè.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>S’ha copiat l’MP3.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>S’ha desat la còpia.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Mostra tots els MP3</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Ara ja pots activar «%@».</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>S’està reproduint: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Aturat: %@</translation>
+    </message>
 </context>
 </TS>

@@ -685,5 +685,29 @@ Jazyk: %4$@</translation>
         <source>Light and calm.</source>
         <translation>Světlý a klidný.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 bylo zkopírováno.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Kopie byla uložena.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Zobrazit všechna MP3</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Funkci „%@“ teď můžete zapnout.</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Přehrává se: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Zastaveno: %@</translation>
+    </message>
 </context>
 </TS>

@@ -684,5 +684,29 @@ Sprache: %4$@</translation>
         <source>Light and calm.</source>
         <translation>Hell und ruhig.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>Die MP3 wurde kopiert.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Die Kopie wurde gespeichert.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Alle MP3s anzeigen</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>„%@“ kann jetzt eingeschaltet werden.</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Wiedergabe: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Angehalten: %@</translation>
+    </message>
 </context>
 </TS>

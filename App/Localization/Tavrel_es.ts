@@ -684,5 +684,29 @@ Idioma: %4$@</translation>
         <source>Light and calm.</source>
         <translation>Claro y sereno.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>Se ha copiado el MP3.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Se ha guardado la copia.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Ver todos los MP3</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Ya puedes activar «%@».</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Reproduciendo: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Detenido: %@</translation>
+    </message>
 </context>
 </TS>

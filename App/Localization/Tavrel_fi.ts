@@ -684,5 +684,29 @@ Kieli: %4$@</translation>
         <source>Light and calm.</source>
         <translation>Vaalea ja rauhallinen.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3-tiedosto kopioitiin.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Kopio tallennettiin.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Näytä kaikki MP3-tiedostot</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>”%@” voidaan nyt ottaa käyttöön.</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Toistetaan: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Pysäytetty: %@</translation>
+    </message>
 </context>
 </TS>

@@ -684,5 +684,29 @@ Langue : %4$@</translation>
         <source>Light and calm.</source>
         <translation>Clair et apaisé.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>Le MP3 a été copié.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>La copie a été enregistrée.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Afficher tous les MP3</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Vous pouvez maintenant activer « %@ ».</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Lecture : %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Arrêté : %@</translation>
+    </message>
 </context>
 </TS>

@@ -684,5 +684,29 @@ Language: %4$@</source>
         <source>Light and calm.</source>
         <translation>בהיר ורגוע.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>קובץ ה־MP3 הועתק.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>העותק נשמר.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>הצג את כל קובצי ה־MP3</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>עכשיו אפשר להפעיל את „%@”.</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>מתנגן: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>נעצר: %@</translation>
+    </message>
 </context>
 </TS>

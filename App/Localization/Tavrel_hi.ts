@@ -684,5 +684,29 @@ Language: %4$@</source>
         <source>Light and calm.</source>
         <translation>हल्का और शांत।</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 कॉपी हो गई।</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>कॉपी सेव हो गई।</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>सभी MP3 देखें</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>अब “%@” चालू किया जा सकता है।</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>चल रहा है: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>रुका: %@</translation>
+    </message>
 </context>
 </TS>

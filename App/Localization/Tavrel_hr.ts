@@ -685,5 +685,29 @@ Jezik: %4$@</translation>
         <source>Light and calm.</source>
         <translation>Svijetla i mirna.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 je kopiran.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Kopija je spremljena.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Prikaži sve MP3-ove</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Sada možete uključiti „%@”.</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Reprodukcija: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Zaustavljeno: %@</translation>
+    </message>
 </context>
 </TS>

@@ -683,5 +683,29 @@ Nyelv: %4$@</translation>
         <source>Light and calm.</source>
         <translation>Világos és nyugodt.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>Az MP3 vágólapra került.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>A másolat elmentve.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Összes MP3 megjelenítése</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>A(z) „%@” most már bekapcsolható.</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Lejátszás: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Leállítva: %@</translation>
+    </message>
 </context>
 </TS>

@@ -684,5 +684,29 @@ Lingua: %4$@</translation>
         <source>Light and calm.</source>
         <translation>Chiaro e tranquillo.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>L’MP3 è stato copiato.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>La copia è stata salvata.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Mostra tutti gli MP3</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Ora puoi attivare «%@».</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>In riproduzione: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Interrotto: %@</translation>
+    </message>
 </context>
 </TS>

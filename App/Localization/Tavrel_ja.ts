@@ -683,5 +683,29 @@ Language: %4$@</source>
         <source>Light and calm.</source>
         <translation>明るく落ち着いた配色。</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 をコピーしました。</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>コピーを保存しました。</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>すべての MP3 を表示</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>「%@」をオンにできるようになりました。</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>再生中: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>停止: %@</translation>
+    </message>
 </context>
 </TS>

@@ -684,5 +684,29 @@ Language: %4$@</source>
         <source>Light and calm.</source>
         <translation>ತಿಳಿ ಮತ್ತು ಶಾಂತ.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 ನಕಲಿಸಲಾಗಿದೆ.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>ನಕಲನ್ನು ಉಳಿಸಲಾಗಿದೆ.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>ಎಲ್ಲಾ MP3 ಗಳನ್ನು ನೋಡಿ</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>ಈಗ “%@” ಆನ್ ಮಾಡಬಹುದು.</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>ಪ್ಲೇ ಆಗುತ್ತಿದೆ: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>ನಿಲ್ಲಿಸಲಾಗಿದೆ: %@</translation>
+    </message>
 </context>
 </TS>

@@ -683,5 +683,29 @@ Language: %4$@</source>
         <source>Light and calm.</source>
         <translation>밝고 차분한 테마.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3를 복사했습니다.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>사본을 저장했습니다.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>MP3 모두 보기</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>이제 ‘%@’을(를) 켤 수 있습니다.</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>재생 중: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>정지됨: %@</translation>
+    </message>
 </context>
 </TS>

@@ -684,5 +684,29 @@ Language: %4$@</source>
         <source>Light and calm.</source>
         <translation>हलका आणि शांत.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 कॉपी केली.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>कॉपी सेव्ह केली.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>सर्व MP3 पहा</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>आता “%@” सुरू करता येईल.</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>वाजत आहे: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>थांबवले: %@</translation>
+    </message>
 </context>
 </TS>

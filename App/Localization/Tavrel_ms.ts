@@ -683,5 +683,29 @@ Bahasa: %4$@</translation>
         <source>Light and calm.</source>
         <translation>Cerah dan tenang.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 telah disalin.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Salinan telah disimpan.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Lihat semua MP3</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>“%@” kini boleh dihidupkan.</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Dimainkan: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Dihentikan: %@</translation>
+    </message>
 </context>
 </TS>

@@ -684,5 +684,29 @@ Språk: %4$@</translation>
         <source>Light and calm.</source>
         <translation>Lyst og rolig.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3-filen er kopiert.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Kopien er lagret.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Se alle MP3-filer</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>«%@» kan nå slås på.</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Spiller av: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Stoppet: %@</translation>
+    </message>
 </context>
 </TS>

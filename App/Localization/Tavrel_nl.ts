@@ -684,5 +684,29 @@ Taal: %4$@</translation>
         <source>Light and calm.</source>
         <translation>Licht en rustig.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>De MP3 is gekopieerd.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>De kopie is bewaard.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Toon alle MP3’s</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>‘%@’ kan nu worden ingeschakeld.</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Speelt af: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Gestopt: %@</translation>
+    </message>
 </context>
 </TS>

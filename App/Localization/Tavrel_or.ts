@@ -684,5 +684,29 @@ Language: %4$@</source>
         <source>Light and calm.</source>
         <translation>ହାଲୁକା ଓ ଶାନ୍ତ।</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 କପି ହେଲା।</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>କପି ସେଭ୍ ହେଲା।</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>ସବୁ MP3 ଦେଖନ୍ତୁ</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>ଏବେ “%@” ଚାଲୁ କରିହେବ।</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>ଚାଲୁଛି: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>ବନ୍ଦ: %@</translation>
+    </message>
 </context>
 </TS>

@@ -684,5 +684,29 @@ Language: %4$@</source>
         <source>Light and calm.</source>
         <translation>ਹਲਕਾ ਅਤੇ ਸ਼ਾਂਤ।</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 ਕਾਪੀ ਹੋ ਗਈ।</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>ਕਾਪੀ ਰੱਖਿਅਤ ਹੋ ਗਈ।</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>ਸਾਰੀਆਂ MP3 ਦੇਖੋ</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>ਹੁਣ “%@” ਚਾਲੂ ਕੀਤਾ ਜਾ ਸਕਦਾ ਹੈ।</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>ਚੱਲ ਰਿਹਾ ਹੈ: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>ਰੁਕਿਆ: %@</translation>
+    </message>
 </context>
 </TS>

@@ -685,5 +685,29 @@ Język: %4$@</translation>
         <source>Light and calm.</source>
         <translation>Jasny i spokojny.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>Plik MP3 został skopiowany.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Kopia została zapisana.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Pokaż wszystkie pliki MP3</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Możesz teraz włączyć opcję „%@”.</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Odtwarzanie: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Zatrzymano: %@</translation>
+    </message>
 </context>
 </TS>

@@ -684,5 +684,29 @@ Idioma: %4$@</translation>
         <source>Light and calm.</source>
         <translation>Claro e tranquilo.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>O MP3 foi copiado.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>A cópia foi salva.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Ver todos os MP3</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Agora você pode ativar “%@”.</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Reproduzindo: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Parado: %@</translation>
+    </message>
 </context>
 </TS>

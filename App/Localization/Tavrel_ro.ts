@@ -685,5 +685,29 @@ Limbă: %4$@</translation>
         <source>Light and calm.</source>
         <translation>Luminos și liniștit.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3-ul a fost copiat.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Copia a fost salvată.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Vezi toate MP3-urile</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Acum poți activa „%@”.</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Se redă: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Oprit: %@</translation>
+    </message>
 </context>
 </TS>

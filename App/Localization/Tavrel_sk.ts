@@ -685,5 +685,29 @@ Jazyk: %4$@</translation>
         <source>Light and calm.</source>
         <translation>Svetlý a pokojný.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 bolo skopírované.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Kópia bola uložená.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Zobraziť všetky MP3</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Funkciu „%@“ teraz môžete zapnúť.</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Prehráva sa: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Zastavené: %@</translation>
+    </message>
 </context>
 </TS>

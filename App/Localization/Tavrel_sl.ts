@@ -686,5 +686,29 @@ Jezik: %4$@</translation>
         <source>Light and calm.</source>
         <translation>Svetla in umirjena.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 je bil kopiran.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Kopija je bila shranjena.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Pokaži vse MP3-je</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Možnost »%@« lahko zdaj vklopite.</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Predvajanje: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Ustavljeno: %@</translation>
+    </message>
 </context>
 </TS>

@@ -683,5 +683,29 @@ Language: %4$@</source>
         <source>Light and calm.</source>
         <translation>สว่างและสงบ</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>คัดลอก MP3 แล้ว</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>บันทึกสำเนาแล้ว</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>ดู MP3 ทั้งหมด</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>เปิด “%@” ได้แล้ว</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>กำลังเล่น: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>หยุดแล้ว: %@</translation>
+    </message>
 </context>
 </TS>

@@ -683,5 +683,29 @@ Dil: %4$@</translation>
         <source>Light and calm.</source>
         <translation>Açık ve sakin.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 kopyalandı.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Kopya kaydedildi.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Tüm MP3’leri gör</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>“%@” artık açılabilir.</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Çalıyor: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Durduruldu: %@</translation>
+    </message>
 </context>
 </TS>

@@ -683,5 +683,29 @@ Ngôn ngữ: %4$@</translation>
         <source>Light and calm.</source>
         <translation>Sáng và dịu mắt.</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>Đã sao chép MP3.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Đã lưu bản sao.</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Xem tất cả MP3</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Giờ bạn có thể bật “%@”.</translation>
+    </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Đang phát: %@</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Đã dừng: %@</translation>
+    </message>
 </context>
 </TS>

@@ -106,7 +106,6 @@ Item {
                     width: Math.max(180, implicitWidth)
                     horizontalAlignment: Text.AlignLeft
                     focus: index === 0
-                    Accessible.role: Accessible.MenuItem
                     onClicked: {
                         menu.close()
                         modelData.triggered()

@@ -24,7 +24,6 @@ T.Button {
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     Accessible.role: Accessible.Button
     Accessible.name: value === "" ? text : text + ", " + value
-    Accessible.onPressAction: clicked()
 
     contentItem: RowLayout {
         spacing: 12

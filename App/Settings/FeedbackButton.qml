@@ -20,7 +20,6 @@ T.Button {
     implicitHeight: Math.max(28, implicitContentHeight + topPadding + bottomPadding)
     Accessible.role: Accessible.Button
     Accessible.name: text
-    Accessible.onPressAction: clicked()
     onClicked: isPresented = true
 
     contentItem: Row {

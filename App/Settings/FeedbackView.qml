@@ -43,7 +43,6 @@ SettingsPage {
         visible: page.configured
         text: L.text("feedback.email")
         Accessible.role: Accessible.Button
-        Accessible.onPressAction: clicked()
         onClicked: SupportActions.openUrl(page.link)
 
         contentItem: Item {

@@ -91,7 +91,6 @@ SettingsPage {
             implicitHeight: implicitContentHeight + topPadding + bottomPadding
             checked: selected
             Accessible.name: text
-            Accessible.onPressAction: clicked()
             onClicked: AppLanguageSettings.selection = code
 
             contentItem: RowLayout {

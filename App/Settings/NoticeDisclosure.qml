@@ -30,9 +30,10 @@ Column {
         text: root.title
         implicitHeight: Math.max(32, implicitContentHeight + topPadding + bottomPadding)
         checkable: true
+        // Read by assistive technology as an expandable button, open or closed.
+        readonly property bool expanded: checked
         Accessible.role: Accessible.Button
         Accessible.name: text
-        Accessible.onPressAction: toggle()
 
         contentItem: RowLayout {
             spacing: 8

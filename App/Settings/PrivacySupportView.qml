@@ -147,8 +147,11 @@ SettingsPage {
                 identifier: "delete-local-audio-confirm"
                 text: L.text("legal.deleteConfirm")
                 role: PresentationAction.Destructive
-                onTriggered: page.feedbackKey = page.converter && page.converter.clearLocalAudioReportingSuccess()
-                             ? "legal.deleted" : "legal.actionFailed"
+                onTriggered: {
+                    page.feedbackKey = page.converter && page.converter.clearLocalAudioReportingSuccess()
+                                       ? "legal.deleted" : "legal.actionFailed"
+                    Announcer.announce(L.text(page.feedbackKey))
+                }
             },
             PresentationAction {
                 identifier: "delete-local-audio-cancel"

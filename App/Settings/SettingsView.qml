@@ -57,7 +57,11 @@ FocusScope {
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             padding: 6
+            // It shows the page it returns to, as a desktop's back button
+            // does; a screen reader hears what it does, then where to.
             text: L.text("settings.title")
+            Accessible.name: L.text("home.back")
+            Accessible.description: text
             implicitHeight: 44
             onClicked: root.goBack()
 

@@ -24,7 +24,6 @@ T.RadioButton {
     checked: chosen
     Accessible.name: text
     Accessible.description: L.text(rowTheme.detailKey)
-    Accessible.onPressAction: clicked()
     onClicked: AppearanceSetting.rawValue = rowTheme.rawValue
 
     contentItem: RowLayout {

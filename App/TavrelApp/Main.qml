@@ -57,4 +57,6 @@ Window {
         }
         // qmllint enable unqualified
     }
+
+    AnnouncementRegion {}
 }

@@ -75,6 +75,30 @@ Column {
         Accessible.role: Accessible.ProgressBar; Accessible.name: "Importing"
     }
     T.Slider { objectName: "gain"; from: -6; to: 6; value: 2; stepSize: 1; Accessible.name: "Gain" }
+
+    // Controls bound to a model, as the views have them: the choice is the
+    // model's, a click only asks for it.
+    QtObject { id: model; objectName: "model"; property int quality: 128; property bool denoise: false }
+    T.RadioButton {
+        objectName: "quality-96"; text: "96 kbps"; checkable: false; autoExclusive: false
+        checked: model.quality === 96; onClicked: model.quality = 96
+    }
+    T.RadioButton {
+        objectName: "quality-128"; text: "128 kbps"; checkable: false; autoExclusive: false
+        checked: model.quality === 128; onClicked: model.quality = 128
+    }
+    T.Switch {
+        objectName: "denoise"; text: "Noise reduction"; checked: model.denoise
+        onToggled: { model.denoise = checked; checked = Qt.binding(() => model.denoise) }
+    }
+    T.Button {
+        objectName: "notice"; text: "MIT License"; checkable: true
+        readonly property bool expanded: checked
+    }
+    Column {
+        Accessible.role: Accessible.PopupMenu; Accessible.name: "Take 4"
+        SecondaryButton { objectName: "menu-delete"; text: "Delete" }
+    }
 }
 )";
 
@@ -155,6 +179,8 @@ TEST_F(AccessibleStatesTest, ReportsRoleNameAndState)
         {"enhance", QAccessible::CheckBox, "Voice enhancement", false, true, true},
         {"progress", QAccessible::ProgressBar, "Converting", false, false, false},
         {"importing", QAccessible::ProgressBar, "Importing", false, false, false},
+        // A button in a menu is one of its entries.
+        {"menu-delete", QAccessible::MenuItem, "Delete", false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.objectName);
@@ -190,6 +216,57 @@ TEST_F(AccessibleStatesTest, PressReachesOnlyEnabledControls)
         actions->doAction(press);
         EXPECT_EQ(item(c.objectName)->property("presses").toInt(), c.presses);
     }
+}
+
+// A screen reader's default action is the first of a control's actions
+// ("Toggle" on radio buttons and switches); each action must do what a
+// click does, so the model's choice and the checked states agree.
+TEST_F(AccessibleStatesTest, ActionsOfBoundControlsDoWhatAClickDoes)
+{
+    struct {
+        const char* objectName;
+        QString action;
+        int quality;
+        bool denoise;
+    } steps[] = {
+        {"quality-96", QAccessibleActionInterface::toggleAction(), 96, false},
+        {"quality-128", QAccessibleActionInterface::pressAction(), 128, false},
+        // The chosen card stays chosen.
+        {"quality-128", QAccessibleActionInterface::toggleAction(), 128, false},
+        {"denoise", QAccessibleActionInterface::toggleAction(), 128, true},
+        {"denoise", QAccessibleActionInterface::pressAction(), 128, false},
+    };
+    QObject* model = root->findChild<QObject*>("model");
+    ASSERT_TRUE(model);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.objectName) + " " + step.action.toStdString());
+        QAccessibleInterface* interface = accessible(step.objectName);
+        ASSERT_TRUE(interface);
+        ASSERT_TRUE(interface->actionInterface()->actionNames().contains(step.action));
+        interface->actionInterface()->doAction(step.action);
+        EXPECT_EQ(model->property("quality").toInt(), step.quality);
+        EXPECT_EQ(model->property("denoise").toBool(), step.denoise);
+        for (const char* card : {"quality-96", "quality-128"})
+            EXPECT_EQ(bool(accessible(card)->state().checked), QByteArray(card) == "quality-" + QByteArray::number(step.quality))
+                << card;
+        EXPECT_EQ(bool(accessible("denoise")->state().checked), step.denoise);
+    }
+}
+
+TEST_F(AccessibleStatesTest, DisclosureReadsAsExpandable)
+{
+    QAccessibleInterface* interface = accessible("notice");
+    ASSERT_TRUE(interface);
+    for (const bool open : {false, true, false}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        const QAccessible::State state = interface->state();
+        EXPECT_TRUE(state.expandable);
+        EXPECT_EQ(bool(state.expanded), open);
+        EXPECT_EQ(bool(state.collapsed), !open);
+        interface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    // A plain button is no disclosure.
+    EXPECT_FALSE(accessible("convert")->state().expandable);
 }
 
 TEST_F(AccessibleStatesTest, ProgressAndSliderExposeTheirValueAndRange)

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The real app and share program under a virtual X server, driven and read
 through the accessibility bus as a screen reader would: names, texts, values,
-keyboard focus and the Return key.
+keyboard focus, the Return key, the actions a reader carries out and the
+events it hears.
 
 Usage: AtSpiTests.py APP SHARE ENGLISH_TABLE
 
@@ -57,9 +58,10 @@ def write_recording(path, seconds=300):
 
 class Checks:
     def __init__(self, session, app_path, share_path, texts):
-        from atspi_tree import Program
+        from atspi_tree import Heard, Program
 
         self.Program = Program
+        self.heard = Heard()
         self.session = session
         self.app_path = app_path
         self.share_path = share_path
@@ -229,13 +231,43 @@ class Checks:
         assert recommended == [self.t["quality.standard"] + ", 128 kbps, " + self.t["quality.recommended"]], \
             "the recommended card is not named so: %s" % [c.name for c in cards]
 
+    def quality_action(self):
+        """The default action a screen reader carries out on a quality card
+        chooses it as a click does: that card alone is checked, and the new
+        estimate is shown and said."""
+        from gi.repository import Atspi
+
+        app = self.app
+        estimate = self.t["estimate.title"] + " ≈ "
+        before = app.wait_for("label", starts=estimate).name
+        since = self.heard.mark()
+        compact = next(card for card in app.find("radio button") if ", 96 kbps" in card.name)
+        compact.accessible.get_action_iface().do_action(0)
+
+        def checked():
+            names = [card.name for card in app.find("radio button") if card.states.contains(Atspi.StateType.CHECKED)]
+            return names if len(names) == 1 and ", 96 kbps" in names[0] else None
+
+        try:
+            wait_until(checked, 10, "the compact card alone to be checked")
+        except AssertionError:
+            raise AssertionError("checked after the default action: %s" % [
+                card.name for card in app.find("radio button") if card.states.contains(Atspi.StateType.CHECKED)]) \
+                from None
+        after = wait_until(lambda: next((n.name for n in app.find("label", starts=estimate) if n.name != before), None),
+                           10, "the estimate to follow the quality")
+        self.heard.wait_for([after], since)
+
     def repair_hint(self):
         app = self.app
+        since = self.heard.mark()
         app.press(app.wait_for("push button", self.t["repair.scan"]))
         found = wait_until(lambda: app.find("label", self.t["repair.none"]) or app.find("label", self.t[
             "repair.dense"]) or [n for n in app.find("check box") if n.name == self.t["repair.apply"]],
                            30, "the click scan to finish")
         assert found[0].role == "check box", "the scan found no clicks to repair: %s" % found[0]
+        # The outcome is said: "<n> clicks found" and where the first one is.
+        self.heard.wait_for([self.t["repair.found"].replace("%lld", "").strip()], since)
         switch = found[0]
         assert not switch.enabled, "the repair switch is on offer before a repaired click was heard"
         assert switch.description == self.t["repair.previewHint"], \
@@ -255,6 +287,7 @@ class Checks:
 
     def result(self):
         app = self.app
+        since = self.heard.mark()
         app.press(app.wait_for("push button", self.t["convert.button"]))
         ring = app.wait_for("progress bar", self.t["converting"], timeout=10)
         assert "Value" in ring.accessible.get_interfaces(), "the progress ring has no value to read"
@@ -266,8 +299,10 @@ class Checks:
         app.wait_for("heading", self.t["result.title"], timeout=60)
         self.expect_names(app, "result")
         self.expect_texts(app, ["result.originalKept"], "result")
-        app.wait_for("label", starts=self.t["file.original"] + " ")
-        app.wait_for("label", starts=self.t["file.converted"] + " ")
+        original = app.wait_for("label", starts=self.t["file.original"] + " ").name
+        converted = app.wait_for("label", starts=self.t["file.converted"] + " ").name
+        # The end is said with both sizes, not only the focused Export button.
+        self.heard.wait_for([self.t["result.title"], original, converted], since)
 
     def result_keyboard(self):
         self.tab_round("result")
@@ -275,7 +310,7 @@ class Checks:
     def library(self):
         app = self.app
         app.press(app.wait_for("push button", self.t["home.back"]))
-        app.press(app.wait_for("push button", self.t["history.all"]))
+        app.press(app.wait_for("push button", self.t["history.allMP3s"]))
         listing = app.wait_for("list", self.t["history.title"])
         from atspi_tree import snapshot
 
@@ -289,9 +324,30 @@ class Checks:
         alert = app.wait_for("alert", self.t["delete.confirm"])
         assert alert.description == titles[0], "the confirmation does not name the MP3: %r" % alert.description
         self.expect_names(app, "delete confirmation")
-        app.press(app.wait_for("push button", self.t["cancel"]))
-        app.wait_gone("alert", self.t["delete.confirm"])
+        self.return_on_cancel([n.name for n in rows])
         self.close_sheet()
+
+    def return_on_cancel(self, rows):
+        """Return on the focused Cancel of a delete confirmation closes it
+        and deletes nothing."""
+        from atspi_tree import KEY_RETURN, press_key, snapshot
+        from gi.repository import Atspi
+
+        app = self.app
+        self.focus_window()
+        # The focus on Cancel, as a reader's command to focus an item puts it.
+        cancel = app.wait_for("push button", self.t["cancel"])
+        cancel.accessible.get_component_iface().grab_focus()
+        wait_until(lambda: cancel.accessible.get_state_set().contains(Atspi.StateType.FOCUSED), 5,
+                   "the focus on Cancel")
+        press_key(KEY_RETURN)
+        app.wait_gone("alert", self.t["delete.confirm"], timeout=10)
+        listing = app.wait_for("list", self.t["history.title"])
+        left = [n.name for n in snapshot(listing.accessible) if n.on_screen and n.role == "push button"]
+        assert left == rows, "Return on Cancel changed the library: %s, was %s" % (left, rows)
+        exports = self.session.path("data")
+        mp3s = [name for _, _, names in os.walk(exports) for name in names if name.endswith(".mp3")]
+        assert mp3s, "Return on Cancel deleted the MP3 from the disk"
 
     def share_window(self):
         from atspi_tree import KEY_RETURN, press_key
@@ -313,7 +369,7 @@ class Checks:
 
 
 ORDER = ["home", "home_keyboard", "enter_opens_importer", "import_help", "privacy",
-         "configure", "quality_names", "values", "repair_hint", "configure_keyboard",
+         "configure", "quality_names", "values", "quality_action", "repair_hint", "configure_keyboard",
          "result", "result_keyboard", "library", "share_window"]
 
 

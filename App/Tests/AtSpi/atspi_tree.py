@@ -169,3 +169,42 @@ class Program:
 
 def press_key(keysym):
     Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
+
+
+class Heard:
+    """What a screen reader is told of changes, as it listens on the bus: a
+    notification or other item that appears, a name that changes, the focus
+    that moves; each event with the name its source has when it arrives."""
+
+    TYPES = ("object:state-changed:showing", "object:property-change:accessible-name", "focus:")
+
+    def __init__(self):
+        self.events = []
+        self._listener = Atspi.EventListener.new(self._record)
+        for event_type in self.TYPES:
+            self._listener.register(event_type)
+
+    def _record(self, event):
+        if event.type.startswith("object:state-changed:showing") and not event.detail1:
+            return
+        try:
+            self.events.append((event.type, event.source.get_role_name(), event.source.get_name() or ""))
+        except Exception:
+            pass
+
+    def mark(self):
+        """Where the events from now on begin."""
+        pump_events()
+        return len(self.events)
+
+    def wait_for(self, words, since, timeout=15):
+        """The first event after `since` whose source's name holds all of `words`."""
+
+        def find():
+            return next((event for event in self.events[since:] if all(word in event[2] for word in words)), None)
+
+        try:
+            return wait_until(find, timeout, "an event saying %s" % " + ".join(repr(w) for w in words))
+        except AssertionError as error:
+            said = "\n  ".join("%s %s %r" % event for event in self.events[since:] if event[2])
+            raise AssertionError("%s; heard instead:\n  %s" % (error, said or "nothing")) from None
