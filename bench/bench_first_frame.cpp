@@ -1,6 +1,10 @@
 // Time from starting the program to the first frame of the converter screen,
 // against a bare Qt Quick window started the same way in the same run, with an
-// empty library and with libraries of 1,000 and 10,000 exports.
+// empty library and with libraries of 1,000 and 10,000 exports. Where Xvfb
+// and dbus-daemon are installed, also on a private X server with a private
+// session bus whose desktop portal holds its name but never answers, against
+// a bare window on the same server: nothing before the first frame may wait
+// for the portal.
 //
 //   bench_first_frame [runs]     starts each side `runs` times (default 7)
 //
@@ -15,11 +19,13 @@
 // The platform is offscreen unless QT_QPA_PLATFORM says otherwise.
 
 #include "AppStart.h"
+#include "FileChoosers.h"
 #include "TavrelApp.h"
 
 #include "TavrelCore/MP3EncodingSession.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -29,7 +35,9 @@
 #include <QQmlApplicationEngine>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QUuid>
 #include <QtQml/qqmlextensionplugin.h>
@@ -120,7 +128,28 @@ int runApp(int argc, char** argv)
     QQuickWindow* window = scene.show(engine);
     mark();
     scene.launch({});
+    if (window)
+        QObject::connect(window, &QQuickWindow::frameSwapped, &scene, &FileChoosers::lookForPortal,
+                         Qt::SingleShotConnection);
     return reportFirstFrame(app, window, &scene.model());
+}
+
+// Holds the portal's name on the session bus and never answers: the object
+// it serves lives in a thread that never runs, so every call to it waits.
+int runSilentPortal(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QThread never;
+    QObject portal;
+    portal.moveToThread(&never);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), &portal,
+                            QDBusConnection::ExportAllContents) ||
+        !bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")))
+        return 1;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return app.exec();
 }
 
 int runReference(int argc, char** argv)
@@ -244,6 +273,32 @@ struct Variant {
     }
 };
 
+// A helper process of the X server case, stopped with the run.
+class Helper {
+public:
+    ~Helper()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+    // Starts `program` and returns the first line it prints; empty when it
+    // does not start or prints nothing.
+    QString start(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
+    {
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        if (!process.waitForStarted(5000))
+            return {};
+        while (!process.canReadLine())
+            if (!process.waitForReadyRead(10000))
+                return {};
+        return QString::fromUtf8(process.readLine()).trimmed();
+    }
+
+private:
+    QProcess process;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -253,6 +308,8 @@ int main(int argc, char** argv)
         return runApp(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--reference") == 0)
         return runReference(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--silent-portal") == 0)
+        return runSilentPortal(argc, argv);
 
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
@@ -274,13 +331,44 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    const QString reference = QStringLiteral("--reference");
     std::vector<Variant> variants{
-        {"bare window", QStringLiteral("--reference"), withData(QStringLiteral("empty")), {}, {}, {}},
+        {"bare window", reference, withData(QStringLiteral("empty")), {}, {}, {}},
         {"app, empty library", QStringLiteral("--app"), withData(QStringLiteral("empty")), {}, {}, {}},
         {"app, 1,000 exports", QStringLiteral("--app"), withData(QStringLiteral("library")), {}, {}, {}},
         {"app, 10,000 exports", QStringLiteral("--app"), withData(QStringLiteral("large")), {}, {}, {}},
     };
     const QString program = QCoreApplication::applicationFilePath();
+
+    // The X server case: its own X server and session bus, and on that bus a
+    // portal that holds its name but never answers.
+    Helper xServer;
+    Helper bus;
+    Helper portal;
+    if (!QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() &&
+        !QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) {
+        const QString display = xServer.start(
+            QStringLiteral("Xvfb"),
+            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+             QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24")},
+            base);
+        const QString address = bus.start(
+            QStringLiteral("dbus-daemon"),
+            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")}, base);
+        QProcessEnvironment x = withData(QStringLiteral("empty"));
+        x.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        x.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + display);
+        x.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+        for (const char* name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP"})
+            x.remove(QString::fromLatin1(name));
+        if (!display.isEmpty() && !address.isEmpty() &&
+            portal.start(program, {QStringLiteral("--silent-portal")}, x) == QLatin1String("ready")) {
+            variants.push_back({"bare window, X server", reference, x, {}, {}, {}});
+            variants.push_back({"app, X, silent portal", QStringLiteral("--app"), x, {}, {}, {}});
+        } else {
+            std::fprintf(stderr, "the X server case could not be set up; left out\n");
+        }
+    }
     // Alternate the variants so that all see the same machine load.
     for (int i = 0; i < runs; ++i) {
         for (Variant& variant : variants) {
@@ -294,19 +382,24 @@ int main(int argc, char** argv)
         }
     }
 
-    const double reference = variants[0].firstFrame();
-    std::printf("platform              %s\n", qPrintable(base.value(QStringLiteral("QT_QPA_PLATFORM"))));
+    std::printf("platform              %s (the X server cases: xcb on Xvfb)\n",
+                qPrintable(base.value(QStringLiteral("QT_QPA_PLATFORM"))));
     std::printf("runs                  %d (medians in ms from the start of the process)\n", runs);
-    std::printf("bare window           first frame %.1f  (main %.1f | application %.1f)\n", reference,
-                variants[0].medianAt(0), variants[0].medianBetween(0, 1));
     bool met = true;
-    for (std::size_t v = 1; v < variants.size(); ++v) {
-        const Variant& variant = variants[v];
+    // Each app variant is measured against the bare window listed before it.
+    double bare = 0;
+    for (const Variant& variant : variants) {
         // Clocks: main, application, start-up prepared, model, window built, first frame.
         const double frame = variant.firstFrame();
+        if (variant.mode == reference) {
+            bare = frame;
+            std::printf("%-21s first frame %.1f  (main %.1f | application %.1f)\n", variant.name, frame,
+                        variant.medianAt(0), variant.medianBetween(0, 1));
+            continue;
+        }
         met = met && variant.worstFirstFrame() < 500;
         std::printf("%-21s first frame %.1f  (worst %.1f, best %.1f)  ratio to bare %.2f\n", variant.name, frame,
-                    variant.worstFirstFrame(), variant.bestFirstFrame(), reference > 0 ? frame / reference : 0.0);
+                    variant.worstFirstFrame(), variant.bestFirstFrame(), bare > 0 ? frame / bare : 0.0);
         if (!variant.stalls.empty())
             std::printf("  history shown at %.1f (median), longest stall after the first frame %.1f (worst %.1f)\n",
                         median(variant.historyShown), median(variant.stalls),

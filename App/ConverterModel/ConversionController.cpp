@@ -82,7 +82,43 @@ ConversionJob ConversionController::prepare(ConversionSource source) const
     return job;
 }
 
+void ConversionController::setIsReservingExport(bool on)
+{
+    assignAndNotify(isReservingExport_, on, this, &ConversionController::isReservingExportChanged);
+}
+
 void ConversionController::start(ConversionJob prepared, ConversionExports exports)
+{
+    struct Reserved {
+        ConversionJob job;
+        std::exception_ptr error;
+    };
+    setIsReservingExport(true);
+    // The reservation reads and writes the numbering file with a flush to
+    // disk, which a busy disk can make take a long time.
+    runDetachedThenReport(
+        TaskPriority::userInitiated, this,
+        [prepared = std::move(prepared), exports]() mutable {
+            Reserved reserved{std::move(prepared), nullptr};
+            try {
+                reserved.job.output = exports.reserve(reserved.job);
+            } catch (...) {
+                reserved.error = std::current_exception();
+            }
+            return reserved;
+        },
+        [exports](ConversionController& self, Reserved reserved) {
+            // Busy throughout: the conversion is under way before the
+            // reservation's flag goes.
+            if (reserved.error)
+                emit self.reservationFailed(UserMessage::forError(reserved.error));
+            else
+                self.run(std::move(reserved.job), exports);
+            self.setIsReservingExport(false);
+        });
+}
+
+void ConversionController::run(ConversionJob reserved, ConversionExports exports)
 {
     setIsConverting(true);
     setProgress(0);
@@ -104,16 +140,8 @@ void ConversionController::start(ConversionJob prepared, ConversionExports expor
     };
     runDetachedThenReport(
         TaskPriority::userInitiated, this,
-        [prepared = std::move(prepared), weak, engine = engine_, control = control_->control(),
-         token = stop.get_token(), exports = std::move(exports)]() mutable {
-            // The reservation reads and writes the numbering file with a flush
-            // to disk, which a busy disk can make take a long time.
-            try {
-                prepared.output = exports.reserve(prepared);
-            } catch (...) {
-                return Outcome{nullptr, {}, std::current_exception()};
-            }
-            auto job = std::make_shared<const ConversionJob>(std::move(prepared));
+        [job = std::make_shared<const ConversionJob>(std::move(reserved)), weak, engine = engine_,
+         control = control_->control(), token = stop.get_token(), exports = std::move(exports)] {
             tavrel::ConversionResult converted;
             std::exception_ptr error;
             try {

@@ -54,6 +54,9 @@ public:
     // Back to 0 for a new import; keeps its last value after a conversion.
     void clearProgress() { setProgress(0); }
     bool isConverting() const { return isConverting_; }
+    // A started conversion's export name is being reserved; it is not
+    // converting yet, and nothing has changed for it.
+    bool isReservingExport() const { return isReservingExport_; }
     const ConversionBackgroundSession& backgroundSession() const { return *backgroundSession_; }
 
     // The localized words of the job's effects, in the order noise
@@ -61,14 +64,15 @@ public:
     static std::vector<std::string> effectWords(const ConversionJob& job);
     // Fixes the options and `source` into a job, with its effect words.
     ConversionJob prepare(ConversionSource source) const;
-    // Starts `job` (a prepared one, its export not yet reserved) with its
-    // background time; `started` comes before this returns. On the detached
-    // task `exports`, which the library's owner handed over, first reserves
-    // the export's name (the numbering file is read and written to disk,
-    // off the main thread; a failed reservation ends the run with `failed`)
-    // and, once the engine has finished, keeps or takes back the export.
-    // The outcome comes as one of succeeded, cancelled or failed, after
-    // which the conversion has ended.
+    // Starts `job` (a prepared one, its export not yet reserved). First
+    // `exports`, which the library's owner handed over, reserves the export's
+    // name on a detached task (the numbering file is read and written to
+    // disk), while isReservingExport is true. A failed reservation changes
+    // nothing but reports `reservationFailed`. Once the name is reserved the
+    // conversion takes its background time, `started` follows and the
+    // engine runs on a detached task; `exports` then keeps or takes back the
+    // export. The outcome comes as one of succeeded, cancelled or failed,
+    // after which the conversion has ended.
     void start(ConversionJob job, ConversionExports exports);
     // The running conversion ends at its next check, a paused one at once;
     // the outcome still comes. Nothing without a conversion.
@@ -83,6 +87,9 @@ signals:
     void voiceEnhancementChanged();
     void progressChanged();
     void isConvertingChanged();
+    void isReservingExportChanged();
+    // The export's name could not be reserved; no conversion was started.
+    void reservationFailed(const UserMessage& message);
     // The conversion is under way; its page may show.
     void started();
     // Background time ran out; the conversion waits at its next block.
@@ -94,6 +101,8 @@ signals:
 private:
     void setProgress(double value);
     void setIsConverting(bool on);
+    void setIsReservingExport(bool on);
+    void run(ConversionJob reserved, ConversionExports exports);
     void applyProgress(double fraction);
     void succeed(const tavrel::ConversionResult& converted, const ConversionJob& job, std::vector<double> waveform);
     void fail(const std::exception_ptr& error);
@@ -104,6 +113,7 @@ private:
     bool voiceEnhancement_ = false;
     double progress_ = 0;
     bool isConverting_ = false;
+    bool isReservingExport_ = false;
     ConversionEngine engine_;
     // Cancelling requests a stop of the detached task; its outcome still
     // arrives through the event loop.

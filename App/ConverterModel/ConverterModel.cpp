@@ -70,7 +70,7 @@ ConverterModel::ConverterModel(std::optional<fs::path> storageRoot, ConverterSer
         if (weak)
             weak->resumeBackgroundWork();
     });
-    library_.open(storageRoot, services_.applicationSupport);
+    library_.open(storageRoot, services_.applicationSupport, services_.excludeFromBackup);
 }
 
 ConverterModel::~ConverterModel() = default;
@@ -87,16 +87,15 @@ void ConverterModel::connectJobs()
     connect(&library_, &LibraryController::historyLoadedChanged, this, [this] {
         // The start-up's order: the files the app was opened with, then the
         // inbox.
-        importWaitingFiles();
+        importOpenedFiles(std::exchange(filesAtStart_, {}), std::exchange(unreadableAtStart_, false));
         if (std::exchange(inboxLookWaiting_, false))
             importSharedRecordingIfAvailable();
     });
-    // Files handed over while busy start as soon as the model is free.
-    connect(this, &ConverterModel::isBusyChanged, this, &ConverterModel::importWaitingFiles);
     connect(&conversion_, &ConversionController::qualityChanged, this, &ConverterModel::estimateChanged);
     connect(&library_, &LibraryController::isImportingChanged, this, &ConverterModel::isBusyChanged);
     connect(&conversion_, &ConversionController::isConvertingChanged, this, &ConverterModel::isBusyChanged);
     connect(&repair_, &RepairController::isAnalyzingChanged, this, &ConverterModel::isBusyChanged);
+    connect(&conversion_, &ConversionController::isReservingExportChanged, this, &ConverterModel::isBusyChanged);
 
     // One error slot for every job.
     const auto show = [this](const UserMessage& message) { showError(message); };
@@ -107,6 +106,9 @@ void ConverterModel::connectJobs()
         showError(message);
         setScreen(ConverterScreen::configure);
     });
+    // Before anything changed for the conversion: the page, the playback and
+    // the notice stay.
+    connect(&conversion_, &ConversionController::reservationFailed, this, show);
 
     // What one job's outcome means for the others and for the page.
     connect(&library_, &LibraryController::imported, this, [this] {
@@ -222,8 +224,9 @@ void ConverterModel::convert()
 {
     if (isBusy() || !input() || !fingerprint() || !hasLibrary() || !info())
         return;
-    // The export's name is reserved on the conversion's task; a failed
-    // reservation returns to this page with its error like any failure.
+    // The export's name is reserved off the main thread; the conversion's
+    // start follows only once it is, and a failed reservation changes
+    // nothing but the error.
     conversion_.start(conversion_.prepare({*input(), *fingerprint(), *info(), waveform(), repair_.planForConversion()}),
                       library_.conversionExports());
 }
@@ -361,29 +364,20 @@ void ConverterModel::importSharedRecordingIfAvailable()
         importFile(shared->file, shared->acknowledge, shared->acknowledge);
 }
 
-void ConverterModel::importWhenFree(std::vector<fs::path> files, bool someUnreadable)
+void ConverterModel::importOpenedFiles(std::vector<fs::path> files, bool someUnreadable)
 {
-    waitingFiles_.insert(waitingFiles_.end(), std::make_move_iterator(files.begin()),
-                         std::make_move_iterator(files.end()));
-    unreadableWaiting_ = unreadableWaiting_ || someUnreadable;
-    importWaitingFiles();
-}
-
-void ConverterModel::importWaitingFiles()
-{
-    // An import's start changes the busy flag, which calls here again.
-    if (startingWaitingFiles_ || !isHistoryLoaded() || isBusy())
+    if (!isHistoryLoaded()) {
+        filesAtStart_.insert(filesAtStart_.end(), std::make_move_iterator(files.begin()),
+                             std::make_move_iterator(files.end()));
+        unreadableAtStart_ = unreadableAtStart_ || someUnreadable;
         return;
-    startingWaitingFiles_ = true;
-    if (!hasLibrary())
-        waitingFiles_.clear();
-    if (!waitingFiles_.empty()) {
-        fs::path next = std::move(waitingFiles_.front());
-        waitingFiles_.pop_front();
-        importFile(next);
     }
-    startingWaitingFiles_ = false;
-    if (waitingFiles_.empty() && std::exchange(unreadableWaiting_, false))
+    if (isBusy() || !hasLibrary())
+        return;
+    // The first starts an import, which refuses the others.
+    for (const fs::path& file : files)
+        importFile(file);
+    if (someUnreadable)
         showError(UserMessage::localized(QStringLiteral("error.import")));
 }
 

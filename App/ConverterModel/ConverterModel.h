@@ -30,7 +30,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -62,6 +61,9 @@ struct ConverterServices {
     // FileLibrary::recent. Tests hold it to see the model before the
     // history is known.
     LibraryController::HistoryLister listHistory;
+    // Marks the library to be left out of backups when it opens; empty: a
+    // cache-directory tag in its root. Tests make it fail.
+    LibraryController::BackupExclusion excludeFromBackup;
 
     // The desktop: <XDG data home> as application support, QDir::tempPath(),
     // the app group's inbox, the desktop player, session and background time.
@@ -150,8 +152,9 @@ public:
     const std::vector<tavrel::StoredMP3>& history() const { return library_.history(); }
     bool isHistoryLoaded() const { return library_.isHistoryLoaded(); }
 
-    // Derived values.
-    bool isBusy() const { return isImporting() || isConverting() || isAnalyzing(); }
+    // Derived values. A conversion whose export name is still being reserved
+    // counts: nothing has changed for it yet, but nothing else may start.
+    bool isBusy() const { return isImporting() || isConverting() || isAnalyzing() || conversion_.isReservingExport(); }
     int64_t estimatedBytes() const;
     bool estimateIsLarger() const;
 
@@ -226,17 +229,15 @@ public:
     // known the look waits for it, and comes after the files that wait.
     Q_INVOKABLE void importSharedRecordingIfAvailable();
     // Files handed to the app from outside (opened with it, or handed over
-    // by a later start while it runs): they wait until the history is known
-    // and the model is free, and are then imported one after another in the
-    // order given, each as soon as the one before has ended; none is
-    // dropped for coming while the model is busy. `someUnreadable`: part of
+    // by a later start while it runs), each taken as importFile takes it:
+    // dropped while the model is busy or has no library, so of several
+    // handed over at once only the first is imported. Those handed over
+    // before the history is known after the start wait for it and then go,
+    // in the order given, before the inbox's look. `someUnreadable`: part of
     // what was handed over is no file the app can read; the import error is
-    // shown once the files given with it have all started, so that their
-    // starts do not clear it. Without a library the files are dropped (the
-    // storage error is shown).
-    void importWhenFree(std::vector<std::filesystem::path> files, bool someUnreadable = false);
-    // Files handed over that have not started yet.
-    std::size_t waitingFileCount() const { return waitingFiles_.size(); }
+    // shown once the files given with it were taken (their start clears the
+    // error slot), unless they were dropped.
+    void importOpenedFiles(std::vector<std::filesystem::path> files, bool someUnreadable = false);
 
 signals:
     // The change signals of the relayed fields come with their declarations;
@@ -258,7 +259,6 @@ private:
     void setNotice(std::optional<UserMessage> notice);
     void conversionStarted();
     void conversionSucceeded(const CompletedAudio& result);
-    void importWaitingFiles();
 
     // QML forms of the fields.
     static QUrl qmlForm(const std::optional<std::filesystem::path>& file);
@@ -281,11 +281,10 @@ private:
     ConverterScreen screen_ = ConverterScreen::home;
     std::optional<UserMessage> errorMessage_;
     std::optional<UserMessage> notice_;
-    // Handed over from outside, waiting for the model to be free.
-    std::deque<std::filesystem::path> waitingFiles_;
-    bool unreadableWaiting_ = false;
+    // Handed over before the history was known, waiting for it.
+    std::vector<std::filesystem::path> filesAtStart_;
+    bool unreadableAtStart_ = false;
     bool inboxLookWaiting_ = false;
-    bool startingWaitingFiles_ = false;
 
     ConverterServices services_;
     // The jobs, declared after the services they use so that they go first.

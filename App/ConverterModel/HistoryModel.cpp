@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace fs = std::filesystem;
@@ -11,7 +12,20 @@ namespace fs = std::filesystem;
 namespace {
 
 // An export keeps its folder when it is renamed, so the folder names its row.
-std::string keyOf(const tavrel::StoredMP3& entry) { return entry.url.parent_path().string(); }
+// A folder holding more than one MP3 (a file copied in beside the export)
+// names a row for each, by their order in the listing.
+std::vector<std::string> keysOf(const std::vector<tavrel::StoredMP3>& entries)
+{
+    std::vector<std::string> keys;
+    keys.reserve(entries.size());
+    std::unordered_map<std::string, int> seen;
+    for (const auto& entry : entries) {
+        std::string folder = entry.url.parent_path().string();
+        const int earlier = seen[folder]++;
+        keys.push_back(earlier == 0 ? std::move(folder) : folder + '\0' + std::to_string(earlier));
+    }
+    return keys;
+}
 
 } // namespace
 
@@ -38,11 +52,13 @@ HistoryEntry HistoryModel::at(int row) const
 void HistoryModel::setEntries(std::vector<tavrel::StoredMP3> entries)
 {
     const int before = count();
+    std::vector<std::string> keys = keysOf(entries);
     if (entries_.empty()) {
         if (entries.empty())
             return;
         beginInsertRows({}, 0, static_cast<int>(entries.size()) - 1);
         entries_ = std::move(entries);
+        keys_ = std::move(keys);
         endInsertRows();
         emit countChanged();
         return;
@@ -50,20 +66,18 @@ void HistoryModel::setEntries(std::vector<tavrel::StoredMP3> entries)
 
     // Rows whose export is gone, last first so the rows above keep their
     // numbers; a run of neighbours goes in one removal.
-    std::unordered_set<std::string> kept;
-    kept.reserve(entries.size());
-    for (const auto& entry : entries)
-        kept.insert(keyOf(entry));
+    const std::unordered_set<std::string> kept(keys.begin(), keys.end());
     for (int row = count() - 1; row >= 0;) {
-        if (kept.count(keyOf(entries_[static_cast<size_t>(row)]))) {
+        if (kept.count(keys_[static_cast<size_t>(row)])) {
             --row;
             continue;
         }
         int first = row;
-        while (first > 0 && !kept.count(keyOf(entries_[static_cast<size_t>(first - 1)])))
+        while (first > 0 && !kept.count(keys_[static_cast<size_t>(first - 1)]))
             --first;
         beginRemoveRows({}, first, row);
         entries_.erase(entries_.begin() + first, entries_.begin() + row + 1);
+        keys_.erase(keys_.begin() + first, keys_.begin() + row + 1);
         endRemoveRows();
         row = first - 1;
     }
@@ -71,10 +85,7 @@ void HistoryModel::setEntries(std::vector<tavrel::StoredMP3> entries)
     // Then row by row in the new order: the same export changes in place,
     // one further down moves up, and a run of new ones goes in at once (all
     // of them when the history is first listed).
-    std::unordered_set<std::string> present;
-    present.reserve(entries_.size());
-    for (const auto& entry : entries_)
-        present.insert(keyOf(entry));
+    std::unordered_set<std::string> present(keys_.begin(), keys_.end());
     const auto update = [this](size_t row, const tavrel::StoredMP3& entry) {
         if (entries_[row] == entry)
             return;
@@ -83,40 +94,34 @@ void HistoryModel::setEntries(std::vector<tavrel::StoredMP3> entries)
         emit dataChanged(changed, changed);
     };
     for (size_t row = 0; row < entries.size();) {
-        const std::string key = keyOf(entries[row]);
+        const std::string& key = keys[row];
         if (!present.count(key)) {
             size_t end = row + 1;
-            while (end < entries.size() && !present.count(keyOf(entries[end])))
+            while (end < entries.size() && !present.count(keys[end]))
                 ++end;
+            const auto at = static_cast<std::ptrdiff_t>(row);
+            const auto until = static_cast<std::ptrdiff_t>(end);
             beginInsertRows({}, static_cast<int>(row), static_cast<int>(end - 1));
-            entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(row),
-                            entries.begin() + static_cast<std::ptrdiff_t>(row),
-                            entries.begin() + static_cast<std::ptrdiff_t>(end));
+            entries_.insert(entries_.begin() + at, entries.begin() + at, entries.begin() + until);
+            keys_.insert(keys_.begin() + at, keys.begin() + at, keys.begin() + until);
             endInsertRows();
             row = end;
             continue;
         }
-        if (keyOf(entries_[row]) != key) {
+        if (keys_[row] != key) {
             size_t found = row + 1;
-            while (found < entries_.size() && keyOf(entries_[found]) != key)
+            while (found < keys_.size() && keys_[found] != key)
                 ++found;
             beginMoveRows({}, static_cast<int>(found), static_cast<int>(found), {}, static_cast<int>(row));
             tavrel::StoredMP3 moved = std::move(entries_[found]);
             entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(found));
             entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(row), std::move(moved));
+            keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(found));
+            keys_.insert(keys_.begin() + static_cast<std::ptrdiff_t>(row), key);
             endMoveRows();
         }
         update(row, entries[row]);
-        // A listing that names an export twice matches it only once.
-        present.erase(key);
         ++row;
-    }
-
-    // Only a listing that names one export twice leaves rows over.
-    if (entries_.size() > entries.size()) {
-        beginRemoveRows({}, static_cast<int>(entries.size()), count() - 1);
-        entries_.resize(entries.size());
-        endRemoveRows();
     }
 
     if (count() != before)

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include <string>
 #include <vector>
 
 // One export of the history as a view reads it.
@@ -73,4 +74,6 @@ signals:
 
 private:
     std::vector<tavrel::StoredMP3> entries_;
+    // What names each row across listings, beside it.
+    std::vector<std::string> keys_;
 };

@@ -12,6 +12,7 @@
 #include "TavrelCore/FileIO.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fs = std::filesystem;
 using tavrel::FileError;
@@ -20,7 +21,7 @@ namespace {
 
 // Backup tools that honour the cache-directory convention skip a folder with
 // this file, the desktop's counterpart of excluding the library from backup.
-void excludeFromBackup(const fs::path& root)
+void writeBackupTag(const fs::path& root)
 {
     const fs::path tag = root / "CACHEDIR.TAG";
     std::error_code error;
@@ -69,7 +70,7 @@ LibraryController::LibraryController(std::function<fs::path()> inboxRoot, Histor
 }
 
 void LibraryController::open(const std::optional<fs::path>& storageRoot,
-                             const std::function<fs::path()>& applicationSupport)
+                             const std::function<fs::path()>& applicationSupport, BackupExclusion excludeFromBackup)
 {
     try {
         // Asked for even when a root is given: a platform without it is one
@@ -79,18 +80,44 @@ void LibraryController::open(const std::optional<fs::path>& storageRoot,
         const fs::path support = applicationSupport();
         const fs::path root = storageRoot ? *storageRoot : support / "Tavrel";
         library_.emplace(root, tavrel::FileLibrary::AbandonedConversions::later);
-        // Before anything can be imported.
-        library_->clearImports();
     } catch (...) {
         showStorageError();
-        // A library that opened but could not be prepared fully is used
-        // without its history until the next refresh.
-        if (library_)
-            runDetached(TaskPriority::unspecified, [library = *library_] { library.removeAbandonedConversions(); });
         markHistoryLoaded();
         return;
     }
-    loadHistory();
+    prepareLibrary(excludeFromBackup ? std::move(excludeFromBackup) : BackupExclusion(writeBackupTag));
+}
+
+void LibraryController::prepareLibrary(BackupExclusion excludeFromBackup)
+{
+    removingLeftoverImports_ = true;
+    // Both write with a flush to disk or walk a folder, which a busy disk can
+    // make slow.
+    runDetachedThenReport(
+        TaskPriority::userInitiated, this,
+        [library = *library_, exclude = std::move(excludeFromBackup)] {
+            try {
+                exclude(library.root());
+                library.clearImports();
+                return true;
+            } catch (...) {
+                return false;
+            }
+        },
+        [](LibraryController& self, bool prepared) {
+            self.removingLeftoverImports_ = false;
+            if (auto start = std::exchange(self.importAfterLeftovers_, {}))
+                start();
+            if (prepared) {
+                self.loadHistory();
+                return;
+            }
+            // The library works on; its history waits for the next refresh.
+            self.showStorageError();
+            runDetached(TaskPriority::unspecified,
+                        [library = *self.library_] { library.removeAbandonedConversions(); });
+            self.markHistoryLoaded();
+        });
 }
 
 void LibraryController::loadHistory()
@@ -104,21 +131,12 @@ void LibraryController::loadHistory()
         TaskPriority::userInitiated, this,
         [library = *library_, list = listHistory_] {
             Listed listed;
-            // The backup tag is written with a flush to disk, which a busy disk
-            // can make slow; its failure leaves the history for the next refresh.
-            try {
-                excludeFromBackup(library.root());
-            } catch (...) {
-                listed.failed = true;
-            }
             // What the library's constructor would have removed, before the first listing.
             library.removeAbandonedConversions();
-            if (!listed.failed) {
-                try {
-                    listed.history = list(library);
-                } catch (...) {
-                    listed.failed = true;
-                }
+            try {
+                listed.history = list(library);
+            } catch (...) {
+                listed.failed = true;
             }
             return listed;
         },
@@ -202,7 +220,17 @@ void LibraryController::importFile(const fs::path& url, Callback onSuccess, Call
     if (!library_)
         return;
     setIsImporting(true);
+    if (removingLeftoverImports_) {
+        importAfterLeftovers_ = [this, url, onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {
+            startImport(url, onSuccess, onFailure);
+        };
+        return;
+    }
+    startImport(url, std::move(onSuccess), std::move(onFailure));
+}
 
+void LibraryController::startImport(const fs::path& url, Callback onSuccess, Callback onFailure)
+{
     runDetachedThenReport(
         TaskPriority::userInitiated, this,
         [url, library = *library_] {

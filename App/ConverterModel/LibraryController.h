@@ -57,6 +57,9 @@ class LibraryController final : public QObject {
 public:
     using Callback = std::function<void()>;
     using HistoryLister = std::function<std::vector<tavrel::StoredMP3>(const tavrel::FileLibrary&)>;
+    // Marks the library's root to be left out of backups; throws when it
+    // cannot.
+    using BackupExclusion = std::function<void(const std::filesystem::path& root)>;
 
     // `inboxRoot` gives the inbox folder and throws without an app group
     // (empty: no inbox). `listHistory` lists the history when the library
@@ -64,16 +67,19 @@ public:
     explicit LibraryController(std::function<std::filesystem::path()> inboxRoot, HistoryLister listHistory = {},
                                QObject* parent = nullptr);
 
-    // Opens the library on `storageRoot`, or on <application support>/Tavrel,
-    // and removes leftover imports; then marks it to be left out of backups,
-    // removes what killed conversions left and lists the history on a
-    // detached task, so that neither a long history nor a slow disk holds
-    // up the window.
-    // `historyLoadedChanged` follows once the history is known (at once when there
-    // is no library). A failure shows the storage error; the library stays
-    // closed when it could not be created.
+    // Opens the library on `storageRoot`, or on <application support>/Tavrel;
+    // then, on detached tasks so that neither a slow disk nor a long history
+    // holds up the window, and in this order: marks it to be left out of
+    // backups (`excludeFromBackup`; empty: a cache-directory tag), removes
+    // leftover imports, removes what killed conversions left and lists the
+    // history. `historyLoadedChanged` follows once the history is known (at
+    // once when there is no library). A failure shows the storage error: the
+    // library stays closed when it could not be created; a failed backup
+    // exclusion skips the removal of leftover imports, and either failure
+    // leaves the history for the next refresh. An import asked for before
+    // the leftovers are gone is accepted at once and starts after them.
     void open(const std::optional<std::filesystem::path>& storageRoot,
-              const std::function<std::filesystem::path()>& applicationSupport);
+              const std::function<std::filesystem::path()>& applicationSupport, BackupExclusion excludeFromBackup = {});
     // Whether the opening's history step is over: the history listed (or
     // its listing failed), or left for later by a storage failure. Until
     // then `history` is empty.
@@ -146,7 +152,9 @@ private:
     void setWaveform(std::vector<double> waveform);
     void setResult(std::optional<CompletedAudio> result);
     void setHistory(std::vector<tavrel::StoredMP3> history);
+    void prepareLibrary(BackupExclusion excludeFromBackup);
     void loadHistory();
+    void startImport(const std::filesystem::path& url, Callback onSuccess, Callback onFailure);
     void markHistoryLoaded();
     void setIsImporting(bool on);
     void finishImport(const std::shared_ptr<ImportOutcome>& outcome, const Callback& onSuccess,
@@ -167,4 +175,8 @@ private:
     // a newer one.
     int historyListing_ = 0;
     bool isImporting_ = false;
+    // Until the leftover imports of an earlier run are gone, an accepted
+    // import waits here.
+    bool removingLeftoverImports_ = false;
+    std::function<void()> importAfterLeftovers_;
 };

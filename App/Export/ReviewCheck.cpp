@@ -9,7 +9,9 @@ ReviewCheck::ReviewCheck(ExportServices services, QObject* parent) : QObject(par
 
 void ReviewCheck::setCandidate(int candidate)
 {
-    assignAndNotify(candidate_, candidate, this, &ReviewCheck::candidateChanged);
+    // The same count again is no new share: its wait goes on.
+    if (!assignAndNotify(candidate_, candidate, this, &ReviewCheck::candidateChanged))
+        return;
     // A newer share replaces the wait of the one before.
     pending_.reset();
     if (candidate_ >= 1)

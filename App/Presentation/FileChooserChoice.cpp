@@ -1,7 +1,6 @@
 #include "FileChooserChoice.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QStringList>
 
@@ -33,30 +32,29 @@ FileChooserKind chooseFileChooser(const FileChooserFacts& facts)
 }
 
 QByteArray platformThemeToRequest(const QByteArray& requestedTheme, const QByteArray& requestedPlatform,
-                                  bool portalOffersFileChooser, bool portalThemeInstalled)
+                                  bool portalOfferedFileChooser, bool portalThemeInstalled)
 {
     if (!requestedTheme.trimmed().isEmpty() || isHeadlessPlatform(QString::fromLocal8Bit(requestedPlatform)))
         return {};
-    if (!portalOffersFileChooser || !portalThemeInstalled)
+    if (!portalOfferedFileChooser || !portalThemeInstalled)
         return {};
     return QByteArray(portalThemeName);
 }
 
-bool portalOffersFileChooser(const QDBusConnection& bus, int timeoutMs)
+QDBusPendingCall askPortalForFileChooser(const QDBusConnection& bus, int timeoutMs)
 {
-    if (!bus.isConnected() || !bus.interface())
-        return false;
-    // Ask only a portal that is there or can be started: a call to a name
-    // nobody owns would wait for the bus to refuse it.
-    const QDBusConnectionInterface* names = bus.interface();
-    if (!names->isServiceRegistered(portalService).value() &&
-        !names->activatableServiceNames().value().contains(portalService))
-        return false;
     // The portal exports an interface only when one of its back ends
-    // implements it; its version property answers only then.
+    // implements it; its version property answers only then. A name nobody
+    // owns and nobody can start is refused by the bus at once.
     QDBusMessage get = QDBusMessage::createMethodCall(
         portalService, portalPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     get << fileChooserInterface << QStringLiteral("version");
-    const QDBusMessage reply = bus.call(get, QDBus::Block, timeoutMs);
-    return reply.type() == QDBusMessage::ReplyMessage;
+    return bus.asyncCall(get, timeoutMs);
+}
+
+bool portalOffersFileChooser(const QDBusPendingCall& question)
+{
+    QDBusPendingCall answer = question;
+    answer.waitForFinished();
+    return answer.isValid() && !answer.isError() && answer.reply().type() == QDBusMessage::ReplyMessage;
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <QDBusPendingCall>
+
 class QDBusConnection;
 
 // Whether the app's file dialogs are the desktop's own chooser or the in-app
@@ -33,19 +35,25 @@ inline constexpr char portalDialogClass[] = "QXdgDesktopPortalFileDialog";
 inline constexpr char portalThemeName[] = "xdgdesktopportal";
 
 // The platform theme to ask Qt for before the application starts, or empty to
-// leave Qt's own choice: the portal theme when a portal offers a chooser, the
-// theme is installed and neither the user (`requestedTheme`, the value of
-// QT_QPA_PLATFORMTHEME) nor a headless platform (`requestedPlatform`, the
-// value of QT_QPA_PLATFORM) says otherwise. Qt keeps the desktop's own theme
-// (GTK, KDE) underneath for everything but the file dialog.
+// leave Qt's own choice: the portal theme when a portal offered a chooser
+// (`portalOfferedFileChooser`: when the app last asked, on an earlier run,
+// since asking now would hold up the window), the theme is installed and
+// neither the user (`requestedTheme`, the value of QT_QPA_PLATFORMTHEME) nor
+// a headless platform (`requestedPlatform`, the value of QT_QPA_PLATFORM)
+// says otherwise. Qt keeps the desktop's own theme (GTK, KDE) underneath for
+// everything but the file dialog.
 QByteArray platformThemeToRequest(const QByteArray& requestedTheme, const QByteArray& requestedPlatform,
-                                  bool portalOffersFileChooser, bool portalThemeInstalled);
+                                  bool portalOfferedFileChooser, bool portalThemeInstalled);
 
 // Whether the platform (a QT_QPA_PLATFORM value or a platform name) has no
 // desktop to show a chooser on.
 bool isHeadlessPlatform(const QString& platform);
 
-// Asks `bus` whether the desktop portal is there (running, or started on
-// demand) and offers its FileChooser interface. Waits at most `timeoutMs`
-// for the answer; false when the bus is not connected.
-bool portalOffersFileChooser(const QDBusConnection& bus, int timeoutMs);
+// Asks `bus`, without waiting, whether the desktop portal is there (running,
+// or started on demand) and offers its FileChooser interface; the call gives
+// up after `timeoutMs`.
+QDBusPendingCall askPortalForFileChooser(const QDBusConnection& bus, int timeoutMs);
+// The answer to that question, waited for when it has not come yet: false
+// for an error, a portal that did not answer in time and a bus that is not
+// connected.
+bool portalOffersFileChooser(const QDBusPendingCall& question);

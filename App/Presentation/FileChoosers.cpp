@@ -4,6 +4,7 @@
 #include "StandardDefaults.h"
 
 #include <QDBusConnection>
+#include <QDBusPendingCallWatcher>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -24,10 +25,13 @@ namespace {
 Q_LOGGING_CATEGORY(files, "tavrel.files", QtWarningMsg)
 
 const QString importFolderKey = QStringLiteral("importFolder");
+// Whether the portal offered its chooser when the app last asked.
+const QString portalKey = QStringLiteral("fileChooserPortal");
 // A portal that is not running yet is started by the bus; that takes a moment.
 constexpr int portalTimeoutMs = 1500;
 
 struct ProcessState {
+    std::optional<QDBusPendingCall> portalQuestion;
     std::optional<bool> portal;
     bool requestedTheme = false;
 };
@@ -44,10 +48,22 @@ bool portalThemeInstalled()
     return !themes.entryList({QStringLiteral("*%1*").arg(QLatin1String(portalThemeName))}, QDir::Files).isEmpty();
 }
 
+// The answer is kept for the theme of the next start.
+void keepPortalAnswer(bool offers)
+{
+    state().portal = offers;
+    const auto settings = StandardDefaults::open();
+    if (settings->value(portalKey).toBool() != offers || !settings->contains(portalKey))
+        settings->setValue(portalKey, offers);
+}
+
+// This run's answer, waited for when it is still under way.
 bool portal()
 {
-    if (!state().portal)
-        state().portal = portalOffersFileChooser(QDBusConnection::sessionBus(), portalTimeoutMs);
+    if (!state().portal) {
+        FileChoosers::lookForPortal();
+        keepPortalAnswer(portalOffersFileChooser(*state().portalQuestion));
+    }
     return *state().portal;
 }
 
@@ -70,8 +86,10 @@ void FileChoosers::prepareProcess()
     // Nothing to ask on a headless platform or when the user chose a theme.
     if (!requestedTheme.trimmed().isEmpty() || isHeadlessPlatform(QString::fromLocal8Bit(requestedPlatform)))
         return;
-    const QByteArray theme =
-        platformThemeToRequest(requestedTheme, requestedPlatform, portal(), portalThemeInstalled());
+    // No call on the bus here: a portal that is slow to answer would hold
+    // up the window. What the portal said on an earlier run decides.
+    const bool offered = StandardDefaults::open()->value(portalKey).toBool();
+    const QByteArray theme = platformThemeToRequest(requestedTheme, requestedPlatform, offered, portalThemeInstalled());
     if (theme.isEmpty())
         return;
     qputenv("QT_QPA_PLATFORMTHEME", theme);
@@ -84,6 +102,19 @@ void FileChoosers::applicationStarted()
         return;
     qunsetenv("QT_QPA_PLATFORMTHEME");
     state().requestedTheme = false;
+}
+
+void FileChoosers::lookForPortal()
+{
+    if (state().portalQuestion || isHeadlessPlatform(QGuiApplication::platformName()))
+        return;
+    state().portalQuestion = askPortalForFileChooser(QDBusConnection::sessionBus(), portalTimeoutMs);
+    auto* watcher = new QDBusPendingCallWatcher(*state().portalQuestion, qApp);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [](QDBusPendingCallWatcher* finished) {
+        if (!state().portal)
+            keepPortalAnswer(portalOffersFileChooser(*finished));
+        finished->deleteLater();
+    });
 }
 
 bool FileChoosers::desktop()

@@ -17,14 +17,21 @@ class FileChoosers : public QObject {
 public:
     using QObject::QObject;
 
-    // Before the application object exists: looks for the desktop portal and,
-    // where it offers a chooser, asks Qt for its portal theme.
+    // Before the application object exists: asks Qt for its portal theme
+    // where the desktop portal offered its chooser when the app last looked
+    // (lookForPortal). Reads a setting; asks nothing on the bus.
     static void prepareProcess();
     // Once the application exists: takes that request back out of the
     // environment, so programs started from the app choose for themselves.
     static void applicationStarted();
+    // Asks the session bus, without waiting, whether the portal offers its
+    // chooser, and keeps the answer for this run and the next start; once
+    // the window shows. Nothing on a headless platform or when asked before.
+    static void lookForPortal();
 
-    // Decided on first use, from the platform theme that Qt loaded.
+    // Decided on first use, from the platform theme that Qt loaded and, for
+    // the portal's dialog, the portal's answer (waited for, at most briefly,
+    // when it has not come yet).
     static bool desktop();
 
     // The folder the importer opens in: the folder of the last file picked,

@@ -49,8 +49,11 @@ int TavrelApp::run(QGuiApplication& app)
     TavrelApp scene;
     // Later starts are read on the event loop, so none is missed before this.
     connect(&instance, &SingleInstance::opened, &scene, &TavrelApp::open);
-    if (!scene.show(engine))
+    QQuickWindow* window = scene.show(engine);
+    if (!window)
         return 1;
+    // Once the window shows: a portal that is slow to answer holds nothing up.
+    connect(window, &QQuickWindow::frameSwapped, &scene, &FileChoosers::lookForPortal, Qt::SingleShotConnection);
     SceneActivation::shared().follow(app);
     scene.launch(opened);
     const int result = QGuiApplication::exec();
@@ -122,7 +125,7 @@ void TavrelApp::importOpened(const QList<QUrl>& urls)
             unreadable = true;
     }
     if (!files.empty() || unreadable)
-        model_->importWhenFree(std::move(files), unreadable);
+        model_->importOpenedFiles(std::move(files), unreadable);
 }
 
 void TavrelApp::raise()

@@ -51,11 +51,12 @@ public:
     QQuickWindow* window() const { return window_; }
 
     // The launch: the files the app was opened with, then one pending inbox
-    // entry, both once the model knows its history (the entry waits for the
-    // next return while one of the files imports).
+    // entry, both once the model knows its history. The model imports the
+    // first file and refuses the others while it imports; the entry then
+    // waits for the next return.
     void launch(const QList<QUrl>& opened);
-    // Files handed over by a later start: they wait for the model to be free
-    // and are imported in order, and the window comes to the front.
+    // Files handed over by a later start: imported as at launch (the model
+    // ignores them while it is busy), and the window comes to the front.
     void open(const QList<QUrl>& urls);
     // A return to the app: background work resumes, one pending inbox entry
     // is imported, and the age gate (where it applies) checks again.

@@ -274,8 +274,8 @@ TEST(AudioConversion, PauseHoldsTheConversionUntilResume)
 }
 
 // A cancel ends a paused conversion without resume(): nothing was converted
-// after the pause began, and the export folder it made is gone again.
-TEST(AudioConversion, CancelWhilePausedEndsWithoutResumeAndLeavesNoFolder)
+// after the pause began, and the export folder it made stays, empty.
+TEST(AudioConversion, CancelWhilePausedEndsWithoutResumeAndLeavesTheEmptyFolder)
 {
     TemporaryFolder folder;
     const fs::path input = writeTone(folder / "in.wav", 44'100, 2, 0.5);
@@ -310,15 +310,15 @@ TEST(AudioConversion, CancelWhilePausedEndsWithoutResumeAndLeavesNoFolder)
     EXPECT_TRUE(endedWithoutResume);
     EXPECT_EQ(failure, "CancellationError");
     EXPECT_EQ(reports.load(), 0);
-    EXPECT_FALSE(fs::exists(folder / "Exports"));
+    EXPECT_TRUE(fs::is_directory(output.parent_path()));
+    EXPECT_TRUE(listFiles(output.parent_path()).empty());
 }
 
 // A cancel while the conversion runs ends it before its next block: no
 // progress follows, the error is the cancellation, and the partial file is
 // gone, with or without a pause switch, with the stages in turn or beside
 // each other. At 8 Hz the input is all read in the first block and the rest
-// is the resampler's output alone. The output's folder goes too when the
-// conversion made it; one that was there before stays, empty.
+// is the resampler's output alone. The output's folder stays, empty.
 TEST(AudioConversion, CancelWhileRunningStopsBeforeTheNextBlock)
 {
     TemporaryFolder folder;
@@ -335,9 +335,6 @@ TEST(AudioConversion, CancelWhileRunningStopsBeforeTheNextBlock)
             options.schedule = withControl ? Schedule::overlapped : Schedule::sequential;
             if (withControl)
                 options.control = std::make_shared<ConversionControl>();
-            const bool folderExisted = rate == 8;
-            if (folderExisted)
-                fs::create_directories(output.parent_path());
             int afterCancel = 0;
             options.progress = [&](double value) {
                 if (stop.stop_requested())
@@ -348,9 +345,8 @@ TEST(AudioConversion, CancelWhileRunningStopsBeforeTheNextBlock)
             EXPECT_EQ(failureOf([&] { run(input, output, options); }), "CancellationError");
             EXPECT_TRUE(stop.stop_requested());
             EXPECT_EQ(afterCancel, 0);
+            EXPECT_TRUE(fs::is_directory(output.parent_path()));
             EXPECT_TRUE(listFiles(output.parent_path()).empty());
-            EXPECT_EQ(fs::is_directory(output.parent_path()), folderExisted);
-            fs::remove_all(folder / "Exports");
         }
 }
 
@@ -407,9 +403,9 @@ INSTANTIATE_TEST_SUITE_P(Effects, ConversionSchedule,
 
 // A file write that fails half-way (here: the process's file-size limit, as
 // a full disk would) ends the conversion with the file system's error from
-// whichever thread wrote, and takes the partial file and the folders the
-// conversion made away.
-TEST(AudioConversion, FailedWriteLeavesNoPartialFileNorFolder)
+// whichever thread wrote, and takes the partial file away; the export's
+// folder stays, empty.
+TEST(AudioConversion, FailedWriteRemovesThePartialFileAndKeepsTheFolder)
 {
     TemporaryFolder folder;
     const fs::path input = writeTone(folder / "in.wav", 48'000, 2, 3.0);
@@ -428,7 +424,8 @@ TEST(AudioConversion, FailedWriteLeavesNoPartialFileNorFolder)
         const std::string failure = failureOf([&] { run(input, output, options); });
         setrlimit(RLIMIT_FSIZE, &saved);
         EXPECT_EQ(failure.rfind("FileError::", 0), 0u) << failure;
-        EXPECT_FALSE(fs::exists(folder / "Exports"));
+        EXPECT_TRUE(fs::is_directory(output.parent_path()));
+        EXPECT_TRUE(listFiles(output.parent_path()).empty());
     }
     std::signal(SIGXFSZ, previous);
 }

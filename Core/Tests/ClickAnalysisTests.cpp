@@ -13,12 +13,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +85,39 @@ TEST(ClickAnalysis, ThrowsTypedErrors)
         EXPECT_EQ(error, ConversionError::unsupportedFile);
     }
     EXPECT_ANY_THROW(ClickRepair::analyze(folder / "missing.wav", nullptr));
+}
+
+// The fingerprint reads the file beside the scan: when it cannot, its error is
+// the analysis's, and the scan stops without going through the file. Its own
+// open is made to fail by a descriptor limit just above the reader's.
+TEST(ClickAnalysis, AFingerprintThatCannotBeReadIsTheErrorAndStopsTheScan)
+{
+    fixtures::TemporaryFolder folder;
+    const auto path = folder / "long.wav";
+    fixtures::writeWav(path, {8'000, 1, fixtures::WavSampleFormat::pcm16, false},
+                       fixtures::sine(8'000, 1, 8'000 * 600, 440));
+    const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit tight = saved;
+    tight.rlim_cur = static_cast<rlim_t>(lowestFree + 1);
+
+    double lastReport = 0;
+    std::optional<FileError> failure;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    try {
+        ClickRepair::analyze(path, [&](double value) { lastReport = value; });
+    } catch (const FileError& error) {
+        failure = error;
+    } catch (...) {
+    }
+    ::setrlimit(RLIMIT_NOFILE, &saved);
+    ASSERT_TRUE(failure.has_value()) << "the analysis ends with a file error";
+    EXPECT_EQ(failure->errnoValue(), EMFILE);
+    EXPECT_EQ(failure->path(), path);
+    EXPECT_LT(lastReport, 1.0) << "the scan stopped";
 }
 
 // The blocks the analysis reads from a compressed file, each starting 16

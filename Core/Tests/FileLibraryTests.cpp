@@ -2,7 +2,6 @@
 #include "TavrelCore/ConversionControl.h"
 #include "TavrelCore/FileError.h"
 #include "TavrelCore/FileLibrary.h"
-#include "TavrelCore/Platform/HeldFolder.h"
 #include "TavrelCore/Platform/LibraryFiles.h"
 
 #include "Support/AACFixtures.h"
@@ -23,9 +22,12 @@
 #include <csignal>
 
 #include <algorithm>
-#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <set>
+#include <string_view>
 #include <thread>
 
 using namespace tavrel;
@@ -231,6 +233,54 @@ TEST_F(LibraryTest, ALargeHistoryListsAsOneWalkWould)
     const std::vector<StoredMP3> listed = library.recent();
     EXPECT_EQ(listed.size(), finished);
     EXPECT_TRUE(listed == walked);
+}
+
+namespace {
+
+// The names a search fails on, with the error each throws, and the names it
+// is slow on; the search's function has no state of its own.
+std::map<std::string, FileError::Code, std::less<>> failingNames;
+std::set<std::string, std::less<>> slowNames;
+
+bool wantedUnlessFailing(std::string_view name)
+{
+    if (slowNames.contains(name))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (const auto failing = failingNames.find(name); failing != failingNames.end())
+        throw FileError(failing->second, 0, std::string(name));
+    return true;
+}
+
+} // namespace
+
+// Split among threads, the walk still reports the failure that comes first in
+// the walk's order, also when a later thread meets its failure first in time
+// (the first run is slowed down here).
+TEST_F(LibraryTest, ASplitWalkReportsTheFirstFailureInWalkOrder)
+{
+    const fs::path folder = temporary.path() / "Many";
+    fs::create_directories(folder);
+    for (int i = 0; i < 1'100; ++i)
+        writeText(folder / ("f" + std::to_string(i) + ".mp3"), "");
+    const auto items = libraryfiles::listFolder(folder);
+    ASSERT_EQ(items.size(), 1'100u);
+    failingNames = {{items[100].name, FileError::fileReadNoPermission},
+                    {items[1'000].name, FileError::fileWriteNoPermission}};
+    for (std::size_t i = 0; i < 100; ++i)
+        slowNames.insert(items[i].name);
+    libraryfiles::FileSearch search;
+    search.wanted = wantedUnlessFailing;
+    search.walkers = 4;
+
+    std::optional<FileError::Code> thrown;
+    try {
+        libraryfiles::findFiles(folder, search);
+    } catch (const FileError& error) {
+        thrown = error.code();
+    }
+    failingNames.clear();
+    slowNames.clear();
+    EXPECT_EQ(thrown, FileError::fileReadNoPermission);
 }
 
 TEST_F(LibraryTest, HistoryIsNewestFirstAndEmptyWithoutExports)
@@ -440,55 +490,31 @@ TEST_F(LibraryTest, OpeningKeepsThePartialFileOfARunningConversion)
     EXPECT_FALSE(fs::exists(herePartial));
 }
 
-// An export folder left empty by a conversion that never got to its own
-// clean-up goes when the library is next opened; the folder of a running
-// conversion stays even when it holds nothing (here its partial file was
-// taken away under it), until that conversion's process is gone.
-TEST_F(LibraryTest, OpeningRemovesEmptyExportFoldersNoConversionHolds)
+// Opening the library leaves every folder that holds no abandoned partial
+// file as it is, empty ones included: one the user made, and the one a
+// cancelled conversion left.
+TEST_F(LibraryTest, OpeningKeepsEmptyExportFolders)
 {
-    const fs::path orphaned = library.exports() / "77777777-7777-4777-8777-777777777777";
-    fs::create_directories(orphaned);
-    HeldConversion running(temporary.path(), library, "88888888-8888-4888-8888-888888888888");
-    const pid_t child = running.inChildProcess();
-    const fs::path held = running.output.parent_path();
-    fs::remove(partialIn(held));
-    ASSERT_TRUE(fs::is_empty(held));
-
-    FileLibrary{root};
-    EXPECT_FALSE(fs::exists(orphaned));
-    EXPECT_TRUE(fs::is_directory(held));
-
-    kill(child);
-    FileLibrary{root};
-    EXPECT_FALSE(fs::exists(held));
-}
-
-// A clean-up that runs while a conversion makes its folder never leaves the
-// conversion without it: the folder is there, and held, once it has been
-// made. The clean-up here spins on the very folder being made, the way the
-// library's opening would meet it at the worst moment.
-TEST_F(LibraryTest, CleanUpNeverTakesAFolderBeingMade)
-{
-    const auto name = [&](int i) { return library.exports() / ("folder-" + std::to_string(i)); };
-    std::atomic<int> current = 0;
-    std::atomic<bool> done = false;
-    std::atomic<int> removals = 0;
-    std::thread cleanup([&] {
-        while (!done)
-            removals += HeldFolder::removeAbandoned(name(current));
+    const fs::path made = library.exports() / "my folder";
+    fs::create_directories(made);
+    HeldConversion cancelled(temporary.path(), library, "77777777-7777-4777-8777-777777777777");
+    const fs::path left = cancelled.output.parent_path();
+    std::stop_source stop;
+    std::string failure;
+    std::thread thread([&] {
+        try {
+            cancelled.run(stop.get_token());
+        } catch (const CancellationError&) {
+            failure = "cancelled";
+        }
     });
-    int missing = 0;
-    for (int i = 0; i < 50; ++i) {
-        current = i;
-        HeldFolder folder(name(i));
-        missing += !fs::is_directory(folder.path());
-        std::this_thread::yield();
-        missing += !fs::is_directory(folder.path());
-    }
-    done = true;
-    cleanup.join();
-    EXPECT_EQ(missing, 0);
-    // Each holder's end removed the folder it made.
-    EXPECT_TRUE(namesIn(library.exports()).empty());
+    EXPECT_TRUE(eventually([&] { return !partialIn(left).empty(); }));
+    stop.request_stop();
+    thread.join();
+    ASSERT_EQ(failure, "cancelled");
+
     FileLibrary{root};
+    EXPECT_TRUE(fs::is_directory(made));
+    EXPECT_TRUE(fs::is_empty(made));
+    EXPECT_TRUE(fs::is_directory(left) && fs::is_empty(left)) << "a cancel leaves its folder";
 }

@@ -7,7 +7,6 @@
 #include "TavrelCore/FileLibrary.h"
 #include "TavrelCore/MP3EncodingSession.h"
 #include "TavrelCore/Platform/AudioFileReader.h"
-#include "TavrelCore/Platform/HeldFolder.h"
 #include "TavrelCore/Platform/LibraryFiles.h"
 #include "TavrelCore/Platform/SampleRateConverter.h"
 #include "TavrelCore/Platform/UnicodeText.h"
@@ -391,14 +390,14 @@ ConversionResult convert(const std::filesystem::path& input, const std::filesyst
         reducer = std::make_unique<SpeechNoiseReducer>(info.channels);
     MP3EncodingSession encoder(static_cast<int>(outputRate), rawValue(options.quality), info.channels);
 
-    // A bare file name lives in the current folder. Held until the end, so the
-    // library's clean-up leaves it alone; on every way out but success the
-    // folders made here go again, once the partial file is gone.
-    HeldFolder folder(output.parent_path());
+    // A bare file name lives in the current folder. The folder stays once made,
+    // also when the conversion fails or is cancelled.
+    const std::filesystem::path folder = output.has_parent_path() ? output.parent_path() : ".";
+    libraryfiles::createFolders(folder);
 
     // From here on the partial file exists; its destructor closes and removes
     // it on every way out but the final move.
-    ExclusiveFile partial = ExclusiveFile::createUnique(folder.path(), ".partial.mp3");
+    ExclusiveFile partial = ExclusiveFile::createUnique(folder, ".partial.mp3");
     {
         // Declared after the file so that every stage has stopped before the
         // file is closed.
@@ -489,7 +488,6 @@ ConversionResult convert(const std::filesystem::path& input, const std::filesyst
     checkCancellation(token);
 
     partial.moveTo(output);
-    folder.keep();
     const int64_t bytes = std::max<int64_t>(libraryfiles::fileSize(output), 0);
 
     if (progress)

@@ -4,7 +4,6 @@
 #include "TavrelCore/ExclusiveFile.h"
 #include "TavrelCore/FileError.h"
 #include "TavrelCore/FileIO.h"
-#include "TavrelCore/Platform/HeldFolder.h"
 #include "TavrelCore/Platform/LibraryFiles.h"
 #include "TavrelCore/Platform/SHA256.h"
 #include "TavrelCore/Platform/UnicodeText.h"
@@ -76,11 +75,11 @@ bool isPartialName(const std::string& name)
     return true;
 }
 
-// What conversions that never finished left in Exports: the partial MP3s of
-// those killed before their end (a crash, a kill, a power loss) and the
-// export folders left empty, by those or by a conversion whose own clean-up
-// could not run. A partial file or a folder that a conversion of any process
-// still holds is locked and stays.
+// The partial MP3s that conversions killed before their end (a crash, a
+// kill, a power loss) left in their export folders, and the folders that
+// this leaves empty. A partial file that a conversion of any process still
+// writes is locked and stays; every other item, empty folders included,
+// stays as it is.
 void removeAbandonedConversionsIn(const fs::path& exports)
 {
     std::optional<libraryfiles::Folder> folder;
@@ -107,8 +106,9 @@ void removeAbandonedConversionsIn(const fs::path& exports)
             if (file.kind == libraryfiles::FolderItem::Kind::regularFile && isPartialName(file.name))
                 removed |= ExclusiveFile::removeAbandoned(inner->path() / file.name);
         // Removes only an empty folder; anything else in it stays with it.
-        if (items.empty() || removed)
-            HeldFolder::removeAbandoned(inner->path());
+        std::error_code ignored;
+        if (removed)
+            fs::remove(inner->path(), ignored);
     }
 }
 

@@ -119,8 +119,7 @@ bool TestHarness::holdConversion()
 {
     if (!model_)
         return false;
-    model_->convert();
-    if (!model_->isConverting())
+    if (!folders_->startConversion(*model_))
         return false;
     folders_->tasks->expire();
     return model_->isConverting();

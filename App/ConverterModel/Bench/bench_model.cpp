@@ -145,7 +145,7 @@ int main(int argc, char** argv)
                  model.setNoiseReduction(true);
                  model.convert();
              },
-             [&] { return !model.isConverting(); }},
+             [&] { return !model.isBusy(); }},
         };
         std::printf("%-42s %10s %14s %8s %10s\n", "operation", "seconds", "longest gap", "ratio", "gap at s");
         double worst = 0;

@@ -65,8 +65,13 @@ protected:
                          [&] { outcomes.push_back("cancelled"); });
         QObject::connect(&conversion, &ConversionController::failed, &listening,
                          [&](const UserMessage& message) { outcomes.push_back(message.key().toStdString()); });
+        bool started = false;
+        QObject::connect(&conversion, &ConversionController::started, &listening, [&] { started = true; });
         conversion.start(prepare(), library.conversionExports());
-        EXPECT_TRUE(conversion.isConverting());
+        // The export's name is reserved off this thread first.
+        EXPECT_TRUE(conversion.isReservingExport());
+        EXPECT_FALSE(conversion.isConverting());
+        EXPECT_TRUE(waitUntil([&] { return started; }));
         if (whileRunning)
             whileRunning();
         EXPECT_TRUE(waitUntil([&] { return !conversion.isConverting(); }));

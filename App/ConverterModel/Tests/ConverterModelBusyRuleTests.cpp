@@ -37,7 +37,9 @@ private:
     std::vector<std::unique_ptr<QSignalSpy>> spies_;
 };
 
-enum class Busy { importing, analyzing, converting };
+// A conversion is busy from the moment it is asked for: first while its
+// export's name is reserved, then while it runs (here held at the gate).
+enum class Busy { importing, analyzing, reserving, converting };
 
 struct BusyCase {
     const char* name;
@@ -52,9 +54,13 @@ class ConverterModelBusyRule : public testing::TestWithParam<BusyCase> { };
 TEST_P(ConverterModelBusyRule, RefusesOrAllowsEachOperation)
 {
     ModelHarness harness;
+    if (GetParam().busy == Busy::converting)
+        harness.gate = std::make_shared<ConversionGate>();
     auto model = harness.makeModel();
     const fs::path source = writeRecording(harness.sources() / "take.wav", 2, {0.5, 1.0, 1.5});
     ASSERT_TRUE(harness.importAndWait(*model, source));
+    if (harness.gate)
+        harness.gate->open();
     harness.convertAndWait(*model);
     ASSERT_EQ(model->screen(), ConverterScreen::result);
     model->editConversion();
@@ -71,7 +77,8 @@ TEST_P(ConverterModelBusyRule, RefusesOrAllowsEachOperation)
     switch (GetParam().busy) {
     case Busy::importing: model->importFile(writeRecording(harness.sources() / "second.wav", 0.5)); break;
     case Busy::analyzing: model->analyzeClicks(); break;
-    case Busy::converting: model->convert(); break;
+    case Busy::reserving: model->convert(); break;
+    case Busy::converting: ASSERT_TRUE(harness.startConversion(*model)); break;
     }
     ASSERT_TRUE(model->isBusy());
     const fs::path importedCopy = *model->input();
@@ -128,12 +135,16 @@ TEST_P(ConverterModelBusyRule, RefusesOrAllowsEachOperation)
     EXPECT_EQ(callbacks, 0) << "a refused import calls neither callback";
 }
 
-// Files handed over from outside while the model is busy are not dropped:
-// they wait, and once the model is free they are imported one after another
-// in the order given. What could not be opened is reported after them.
-TEST_P(ConverterModelBusyRule, FilesHandedOverWaitAndImportInOrder)
+// Files handed over from outside while the model is busy are dropped, as
+// every refused request is: the running operation ends as it would have
+// (the import shows its file, the analysis its plan, the conversion its
+// result) and nothing is imported after it. What could not be opened is not
+// reported either.
+TEST_P(ConverterModelBusyRule, FilesHandedOverWhileBusyAreDropped)
 {
     ModelHarness harness;
+    if (GetParam().busy == Busy::converting)
+        harness.gate = std::make_shared<ConversionGate>();
     auto model = harness.makeModel();
     ASSERT_TRUE(harness.importAndWait(*model, writeRecording(harness.sources() / "take.wav", 2, {0.5})));
     std::vector<std::string> imported;
@@ -142,32 +153,42 @@ TEST_P(ConverterModelBusyRule, FilesHandedOverWaitAndImportInOrder)
             imported.push_back(model->input()->filename().string());
     });
     std::vector<std::string> expected;
+    ConverterScreen page = ConverterScreen::configure;
     switch (GetParam().busy) {
     case Busy::importing:
         model->importFile(writeRecording(harness.sources() / "second.wav", 0.5));
         expected.push_back("second.wav");
         break;
     case Busy::analyzing: model->analyzeClicks(); break;
-    case Busy::converting: model->convert(); break;
+    case Busy::reserving:
+        model->convert();
+        page = ConverterScreen::result;
+        break;
+    case Busy::converting:
+        ASSERT_TRUE(harness.startConversion(*model));
+        page = ConverterScreen::result;
+        break;
     }
     ASSERT_TRUE(model->isBusy());
 
-    model->importWhenFree({writeRecording(harness.sources() / "a.wav", 0.5)});
-    model->importWhenFree({writeRecording(harness.sources() / "b.wav", 0.5)}, true);
-    EXPECT_EQ(model->waitingFileCount(), 2u);
-    EXPECT_FALSE(model->errorMessage().has_value()) << "reported once the files before it started";
-
-    ASSERT_TRUE(waitUntil([&] { return model->waitingFileCount() == 0 && !model->isBusy(); }));
+    model->importOpenedFiles({writeRecording(harness.sources() / "a.wav", 0.5)});
+    model->importOpenedFiles({writeRecording(harness.sources() / "b.wav", 0.5)}, true);
+    if (harness.gate)
+        harness.gate->open();
+    ASSERT_TRUE(waitUntil([&] { return !model->isBusy(); }));
     settle();
-    expected.insert(expected.end(), {"a.wav", "b.wav"});
+    EXPECT_FALSE(model->isBusy()) << "nothing starts once the model is free";
     EXPECT_EQ(imported, expected);
-    EXPECT_EQ(model->screen(), ConverterScreen::configure);
-    EXPECT_EQ(model->errorMessage(), L::text("error.import"));
+    EXPECT_EQ(model->screen(), page);
+    EXPECT_FALSE(model->errorMessage().has_value());
+    if (GetParam().busy == Busy::analyzing)
+        EXPECT_EQ(model->repairPlan()->count(), 1) << "the new plan stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, ConverterModelBusyRule,
                          testing::Values(BusyCase{"WhileImporting", Busy::importing},
                                          BusyCase{"WhileAnalyzing", Busy::analyzing},
+                                         BusyCase{"WhileReservingTheExportName", Busy::reserving},
                                          BusyCase{"WhileConverting", Busy::converting}),
                          CaseName());
 

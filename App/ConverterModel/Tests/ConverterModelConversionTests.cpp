@@ -45,10 +45,12 @@ TEST_P(ConverterModelEndToEnd, ConvertsTheImportAndShowsTheResult)
     std::vector<double> shownProgress;
     QObject::connect(model.get(), &ConverterModel::progressChanged,
                      [&] { shownProgress.push_back(model->progress()); });
+    std::vector<ConverterScreen> pages;
+    QObject::connect(model.get(), &ConverterModel::screenChanged, [&] { pages.push_back(model->screen()); });
     model->convert();
-    EXPECT_EQ(model->screen(), ConverterScreen::converting);
-    EXPECT_TRUE(model->isConverting());
-    ASSERT_TRUE(waitUntil([&] { return !model->isConverting(); }));
+    EXPECT_TRUE(model->isBusy());
+    ASSERT_TRUE(waitUntil([&] { return !model->isBusy(); }));
+    EXPECT_EQ(pages, (std::vector{ConverterScreen::converting, ConverterScreen::result}));
 
     EXPECT_FALSE(model->errorMessage().has_value()) << model->errorMessage()->toStdString();
     ASSERT_EQ(model->screen(), ConverterScreen::result);
@@ -101,24 +103,79 @@ TEST(ConverterModelConversion, NumbersSuccessiveExportsOfOneSource)
     EXPECT_EQ(model->history().size(), 2u);
 }
 
-TEST(ConverterModelConversion, FailedReservationEndsTheRunLikeAFailure)
+// The export's name is reserved off the main thread, and the model is busy
+// meanwhile; a reservation that fails changes nothing but the error: the
+// page stays, playback goes on, a notice stays, no conversion is shown as
+// running and no background time is asked for.
+TEST(ConverterModelConversion, FailedReservationChangesNothingElse)
 {
-    ModelHarness harness;
-    auto model = harness.makeModel();
-    ASSERT_TRUE(harness.importAndWait(*model, writeRecording(harness.sources() / "take.wav", 0.5)));
-    tavrel::fixtures::writeText(harness.libraryRoot() / "Exports" / ".export-sequences.json", "[not an object");
+    for (bool afterACancel : {false, true}) {
+        SCOPED_TRACE(afterACancel ? "a notice shown" : "a fresh import");
+        ModelHarness harness;
+        harness.gate = std::make_shared<ConversionGate>();
+        auto model = harness.makeModel();
+        const fs::path source = writeRecording(harness.sources() / "take.wav", 0.5);
+        ASSERT_TRUE(harness.importAndWait(*model, source));
+        if (afterACancel) {
+            ASSERT_TRUE(harness.startConversion(*model));
+            model->cancel();
+            ASSERT_TRUE(waitUntil([&] { return !model->isBusy(); }));
+            ASSERT_EQ(model->notice(), L::text("conversion.cancelled"));
+        }
+        tavrel::fixtures::writeText(harness.libraryRoot() / "Exports" / ".export-sequences.json", "[not an object");
+        model->play(source, PlaybackMode::wholeFile);
+        settle();
+        ASSERT_TRUE(model->isPlaying());
+        const std::optional<QString> notice = model->notice();
+        const std::size_t tasksBefore = harness.tasks->began.size();
+        QSignalSpy converting(model.get(), &ConverterModel::isConvertingChanged);
+        QSignalSpy pages(model.get(), &ConverterModel::screenChanged);
 
-    // The reservation runs off the main thread: its failure ends the run
-    // like an engine failure, with nothing left behind.
-    model->convert();
-    ASSERT_TRUE(waitUntil([&] { return !model->isConverting(); }));
-    settle();
-    EXPECT_EQ(model->errorMessage(), L::text("error.general"));
-    EXPECT_EQ(model->screen(), ConverterScreen::configure);
-    EXPECT_TRUE(harness.tasks->held().empty()) << "the background time is given back";
-    EXPECT_TRUE(model->history().empty());
-    EXPECT_EQ(std::distance(fs::directory_iterator(harness.libraryRoot() / "Exports"), fs::directory_iterator()), 1)
-        << "the numbering file alone";
+        model->convert();
+        EXPECT_TRUE(model->isBusy()) << "busy while the name is reserved";
+        model->goHome();
+        model->importFile(source);
+        model->convert();
+        EXPECT_EQ(model->screen(), ConverterScreen::configure);
+        EXPECT_FALSE(model->isImporting());
+        ASSERT_TRUE(waitUntil([&] { return !model->isBusy(); }));
+        settle();
+        EXPECT_EQ(model->errorMessage(), L::text("error.general"));
+        EXPECT_EQ(model->screen(), ConverterScreen::configure);
+        EXPECT_EQ(pages.count(), 0);
+        EXPECT_EQ(converting.count(), 0) << "never shown as converting";
+        EXPECT_TRUE(model->isPlaying()) << "playback goes on";
+        EXPECT_EQ(model->notice(), notice);
+        EXPECT_EQ(harness.tasks->began.size(), tasksBefore) << "no background task for a conversion that never started";
+        EXPECT_TRUE(model->history().empty());
+        EXPECT_EQ(std::distance(fs::directory_iterator(harness.libraryRoot() / "Exports"), fs::directory_iterator()), 1)
+            << "the numbering file alone";
+    }
+}
+
+// A file opened with the app while a conversion runs is dropped: the
+// conversion's own outcome shows, the result page or the failure's error.
+TEST(ConverterModelConversion, AFileOpenedDuringAConversionLeavesItsOutcomeShown)
+{
+    for (bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the conversion fails" : "the conversion succeeds");
+        ModelHarness harness;
+        harness.gate = std::make_shared<ConversionGate>();
+        auto model = harness.makeModel();
+        ASSERT_TRUE(harness.importAndWait(*model, writeRecording(harness.sources() / "take.wav", 0.5)));
+        const fs::path imported = *model->input();
+        ASSERT_TRUE(harness.startConversion(*model));
+        model->importOpenedFiles({writeRecording(harness.sources() / "opened.wav", 0.5)});
+        if (fails)
+            harness.gate->failWith(engineFailures().front().error);
+        harness.gate->open();
+        ASSERT_TRUE(waitUntil([&] { return !model->isBusy(); }));
+        settle();
+        EXPECT_FALSE(model->isBusy());
+        EXPECT_EQ(model->input(), imported);
+        EXPECT_EQ(model->screen(), fails ? ConverterScreen::configure : ConverterScreen::result);
+        EXPECT_EQ(model->errorMessage(), fails ? std::optional(L::text(engineFailures().front().key)) : std::nullopt);
+    }
 }
 
 TEST(ConverterModelConversion, EngineFailureReturnsToConfigureWithItsMessage)
@@ -173,8 +230,7 @@ protected:
     // engine starts, so it waits at its pause switch.
     void convertAndExpire()
     {
-        model->convert();
-        ASSERT_TRUE(model->isConverting());
+        ASSERT_TRUE(harness.startConversion(*model));
         ASSERT_EQ(harness.tasks->held().size(), 1u);
         harness.tasks->expire();
         ASSERT_TRUE(waitUntil([&] { return model->notice().has_value(); }));
@@ -248,7 +304,7 @@ TEST_F(ConverterModelRunningConversion, CancelDuringAPauseReturnsToConfigureWith
 
 TEST_F(ConverterModelRunningConversion, ContinuedProcessingTakesOverAndShowsThousandths)
 {
-    model->convert();
+    ASSERT_TRUE(harness.startConversion(*model));
     ASSERT_EQ(harness.scheduler->registered.size(), 1u);
     const QString identifier = harness.scheduler->registered[0];
     EXPECT_TRUE(identifier.startsWith("org.example.tavrel.conversion."));
@@ -268,7 +324,7 @@ TEST_F(ConverterModelRunningConversion, ContinuedProcessingTakesOverAndShowsThou
 
 TEST_F(ConverterModelRunningConversion, ExpiredContinuedTaskPausesUntilActivation)
 {
-    model->convert();
+    ASSERT_TRUE(harness.startConversion(*model));
     auto task = std::make_shared<FakeContinuedProcessingTask>(harness.scheduler->registered.at(0));
     ASSERT_TRUE(harness.scheduler->launch(task));
     ASSERT_TRUE(waitUntil([&] { return model->backgroundSession().continued() != nullptr; }));

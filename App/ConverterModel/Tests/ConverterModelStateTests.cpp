@@ -48,31 +48,49 @@ TEST(ConverterModelCreation, OpensTheLibraryRemovesLeftoverImportsAndLoadsTheHis
 
 // The history is listed off the main thread once the model exists; the
 // files handed over and the inbox's look wait for it and keep the start-up's
-// order: the files first, then the inbox, which waits for a later look while
-// a file imports.
+// order: the files first (the first imports, the model refuses the others
+// while it runs), then the inbox, which waits for a later look while a file
+// imports. The backup tag comes before the removal of leftover imports: when
+// it fails the leftovers stay, the storage error shows and the history waits
+// for the next refresh; a failed listing shows the same error. Either way the
+// waiting files still import, and their import clears the error as any
+// import does.
 TEST(ConverterModelCreation, HistoryArrivesAfterCreationAndTheStartWaitsForIt)
 {
+    enum class Start { works, backupFails, listingFails };
     const struct {
         const char* name;
-        bool file;
+        std::vector<const char*> files;
         bool inboxEntry;
+        Start start;
         const char* imported;
         bool entryWaits;
     } cases[] = {
-        {"nothing handed over", false, false, "", false},
-        {"the inbox alone", false, true, "shared.wav", false},
-        {"a file before the inbox", true, true, "one.wav", true},
+        {"nothing handed over", {}, false, Start::works, "", false},
+        {"the inbox alone", {}, true, Start::works, "shared.wav", false},
+        {"a file before the inbox", {"one.wav"}, true, Start::works, "one.wav", true},
+        {"two files: the second is refused", {"one.wav", "two.wav"}, false, Start::works, "one.wav", false},
+        {"the backup tag fails", {"one.wav"}, false, Start::backupFails, "one.wav", false},
+        {"the backup tag fails, nothing waits", {}, false, Start::backupFails, "", false},
+        {"the listing fails", {"one.wav"}, false, Start::listingFails, "one.wav", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ModelHarness harness;
         harness.historyGate = std::make_shared<HistoryGate>();
+        harness.backupExclusionWorks = c.start != Start::backupFails;
         const fs::path kept = tavrel::fixtures::makeExport(harness.libraryRoot() / "Exports", "A", "take(1).mp3",
                                                            tavrel::fixtures::fakeFingerprint('a'));
+        const fs::path leftover = harness.libraryRoot() / "Imports" / "OLD" / "take.wav";
+        fs::create_directories(leftover.parent_path());
+        tavrel::fixtures::writeText(leftover, "left over");
         if (c.inboxEntry)
             SharedAudioInbox::enqueue(writeRecording(harness.sources() / "shared.wav", 0.5), harness.inboxRoot());
 
         auto model = harness.makeModel();
+        std::vector<std::optional<QString>> errors;
+        QObject::connect(model.get(), &ConverterModel::errorMessageChanged, model.get(),
+                         [&] { errors.push_back(model->errorMessage()); });
         QSignalSpy loaded(model.get(), &ConverterModel::historyLoadedChanged);
         auto* rows = model->property("history").value<HistoryModel*>();
         ASSERT_NE(rows, nullptr);
@@ -81,25 +99,62 @@ TEST(ConverterModelCreation, HistoryArrivesAfterCreationAndTheStartWaitsForIt)
         EXPECT_TRUE(model->hasLibrary());
         EXPECT_FALSE(model->isHistoryLoaded());
         EXPECT_TRUE(model->history().empty());
-        if (c.file)
-            model->importWhenFree({writeRecording(harness.sources() / "one.wav", 0.5)});
+        std::vector<fs::path> files;
+        for (const char* name : c.files)
+            files.push_back(writeRecording(harness.sources() / name, 0.5));
+        model->importOpenedFiles(files);
         model->importSharedRecordingIfAvailable();
         EXPECT_FALSE(model->isImporting()) << "nothing starts before the history is known";
 
-        harness.historyGate->open();
+        if (c.start == Start::listingFails)
+            harness.historyGate->openFailing();
+        else
+            harness.historyGate->open();
         ASSERT_TRUE(waitUntil([&] { return model->isHistoryLoaded(); }));
         EXPECT_EQ(loaded.count(), 1);
-        ASSERT_EQ(model->history().size(), 1u);
-        EXPECT_EQ(model->history()[0].url, kept);
-        // The listing arrives as one insertion into the views' rows.
-        EXPECT_EQ(inserted.count(), 1);
-        EXPECT_EQ(reset.count(), 0);
-        EXPECT_EQ(rows->count(), 1);
+        if (c.start == Start::works) {
+            ASSERT_EQ(model->history().size(), 1u);
+            EXPECT_EQ(model->history()[0].url, kept);
+            // The listing arrives as one insertion into the views' rows.
+            EXPECT_EQ(inserted.count(), 1);
+            EXPECT_EQ(reset.count(), 0);
+            EXPECT_EQ(rows->count(), 1);
+            EXPECT_TRUE(errors.empty());
+        } else {
+            EXPECT_TRUE(model->history().empty()) << "left for the next refresh";
+            ASSERT_FALSE(errors.empty());
+            EXPECT_EQ(errors.front(), L::text("error.storage"));
+        }
         ASSERT_TRUE(waitUntil([&] { return !model->isBusy(); }));
         settle();
+        EXPECT_EQ(fs::exists(leftover), c.start == Start::backupFails) << "a failed tag skips the removal";
         EXPECT_EQ(model->input() ? model->input()->filename().string() : "", c.imported);
         EXPECT_EQ(SharedAudioInbox::pending(harness.inboxRoot()).size(), c.entryWaits ? 1u : 0u);
+        if (c.start != Start::works)
+            EXPECT_EQ(model->errorMessage(), *c.imported ? std::nullopt : std::optional(L::text("error.storage")));
     }
+}
+
+// A refresh made while the start-up's listing is still under way is newer:
+// the start-up's late answer is dropped.
+TEST(ConverterModelCreation, AnOlderStartUpListingIsDroppedOnceANewerRefreshRan)
+{
+    ModelHarness harness;
+    harness.historyGate = std::make_shared<HistoryGate>();
+    const fs::path exports = harness.libraryRoot() / "Exports";
+    const fs::path first =
+        tavrel::fixtures::makeExport(exports, "A", "take(1).mp3", tavrel::fixtures::fakeFingerprint('a'));
+    auto model = harness.makeModel();
+    ASSERT_TRUE(waitUntil([&] { return harness.historyGate->isHeld(); }));
+
+    model->refreshHistory();
+    ASSERT_EQ(model->history().size(), 1u);
+    EXPECT_TRUE(model->isHistoryLoaded());
+    tavrel::fixtures::makeExport(exports, "B", "other(1).mp3", tavrel::fixtures::fakeFingerprint('b'));
+    harness.historyGate->open();
+    settle();
+    ASSERT_EQ(model->history().size(), 1u) << "the listing that saw both exports came too late";
+    EXPECT_EQ(model->history()[0].url, first);
 }
 
 TEST(ConverterModelCreation, DefaultRootIsTavrelInApplicationSupport)
@@ -201,7 +256,7 @@ TEST_F(ConverterModelMessages, FollowTheLanguageWhileShown)
     harness.applicationSupportWorks = true;
     auto model = harness.makeModel();
     ASSERT_TRUE(harness.importAndWait(*model, writeRecording(harness.sources() / "take.wav", 0.5)));
-    model->convert();
+    ASSERT_TRUE(harness.startConversion(*model));
     model->cancel();
     ASSERT_TRUE(waitUntil([&] { return !model->isConverting(); }));
     ASSERT_EQ(model->notice(), QStringLiteral("Conversion cancelled."));

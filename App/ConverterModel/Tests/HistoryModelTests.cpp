@@ -109,6 +109,40 @@ TEST(HistoryModel, ChangesOnlyTheRowsThatChanged)
     }
 }
 
+// A folder may hold a second MP3 (a file copied in beside the export): each
+// is a row of its own, and listing the same again changes nothing.
+TEST(HistoryModel, TwoMP3sInOneFolderAreTwoRows)
+{
+    HistoryModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const std::vector<StoredMP3> start{stored("a", "take"), stored("a", "copy"), stored("b", "other")};
+    model.setEntries(start);
+    ASSERT_EQ(names(model), (std::vector<std::string>{"take.mp3", "copy.mp3", "other.mp3"}));
+
+    struct Case {
+        const char* name;
+        std::vector<StoredMP3> next;
+        int inserted, removed, moved, changed;
+    } cases[] = {
+        {"the same list again", start, 0, 0, 0, 0},
+        {"the copy deleted", {start[0], start[2]}, 0, 1, 0, 0},
+        {"a third one beside them", {start[0], start[1], stored("a", "third"), start[2]}, 1, 0, 0, 0},
+        {"the other export moved up", {start[2], start[0], start[1]}, 0, 0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.setEntries(start);
+        RowChanges changes(model);
+        model.setEntries(c.next);
+        EXPECT_EQ(model.entries(), c.next);
+        EXPECT_EQ(changes.inserted.count(), c.inserted);
+        EXPECT_EQ(changes.removed.count(), c.removed);
+        EXPECT_EQ(changes.moved.count(), c.moved);
+        EXPECT_EQ(changes.changed.count(), c.changed);
+        EXPECT_EQ(changes.reset.count(), 0);
+    }
+}
+
 TEST(HistoryModel, ReadsEachExportsFacts)
 {
     HistoryModel model;

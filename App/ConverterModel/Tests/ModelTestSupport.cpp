@@ -73,9 +73,11 @@ const std::vector<EngineFailure>& engineFailures()
 }
 
 struct HistoryGate::State {
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::condition_variable changed;
+    bool held = false;
     bool opened = false;
+    bool fails = false;
 };
 
 HistoryGate::HistoryGate() : state_(std::make_shared<State>()) { }
@@ -84,9 +86,18 @@ LibraryController::HistoryLister HistoryGate::lister() const
 {
     return [state = state_](const tavrel::FileLibrary& library) {
         std::unique_lock lock(state->mutex);
+        state->held = true;
         state->changed.wait(lock, [&] { return state->opened; });
+        if (state->fails)
+            throw tavrel::FileError(tavrel::FileError::fileReadNoPermission);
         return library.recent();
     };
+}
+
+bool HistoryGate::isHeld() const
+{
+    std::lock_guard lock(state_->mutex);
+    return state_->held;
 }
 
 void HistoryGate::open()
@@ -96,6 +107,15 @@ void HistoryGate::open()
         state_->opened = true;
     }
     state_->changed.notify_all();
+}
+
+void HistoryGate::openFailing()
+{
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->fails = true;
+    }
+    open();
 }
 
 struct ConversionGate::State {
@@ -210,6 +230,10 @@ ConverterServices ModelHarness::services()
         services.convert = gate->engine();
     if (historyGate)
         services.listHistory = historyGate->lister();
+    if (!backupExclusionWorks)
+        services.excludeFromBackup = [](const fs::path&) {
+            throw tavrel::FileError(tavrel::FileError::fileWriteNoPermission);
+        };
     return services;
 }
 
@@ -232,8 +256,15 @@ bool ModelHarness::importAndWait(ConverterModel& model, const fs::path& source)
 void ModelHarness::convertAndWait(ConverterModel& model)
 {
     model.convert();
-    waitUntil([&] { return !model.isConverting(); });
+    waitUntil([&] { return !model.isBusy(); });
     settle();
+}
+
+bool ModelHarness::startConversion(ConverterModel& model)
+{
+    model.convert();
+    waitUntil([&] { return model.isConverting() || !model.isBusy(); });
+    return model.isConverting();
 }
 
 std::vector<fs::path> ModelHarness::temporaryFiles() const

@@ -73,7 +73,11 @@ class HistoryGate {
 public:
     HistoryGate();
     LibraryController::HistoryLister lister() const;
+    // Whether the listing has begun and waits at the gate.
+    bool isHeld() const;
     void open();
+    // Lets the listing through to fail with a file error.
+    void openFailing();
 
 private:
     struct State;
@@ -100,6 +104,9 @@ public:
     bool importAndWait(ConverterModel& model, const fs::path& source);
     // Converts and waits for the end.
     void convertAndWait(ConverterModel& model);
+    // Converts and waits until the export's name is reserved and the
+    // conversion runs; true when it does (with `gate` it then waits there).
+    bool startConversion(ConverterModel& model);
 
     // Every file in the temporary folder (preview clips).
     std::vector<fs::path> temporaryFiles() const;
@@ -116,6 +123,8 @@ public:
     std::shared_ptr<HistoryGate> historyGate;
     bool inboxConfigured = true;
     bool applicationSupportWorks = true;
+    // When false, marking the library to be left out of backups fails.
+    bool backupExclusionWorks = true;
 };
 
 } // namespace modeltest

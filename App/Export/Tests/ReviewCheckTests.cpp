@@ -51,6 +51,19 @@ TEST_F(ReviewCheckTest, SharesInQuickSuccessionLeadToOneCheckAfterTheLast)
     EXPECT_EQ(fake.reviews->requests, 1);
 }
 
+// Only a change of the count restarts the wait; the same value set again
+// (a binding re-evaluated) leaves the running wait as it is.
+TEST_F(ReviewCheckTest, TheSameCountAgainKeepsTheWait)
+{
+    ReviewCheck check(fake.services(), nullptr);
+    check.setCandidate(1);
+    check.setCandidate(1);
+    ASSERT_EQ(fake.delays.entries.size(), 1u);
+    EXPECT_FALSE(fake.delays.entries[0]->cancelled);
+    fake.delays.elapse();
+    EXPECT_EQ(fake.reviews->requests, 1);
+}
+
 TEST_F(ReviewCheckTest, EndsWithoutARequestOrHistory)
 {
     struct {

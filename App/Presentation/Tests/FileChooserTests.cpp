@@ -122,9 +122,10 @@ protected:
         ASSERT_TRUE(bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
     }
 
-    bool probe()
+    bool probe(int timeoutMs = 3000)
     {
-        return portalOffersFileChooser(QDBusConnection::connectToBus(address, QStringLiteral("app")), 3000);
+        return portalOffersFileChooser(
+            askPortalForFileChooser(QDBusConnection::connectToBus(address, QStringLiteral("app")), timeoutMs));
     }
 
     QProcess daemon;
@@ -147,10 +148,30 @@ TEST_F(PortalProbe, APortalWithoutAChooserIsNone)
 
 TEST_F(PortalProbe, NoPortalOnTheBus) { EXPECT_FALSE(probe()); }
 
+// A portal that holds the name but never answers (its object's thread never
+// runs): the question is still open when asking returns, and counts as no
+// portal once it gives up.
+TEST_F(PortalProbe, APortalThatNeverAnswersIsNone)
+{
+    QThread stuck;
+    auto portal = std::make_unique<FakeChooserPortal>();
+    portal->moveToThread(&stuck);
+    QDBusConnection bus = QDBusConnection::connectToBus(address, QStringLiteral("portal"));
+    ASSERT_TRUE(bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), portal.get(),
+                                   QDBusConnection::ExportAllProperties));
+    ASSERT_TRUE(bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
+
+    const QDBusPendingCall question =
+        askPortalForFileChooser(QDBusConnection::connectToBus(address, QStringLiteral("app")), 300);
+    EXPECT_FALSE(question.isFinished());
+    EXPECT_FALSE(portalOffersFileChooser(question));
+    bus.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
+}
+
 TEST(PortalProbeWithoutBus, ABusThatIsNotConnectedHasNone)
 {
-    EXPECT_FALSE(portalOffersFileChooser(
-        QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("none")), 500));
+    EXPECT_FALSE(portalOffersFileChooser(askPortalForFileChooser(
+        QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("none")), 500)));
 }
 
 TEST(ImportFolder, LastUsedElseMusicElseHome)

@@ -102,7 +102,8 @@ bool SettingsHarness::holdConversion()
 {
     if (!importRecording("Held", 30))
         return false;
-    model_->convert();
+    if (!folders_->startConversion(*model_))
+        return false;
     // Background time taken away at once pauses the conversion; the pause
     // reaches the model through the event loop and shows as its notice.
     folders_->tasks->expire();

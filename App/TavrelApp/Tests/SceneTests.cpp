@@ -95,9 +95,10 @@ protected:
 
     std::vector<fs::path> pending() { return SharedAudioInbox::pending(harness.inboxRoot()); }
 
+    // What was handed over waits for the history; then the model is free.
     bool settled()
     {
-        return waitUntil([&] { return !model().isBusy(); });
+        return waitUntil([&] { return model().isHistoryLoaded() && !model().isBusy(); });
     }
 
     QQuickItem* contentView(QQuickWindow& window) { return window.findChild<QQuickItem*>("content-view"); }
@@ -331,8 +332,9 @@ TEST_F(Scene, ViewsSeeReturnsAndTheTextSize)
     }
 }
 
-// What the launch imports: the files the app was opened with first, in
-// order, then one pending inbox entry when the model is free for it.
+// What the launch imports, once the history is known: the files the app was
+// opened with first (the model takes the first and refuses the others while
+// it imports), then one pending inbox entry when the model is free for it.
 TEST_F(Scene, LaunchImportsOpenedFilesThenTheInbox)
 {
     const QUrl remote(QStringLiteral("https://example.com/take.m4a"));
@@ -348,7 +350,7 @@ TEST_F(Scene, LaunchImportsOpenedFilesThenTheInbox)
         {"one file", {"one.wav"}, false, false, "one.wav", false, false},
         {"inbox only", {}, false, true, "shared.wav", false, false},
         {"file before the inbox", {"one.wav"}, false, true, "one.wav", false, true},
-        {"two files, one after the other", {"one.wav", "two.wav"}, false, false, "two.wav", false, false},
+        {"second file while busy", {"one.wav", "two.wav"}, false, false, "one.wav", false, false},
         {"a URL that is no local file", {}, true, false, "", true, false},
         {"a remote URL beside a file", {"one.wav"}, true, false, "one.wav", true, false},
     };
@@ -364,7 +366,8 @@ TEST_F(Scene, LaunchImportsOpenedFilesThenTheInbox)
 
         start();
         app->launch(opened);
-        ASSERT_TRUE(waitUntil([&] { return model().waitingFileCount() == 0 && !model().isBusy(); }));
+        ASSERT_TRUE(settled());
+        modeltest::settle();
         EXPECT_EQ(fileName(model().input()), QString::fromUtf8(c.imported));
         EXPECT_EQ(model().screen(), *c.imported ? ConverterScreen::configure : ConverterScreen::home);
         EXPECT_EQ(model().errorMessage(), c.refused ? std::optional(L::text("error.import")) : std::nullopt);
@@ -375,9 +378,9 @@ TEST_F(Scene, LaunchImportsOpenedFilesThenTheInbox)
     }
 }
 
-// A file handed over by a later start while the model is busy waits and is
-// imported when the model is free.
-TEST_F(Scene, FilesOfALaterStartWaitWhileAnImportRuns)
+// A file handed over by a later start while the model is busy is dropped;
+// the window still comes to the front.
+TEST_F(Scene, FilesOfALaterStartAreRefusedWhileAnImportRuns)
 {
     QQuickWindow& window = start();
     app->launch({fileURL(recording("first.wav"))});
@@ -385,9 +388,8 @@ TEST_F(Scene, FilesOfALaterStartWaitWhileAnImportRuns)
     window.hide();
     app->open({fileURL(recording("second.wav"))});
     EXPECT_TRUE(window.isVisible()) << "the window comes back";
-    EXPECT_EQ(model().waitingFileCount(), 1u);
-    ASSERT_TRUE(waitUntil([&] { return model().waitingFileCount() == 0 && !model().isBusy(); }));
-    EXPECT_EQ(fileName(model().input()), "second.wav");
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(fileName(model().input()), "first.wav");
 
     app->open({fileURL(recording("third.wav"))});
     ASSERT_TRUE(settled());
@@ -427,7 +429,7 @@ TEST_F(Scene, TheFirstFrameDoesNotWaitForTheHistory)
     harness.historyGate->open();
     ASSERT_TRUE(waitUntil([&] { return model().isHistoryLoaded(); }));
     EXPECT_EQ(rowsOnArrival, 1);
-    ASSERT_TRUE(waitUntil([&] { return model().waitingFileCount() == 0 && !model().isBusy(); }));
+    ASSERT_TRUE(waitUntil([&] { return !model().isBusy(); }));
     EXPECT_EQ(fileName(model().input()), "opened.wav");
 }
 
@@ -462,8 +464,7 @@ TEST_F(Scene, AReturnResumesAPausedConversionAndLeavesTheInboxWhileBusy)
     start();
     activation.applicationStateChanged(Qt::ApplicationActive);
     ASSERT_TRUE(harness.importAndWait(model(), modeltest::writeRecording(harness.sources() / "long.wav", 20)));
-    model().convert();
-    ASSERT_TRUE(model().isConverting());
+    ASSERT_TRUE(harness.startConversion(model()));
     harness.tasks->expire();
     ASSERT_TRUE(waitUntil([&] { return model().notice().has_value(); })) << "paused for lack of background time";
     ASSERT_TRUE(harness.tasks->held().empty());
@@ -587,8 +588,7 @@ TEST_F(GatedScene, FilesAndReturnsReachTheModelWhileTheGateShows)
     app->open({fileURL(modeltest::writeRecording(harness.sources() / "long.wav", 20))});
     ASSERT_TRUE(settled());
     EXPECT_EQ(model().screen(), ConverterScreen::configure) << "imported behind the gate";
-    model().convert();
-    ASSERT_TRUE(model().isConverting());
+    ASSERT_TRUE(harness.startConversion(model()));
     harness.tasks->expire();
     ASSERT_TRUE(waitUntil([&] { return model().notice().has_value(); }));
 

@@ -130,12 +130,9 @@ struct ConversionOptions {
 // before every block: while paused the call waits, and ends at once when
 // `token` is cancelled.
 //
-// The output's folder is held from its creation to the end of the call, so
-// that the library's clean-up never takes it for abandoned.
-//
 // Throws ConversionError, FileError, AudioReaderError or CancellationError.
-// After any failure no partial file remains, and neither do the folders this
-// call made (the output's and any missing above it).
+// After any failure no partial file remains; the output's folder, once this
+// call made it, stays (empty), as do any folders made above it.
 ConversionResult convert(const std::filesystem::path& input, const std::filesystem::path& output,
                          const ConversionOptions& options = {}, std::shared_ptr<ConversionControl> control = nullptr,
                          const std::function<void(double)>& progress = {}, CancellationToken token = {});

@@ -62,10 +62,10 @@ public:
     //
     // Then removes the partial MP3s (Exports/<folder>/<UUID>.partial.mp3) that
     // conversions ended by a crash, a kill or a power loss left behind, and
-    // the export folders that are empty, those the removal empties included;
-    // a partial file or a folder that a running conversion of any process
-    // holds is never touched. A failure of this removal is ignored. The
-    // export numbers such a conversion reserved stay used.
+    // their folders when that leaves them empty; a partial file that a
+    // running conversion of any process writes is never touched, nor is any
+    // other item (an empty folder stays). A failure of this removal is
+    // ignored. The export numbers such a conversion reserved stay used.
     //
     // With `AbandonedConversions::later` that removal is left to
     // removeAbandonedConversions(), for a caller that opens the library on a
@@ -75,7 +75,7 @@ public:
 
     // The removal of what unfinished conversions left that the constructor
     // makes; its failures are ignored. Safe beside running conversions,
-    // whose files and folders are locked.
+    // whose partial files are locked.
     void removeAbandonedConversions() const;
 
     const std::filesystem::path& root() const noexcept { return root_; }

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <optional>
 #include <sys/stat.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -233,8 +234,9 @@ std::vector<FoundFile> findFiles(const fs::path& root, const FileSearch& search)
     // reach it through the one descriptor. Their runs are joined in order,
     // and the first failure in that order is the one thrown, so the outcome
     // is the one walk's.
-    const unsigned walkers = static_cast<unsigned>(std::min<std::size_t>(
-        {mostWalkers, std::max(1u, std::thread::hardware_concurrency()), items.size() / itemsPerWalker}));
+    const unsigned threads =
+        search.walkers > 0 ? search.walkers : std::min(mostWalkers, std::max(1u, std::thread::hardware_concurrency()));
+    const unsigned walkers = static_cast<unsigned>(std::min<std::size_t>(threads, items.size() / itemsPerWalker));
     if (walkers <= 1) {
         std::optional<std::optional<std::string>> sibling;
         for (const auto& item : items)
@@ -284,6 +286,14 @@ std::string readWholeFile(const fs::path& path)
     while (std::size_t count = handle.read(buffer, sizeof buffer))
         content.append(buffer, count);
     return content;
+}
+
+void createFolders(const fs::path& folder)
+{
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        throw FileError::fromErrorCode(error, true, folder);
 }
 
 int64_t fileSize(const fs::path& path)

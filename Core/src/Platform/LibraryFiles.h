@@ -30,6 +30,9 @@ FileFacts describe(const std::filesystem::path& path);
 // The size of the file a path leads to (links followed).
 int64_t fileSize(const std::filesystem::path& path);
 
+// Makes `folder` and any missing folders above it; existing ones are fine.
+void createFolders(const std::filesystem::path& folder);
+
 // Describes the file a path leads to (links followed).
 FileFacts describeTarget(const std::filesystem::path& path);
 
@@ -81,6 +84,9 @@ struct FileSearch {
     // readSmallFile's rules (`siblingByteLimit` bytes at most).
     std::string sibling;
     std::size_t siblingByteLimit = 0;
+    // How many threads share a large root out; 0: one per core, at most four.
+    // Tests ask for a split whatever the machine.
+    unsigned walkers = 0;
 };
 
 struct FoundFile {
