@@ -1,4 +1,4 @@
-#include "TavrelCore/Platform/HeldFolder.h"
+#include "Platform/HeldFolder.h"
 
 #include "TavrelCore/FileError.h"
 
