@@ -6,8 +6,8 @@
 //
 // The inputs are made with the ffmpeg tool in a temporary folder (a minute of
 // audio encoded once, then repeated without re-encoding) and removed at the end.
-#include "TavrelCore/Platform/AudioFileReader.h"
-#include "TavrelCore/Platform/SampleRateConverter.h"
+#include "Platform/AudioFileReader.h"
+#include "Platform/SampleRateConverter.h"
 
 #include <algorithm>
 #include <chrono>

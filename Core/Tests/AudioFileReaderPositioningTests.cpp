@@ -1,4 +1,4 @@
-#include "TavrelCore/Platform/AudioFileReader.h"
+#include "Platform/AudioFileReader.h"
 
 #include "Support/AACFixtures.h"
 #include "Support/CaseName.h"

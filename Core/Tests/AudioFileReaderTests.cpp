@@ -1,5 +1,5 @@
+#include "Platform/AudioFileReader.h"
 #include "TavrelCore/FileError.h"
-#include "TavrelCore/Platform/AudioFileReader.h"
 
 #include "Support/AACFixtures.h"
 #include "Support/CaseName.h"

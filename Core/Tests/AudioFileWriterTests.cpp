@@ -1,6 +1,6 @@
+#include "Platform/AudioFileReader.h"
+#include "Platform/AudioFileWriter.h"
 #include "TavrelCore/FileError.h"
-#include "TavrelCore/Platform/AudioFileReader.h"
-#include "TavrelCore/Platform/AudioFileWriter.h"
 
 #include "Support/AACFixtures.h"
 #include "Support/CaseName.h"

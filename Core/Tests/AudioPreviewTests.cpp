@@ -1,11 +1,11 @@
 #include "TavrelCore/AudioPreview.h"
 
+#include "Platform/AudioFileReader.h"
+#include "Platform/AudioFileWriter.h"
 #include "TavrelCore/AudioConversion.h"
 #include "TavrelCore/ClickRepair.h"
 #include "TavrelCore/FileError.h"
 #include "TavrelCore/FileLibrary.h"
-#include "TavrelCore/Platform/AudioFileReader.h"
-#include "TavrelCore/Platform/AudioFileWriter.h"
 
 #include "Support/AACFixtures.h"
 #include "Support/WavFixtures.h"

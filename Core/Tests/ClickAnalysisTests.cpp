@@ -1,9 +1,9 @@
 #include "TavrelCore/ClickRepair.h"
 
+#include "Platform/AudioFileReader.h"
 #include "TavrelCore/AudioConversion.h"
 #include "TavrelCore/FileError.h"
 #include "TavrelCore/FileLibrary.h"
-#include "TavrelCore/Platform/AudioFileReader.h"
 
 #include "Support/AACFixtures.h"
 #include "Support/ClickSignals.h"

@@ -1,8 +1,8 @@
+#include "Platform/LibraryFiles.h"
 #include "TavrelCore/AudioConversion.h"
 #include "TavrelCore/ConversionControl.h"
 #include "TavrelCore/FileError.h"
 #include "TavrelCore/FileLibrary.h"
-#include "TavrelCore/Platform/LibraryFiles.h"
 
 #include "Support/AACFixtures.h"
 #include "Support/LibraryFixtures.h"

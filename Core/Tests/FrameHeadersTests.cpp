@@ -1,5 +1,5 @@
-#include "TavrelCore/Platform/AudioFileReader.h"
-#include "TavrelCore/Platform/Reader/FrameHeaders.h"
+#include "Platform/AudioFileReader.h"
+#include "Platform/Reader/FrameHeaders.h"
 
 #include "Support/ByteArrays.h"
 

@@ -1,5 +1,5 @@
-#include "TavrelCore/Platform/AudioFileReader.h"
-#include "TavrelCore/Platform/Reader/MP4Boxes.h"
+#include "Platform/AudioFileReader.h"
+#include "Platform/Reader/MP4Boxes.h"
 
 #include "Support/ByteArrays.h"
 

@@ -1,5 +1,5 @@
-#include "TavrelCore/Platform/AudioFileReader.h"
-#include "TavrelCore/Platform/Reader/PacketIndex.h"
+#include "Platform/AudioFileReader.h"
+#include "Platform/Reader/PacketIndex.h"
 
 #include <gtest/gtest.h>
 

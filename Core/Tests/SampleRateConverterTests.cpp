@@ -1,4 +1,4 @@
-#include "TavrelCore/Platform/SampleRateConverter.h"
+#include "Platform/SampleRateConverter.h"
 
 #include <gtest/gtest.h>
 

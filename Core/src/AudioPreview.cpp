@@ -1,9 +1,9 @@
 #include "TavrelCore/AudioPreview.h"
 
+#include "Platform/AudioFileReader.h"
+#include "Platform/AudioFileWriter.h"
 #include "TavrelCore/AudioConversion.h"
 #include "TavrelCore/ClickRepair.h"
-#include "TavrelCore/Platform/AudioFileReader.h"
-#include "TavrelCore/Platform/AudioFileWriter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "TavrelCore/AudioReader.h"
 
-#include "TavrelCore/Platform/AudioFileReader.h"
+#include "Platform/AudioFileReader.h"
 
 namespace tavrel {
 

@@ -3,10 +3,10 @@
 
 #include "TavrelCore/FileLibrary.h"
 
+#include "Platform/LibraryFiles.h"
+#include "Platform/UnicodeText.h"
 #include "TavrelCore/FileError.h"
 #include "TavrelCore/FileIO.h"
-#include "TavrelCore/Platform/LibraryFiles.h"
-#include "TavrelCore/Platform/UnicodeText.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "TavrelCore/FeedbackEmailURL.h"
 
-#include "TavrelCore/Platform/UnicodeText.h"
+#include "Platform/UnicodeText.h"
 
 namespace tavrel::FeedbackEmailURL {
 

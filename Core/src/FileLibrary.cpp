@@ -1,12 +1,12 @@
 #include "TavrelCore/FileLibrary.h"
 
+#include "Platform/LibraryFiles.h"
+#include "Platform/SHA256.h"
+#include "Platform/UnicodeText.h"
 #include "TavrelCore/AudioConversion.h"
 #include "TavrelCore/ExclusiveFile.h"
 #include "TavrelCore/FileError.h"
 #include "TavrelCore/FileIO.h"
-#include "TavrelCore/Platform/LibraryFiles.h"
-#include "TavrelCore/Platform/SHA256.h"
-#include "TavrelCore/Platform/UnicodeText.h"
 
 #include <algorithm>
 #include <system_error>

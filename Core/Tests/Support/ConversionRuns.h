@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Platform/AudioFileReader.h"
 #include "TavrelCore/AudioConversion.h"
 #include "TavrelCore/ClickRepair.h"
 #include "TavrelCore/ConversionControl.h"
 #include "TavrelCore/FileError.h"
-#include "TavrelCore/Platform/AudioFileReader.h"
 
 #include "Support/WavFixtures.h"
 

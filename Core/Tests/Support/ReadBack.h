@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TavrelCore/Platform/AudioFileReader.h"
+#include "Platform/AudioFileReader.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,13 +1,13 @@
-#include "TavrelCore/Platform/AudioFileReader.h"
+#include "Platform/AudioFileReader.h"
 
-#include "TavrelCore/Platform/FFmpegSetup.h"
-#include "TavrelCore/Platform/Reader/ByteSource.h"
-#include "TavrelCore/Platform/Reader/Decoder.h"
-#include "TavrelCore/Platform/Reader/Demuxer.h"
-#include "TavrelCore/Platform/Reader/FrameHeaders.h"
-#include "TavrelCore/Platform/Reader/MP4Boxes.h"
-#include "TavrelCore/Platform/Reader/PacketIndex.h"
-#include "TavrelCore/Platform/Reader/RiffLayout.h"
+#include "Platform/FFmpegSetup.h"
+#include "Platform/Reader/ByteSource.h"
+#include "Platform/Reader/Decoder.h"
+#include "Platform/Reader/Demuxer.h"
+#include "Platform/Reader/FrameHeaders.h"
+#include "Platform/Reader/MP4Boxes.h"
+#include "Platform/Reader/PacketIndex.h"
+#include "Platform/Reader/RiffLayout.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -1,8 +1,8 @@
-#include "TavrelCore/Platform/AudioFileWriter.h"
+#include "Platform/AudioFileWriter.h"
 
+#include "Platform/FFmpegSetup.h"
+#include "Platform/UnicodeText.h"
 #include "TavrelCore/FileError.h"
-#include "TavrelCore/Platform/FFmpegSetup.h"
-#include "TavrelCore/Platform/UnicodeText.h"
 
 extern "C" {
 #include <libavformat/avformat.h>

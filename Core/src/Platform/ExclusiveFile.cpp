@@ -1,8 +1,8 @@
 #include "TavrelCore/ExclusiveFile.h"
 
+#include "Platform/LibraryFiles.h"
 #include "TavrelCore/FileError.h"
 #include "TavrelCore/FileIO.h"
-#include "TavrelCore/Platform/LibraryFiles.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "TavrelCore/Platform/FFmpegSetup.h"
+#include "Platform/FFmpegSetup.h"
 
 extern "C" {
 #include <libavutil/log.h>

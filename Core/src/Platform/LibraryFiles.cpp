@@ -1,4 +1,4 @@
-#include "TavrelCore/Platform/LibraryFiles.h"
+#include "Platform/LibraryFiles.h"
 
 #include "TavrelCore/FileError.h"
 #include "TavrelCore/FileIO.h"

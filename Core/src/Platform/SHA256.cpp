@@ -1,4 +1,4 @@
-#include "TavrelCore/Platform/SHA256.h"
+#include "Platform/SHA256.h"
 
 #include <openssl/evp.h>
 

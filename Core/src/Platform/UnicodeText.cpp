@@ -1,4 +1,4 @@
-#include "TavrelCore/Platform/UnicodeText.h"
+#include "Platform/UnicodeText.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>

@@ -1,7 +1,7 @@
-#include "TavrelCore/Platform/Reader/ByteSource.h"
+#include "Platform/Reader/ByteSource.h"
 
+#include "Platform/AudioFileReader.h"
 #include "TavrelCore/FileError.h"
-#include "TavrelCore/Platform/AudioFileReader.h"
 
 #include <algorithm>
 #include <cerrno>

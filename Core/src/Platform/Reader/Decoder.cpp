@@ -1,8 +1,8 @@
-#include "TavrelCore/Platform/Reader/Decoder.h"
+#include "Platform/Reader/Decoder.h"
 
+#include "Platform/AudioFileReader.h"
+#include "Platform/Reader/Demuxer.h"
 #include "TavrelCore/PCMBuffer.h"
-#include "TavrelCore/Platform/AudioFileReader.h"
-#include "TavrelCore/Platform/Reader/Demuxer.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -1,6 +1,6 @@
-#include "TavrelCore/Platform/Reader/Demuxer.h"
+#include "Platform/Reader/Demuxer.h"
 
-#include "TavrelCore/Platform/AudioFileReader.h"
+#include "Platform/AudioFileReader.h"
 
 extern "C" {
 #include <libavformat/avformat.h>

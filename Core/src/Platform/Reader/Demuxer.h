@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TavrelCore/Platform/Reader/ByteSource.h"
-#include "TavrelCore/Platform/Reader/RiffLayout.h"
+#include "Platform/Reader/ByteSource.h"
+#include "Platform/Reader/RiffLayout.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "TavrelCore/Platform/Reader/FrameHeaders.h"
+#include "Platform/Reader/FrameHeaders.h"
 
-#include "TavrelCore/Platform/AudioFileReader.h"
+#include "Platform/AudioFileReader.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "TavrelCore/Platform/Reader/MP4Boxes.h"
+#include "Platform/Reader/MP4Boxes.h"
 
-#include "TavrelCore/Platform/AudioFileReader.h"
+#include "Platform/AudioFileReader.h"
 
 extern "C" {
 #include <libavutil/mathematics.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TavrelCore/Platform/Reader/ByteSource.h"
-#include "TavrelCore/Platform/Reader/PacketIndex.h"
+#include "Platform/Reader/ByteSource.h"
+#include "Platform/Reader/PacketIndex.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "TavrelCore/Platform/Reader/PacketIndex.h"
+#include "Platform/Reader/PacketIndex.h"
 
-#include "TavrelCore/Platform/AudioFileReader.h"
+#include "Platform/AudioFileReader.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "TavrelCore/Platform/Reader/RiffLayout.h"
+#include "Platform/Reader/RiffLayout.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TavrelCore/Platform/Reader/ByteSource.h"
+#include "Platform/Reader/ByteSource.h"
 
 #include <cstdint>
 #include <vector>
