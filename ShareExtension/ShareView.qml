@@ -44,6 +44,20 @@ ApplicationWindow {
             onEnabledChanged: if (enabled) forceActiveFocus()
             Accessible.onPressAction: if (enabled) clicked()
             onClicked: window.controller.close()
+
+            // The focus ring the app draws around a focused control: an
+            // outline standing clear of the button, so Return and Space are
+            // seen to press it.
+            Rectangle {
+                objectName: "focus-ring"
+                anchors.fill: parent
+                anchors.margins: -4
+                radius: 6
+                color: "transparent"
+                border.width: 2
+                border.color: window.palette.highlight
+                visible: done.activeFocus && done.enabled
+            }
         }
     }
 

@@ -50,9 +50,33 @@ ColumnLayout {
     }
 
     ColumnLayout {
+        id: qualitySection
+
         objectName: "quality-section"
         Layout.fillWidth: true
         spacing: 12
+        // The cards are one radio group: an arrow key moves the choice to the
+        // card before or after (Left and Right as laid out), and the page
+        // does not scroll under it, also at either end.
+        Keys.onPressed: event => {
+            const mirrored = LayoutMirroring.enabled
+            let forward
+            switch (event.key) {
+            case Qt.Key_Up: forward = false; break
+            case Qt.Key_Down: forward = true; break
+            case Qt.Key_Left: forward = mirrored; break
+            case Qt.Key_Right: forward = !mirrored; break
+            default: return
+            }
+            if (event.modifiers & ~Qt.KeypadModifier)
+                return
+            event.accepted = true
+            const card = KeyboardFocus.neighbourInGroup(qualitySection, forward) as QualityOption
+            if (card) {
+                KeyboardFocus.moveTo(card)
+                card.clicked()
+            }
+        }
 
         RowLayout {
             Layout.fillWidth: true

@@ -19,14 +19,25 @@ ScreenShell {
     // The page column and the bars keep a readable width, centred.
     readonly property real columnWidth: Math.min(width, 560)
 
-    // Keyboard focus to where a new page starts: the progress page's Cancel,
-    // the result's Export, else the page's first control.
+    // Keyboard focus to where a new page starts: home's Choose audio, the
+    // configure page's Back (its first control, before the card), the
+    // progress page's Cancel and the result's Export.
     function focusPage() {
         if (KeyboardFocus.popupHasFocus(root))
             return
-        const target = root.converter.screen === ConverterScreen.Result ? KeyboardFocus.firstControl(bottomBar)
-                                                                : KeyboardFocus.firstControl(page.item)
-        KeyboardFocus.moveTo(target ?? KeyboardFocus.firstControl(bottomBar) ?? KeyboardFocus.firstControl(topBar))
+        let target
+        switch (root.converter.screen) {
+        case ConverterScreen.Home:
+            target = KeyboardFocus.firstControl(page.item)
+            break
+        case ConverterScreen.Configure:
+            target = KeyboardFocus.firstControl(topBar)
+            break
+        default:
+            target = KeyboardFocus.firstControl(bottomBar)
+        }
+        target = target ?? KeyboardFocus.firstControl(bottomBar) ?? KeyboardFocus.firstControl(topBar)
+        KeyboardFocus.moveTo(target)
     }
     // Focus that fell to nobody (its control went away or was disabled)
     // comes back to the page.

@@ -18,6 +18,22 @@ Sheet {
     shown: shell.showLibrary
     onClosed: shell.showLibrary = false
 
+    // The list itself never keeps the focus: when the focused row goes (its
+    // export deleted), the focus goes to the first row left, or to Done once
+    // the list is empty.
+    Connections {
+        target: list.Window.window
+        function onActiveFocusItemChanged() {
+            if (sheet.opened && KeyboardFocus.focusedItem(list) === list)
+                Qt.callLater(sheet.focusFirstRow) // qmllint disable type
+        }
+    }
+
+    function focusFirstRow() {
+        if (opened && KeyboardFocus.focusedItem(list) === list)
+            KeyboardFocus.moveTo(KeyboardFocus.firstControl(list) ?? doneButton)
+    }
+
     ListView {
         id: list
 

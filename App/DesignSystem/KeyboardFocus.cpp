@@ -1,12 +1,14 @@
 #include "KeyboardFocus.h"
 
 #include "FieldChange.h"
+#include "PageScrolling.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopedValueRollback>
 
 KeyboardFocus::KeyboardFocus(QObject* parent) : QObject(parent) { }
 
@@ -38,6 +40,15 @@ void KeyboardFocus::install()
 static void installKeyboardFocus() { KeyboardFocus::install(); }
 Q_COREAPP_STARTUP_FUNCTION(installKeyboardFocus)
 
+static bool isBelow(QQuickItem* item, QQuickItem* ancestor)
+{
+    for (QQuickItem* node = item; node; node = node->parentItem()) {
+        if (node == ancestor)
+            return true;
+    }
+    return false;
+}
+
 bool KeyboardFocus::canTakeFocus(QQuickItem* item)
 {
     if (!item || !item->window())
@@ -60,9 +71,16 @@ void KeyboardFocus::moveTo(QQuickItem* item) const
         // below it first): only the reason, and so the ring, changes.
         if (item->metaObject()->indexOfProperty("focusReason") >= 0)
             item->setProperty("focusReason", reason);
-        return;
+    } else {
+        item->forceActiveFocus(reason);
     }
-    item->forceActiveFocus(reason);
+    // Whoever moved it, the control the program gives the focus to is shown:
+    // each scrolling page around it brings it into view.
+    for (QQuickItem* node = item->parentItem(); node; node = node->parentItem()) {
+        auto* scrolling = qobject_cast<PageScrollingAttached*>(qmlAttachedPropertiesObject<PageScrolling>(node, false));
+        if (scrolling && scrolling->enabled())
+            scrolling->reveal(item);
+    }
 }
 
 QQuickItem* KeyboardFocus::focusedItem(QQuickItem* item)
@@ -92,11 +110,16 @@ QQuickItem* KeyboardFocus::firstControl(QQuickItem* scope)
     if (!scope || !scope->window())
         return nullptr;
     QQuickItem* next = scope->nextItemInFocusChain(true);
-    for (QQuickItem* node = next; node; node = node->parentItem()) {
-        if (node == scope)
-            return next;
-    }
-    return nullptr;
+    return next != scope && isBelow(next, scope) ? next : nullptr;
+}
+
+QQuickItem* KeyboardFocus::neighbourInGroup(QQuickItem* group, bool forward)
+{
+    QQuickItem* focused = focusedItem(group);
+    if (!focused || focused == group || !isBelow(focused, group))
+        return nullptr;
+    QQuickItem* next = focused->nextItemInFocusChain(forward);
+    return next && next != focused && isBelow(next, group) ? next : nullptr;
 }
 
 bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)
@@ -140,17 +163,23 @@ bool KeyboardFocus::pressWithReturn(QQuickItem* item, QEvent* event)
         }
         return true;
     }
-    // A key goes from the focused item up through its parents until one takes
-    // it, ending at the window's root item or at a popup's own item, which
-    // keeps every key from the window below. Return reaching either was
-    // wanted by none of the items on the way (the button itself, a list, a
-    // dialog giving Return its own meaning), so it presses the focused button.
-    QQuickWindow* window = item->window();
-    if (!window || (item != window->contentItem() && !item->inherits("QQuickPopupItem")))
+    // A key goes to the focused item first and then up through its parents
+    // until one takes it. When the focused item is a button, Return is the
+    // button's before any parent sees it: a dialog's own meaning of Return
+    // (its default action) is for focus on no button, never for a Cancel
+    // that has the focus. The button's own handlers still have the first
+    // say (a list row that takes its file on Return, a link).
+    QQuickItem* button = item->window() ? item->window()->activeFocusItem() : nullptr;
+    if (button != item || askingButton_ || !button->inherits("QQuickAbstractButton"))
         return false;
-    QQuickItem* button = window->activeFocusItem();
-    if (!button || button == item || !button->inherits("QQuickAbstractButton"))
-        return false;
+    {
+        const QScopedValueRollback asking(askingButton_, true);
+        key->accept();
+        QCoreApplication::sendEvent(button, key);
+    }
+    if (key->isAccepted())
+        return true;
+    key->accept();
 
     if (key->isAutoRepeat())
         return true;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -32,10 +33,14 @@ void PageScrollingAttached::setEnabled(bool enabled)
     if (enabled_) {
         page_->installEventFilter(this);
         connect(page_, &QQuickItem::windowChanged, this, &PageScrollingAttached::watchWindow);
+        // Queued: the height changes while layouts and bindings settle, and
+        // revealing places the page's layouts in turn.
+        connect(page_, &QQuickItem::heightChanged, this, &PageScrollingAttached::keepFocusInView, Qt::QueuedConnection);
         watchWindow(page_->window());
     } else {
         page_->removeEventFilter(this);
         disconnect(page_, &QQuickItem::windowChanged, this, &PageScrollingAttached::watchWindow);
+        disconnect(page_, &QQuickItem::heightChanged, this, &PageScrollingAttached::keepFocusInView);
         watchWindow(nullptr);
     }
     emit enabledChanged();
@@ -56,6 +61,12 @@ void PageScrollingAttached::followFocus()
     reveal(page_->window()->activeFocusItem());
 }
 
+void PageScrollingAttached::keepFocusInView()
+{
+    if (page_ && page_->window())
+        reveal(page_->window()->activeFocusItem());
+}
+
 void PageScrollingAttached::reveal(QQuickItem* item)
 {
     if (!page_ || !item || item == page_)
@@ -65,6 +76,14 @@ void PageScrollingAttached::reveal(QQuickItem* item)
         below = node == page_;
     if (!below)
         return;
+    // Layouts place their items when the scene is next drawn; a page just
+    // built (a new screen, a sheet that opened) has them placed now, from the
+    // page inwards, so the item is measured where it will be drawn.
+    std::vector<QQuickItem*> layers;
+    for (QQuickItem* node = item->parentItem(); node && node != page_; node = node->parentItem())
+        layers.push_back(node);
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer)
+        (*layer)->ensurePolished();
 
     const QRectF shown = item->mapRectToItem(page_, QRectF(0, 0, item->width(), item->height()));
     const qreal height = page_->height();

@@ -14,6 +14,8 @@ class QQuickWindow;
 //   outside the visible part, the page scrolls just far enough to show it
 //   (with a margin that leaves its focus ring in view); a pointer press that
 //   focuses a half-hidden control does not scroll under the pointer;
+// - when the page itself grows or shrinks (a window resized, a popup held
+//   inside the window once laid out), the focused item below it stays in view;
 // - Up and Down, Page Up and Page Down, Home and End scroll the page when the
 //   focused item leaves those keys unused (a slider or a text field keeps them).
 class PageScrollingAttached : public QObject {
@@ -38,6 +40,7 @@ protected:
 private:
     void watchWindow(QQuickWindow* window);
     void followFocus();
+    void keepFocusInView();
     qreal contentY() const;
     void scrollTo(qreal y);
 

@@ -38,7 +38,21 @@ T.Popup {
     closePolicy: presenter.working || dialogOpen ? T.Popup.NoAutoClose
                                                  : T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
 
+    readonly property bool asksToReplace: String(presenter.replaceTarget) !== ""
+    readonly property string replaceQuestion: L.format("export.replaceQuestion", presenter.fileName)
+
+    // Each opening starts on the first action, not on what had the focus
+    // when it last closed; the replace question starts on its Cancel.
+    function focusFirstControl() {
+        if (opened && !dialogOpen)
+            KeyboardFocus.moveTo(asksToReplace ? keepButton : KeyboardFocus.firstControl(scroller))
+    }
+
+    onOpened: focusFirstControl()
     onClosed: presenter.dismiss()
+    // The question takes the place of the actions, the focused one included;
+    // once the save dialog has handed the focus back.
+    onAsksToReplaceChanged: Qt.callLater(focusFirstControl) // qmllint disable type
 
     Connections {
         target: popup.presenter
@@ -95,6 +109,7 @@ T.Popup {
             LayoutMirroring.childrenInherit: true
             Accessible.role: Accessible.Dialog
             Accessible.name: L.text("export")
+            Accessible.description: popup.asksToReplace ? popup.replaceQuestion : ""
 
             Text {
                 Layout.fillWidth: true
@@ -121,7 +136,7 @@ T.Popup {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 8
-                visible: String(popup.presenter.replaceTarget) === ""
+                visible: !popup.asksToReplace
                 enabled: !popup.presenter.working
 
                 ExportAction {
@@ -150,23 +165,27 @@ T.Popup {
                 }
             }
 
-            // The question before a copy replaces a file of the same name.
+            // The question before a copy replaces a file of the same name. A
+            // screen reader entering it with the focus hears the question as
+            // the group's name, so the text itself is not read a second time.
             ColumnLayout {
                 objectName: "export-replace-question"
                 Layout.fillWidth: true
                 spacing: 8
-                visible: String(popup.presenter.replaceTarget) !== ""
+                visible: popup.asksToReplace
+                Accessible.role: Accessible.Grouping
+                Accessible.name: popup.replaceQuestion
 
                 Text {
+                    objectName: "export-replace-text"
                     Layout.fillWidth: true
-                    text: L.format("export.replaceQuestion", popup.presenter.fileName)
+                    text: popup.replaceQuestion
                     textFormat: Text.PlainText
                     font: Typography.subheadline
                     color: popup.theme.ink
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignLeft
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: text
+                    Accessible.ignored: true
                 }
                 PrimaryButton {
                     objectName: "export-replace"
@@ -174,6 +193,8 @@ T.Popup {
                     onClicked: popup.presenter.confirmReplace()
                 }
                 SecondaryButton {
+                    id: keepButton
+
                     objectName: "export-keep"
                     text: L.text("cancel")
                     onClicked: popup.presenter.keepExisting()
@@ -209,7 +230,7 @@ T.Popup {
             SecondaryButton {
                 objectName: "export-close"
                 text: L.text("cancel")
-                visible: String(popup.presenter.replaceTarget) === ""
+                visible: !popup.asksToReplace
                 enabled: !popup.presenter.working
                 onClicked: popup.close()
             }

@@ -8,9 +8,12 @@ import Tavrel.Presentation
 
 // A modal alert or confirmation in the middle of the window: title, message,
 // optional fields (a text field) and one button per action. Every button
-// closes it after its action ran. Enter presses the default action (the cancel
-// action when none is marked), Esc the cancel action. A confirmation
-// (`addsCancel`) adds a cancel button of its own when its actions have none.
+// closes it after its action ran. It opens, each time, with the focus on its
+// first field, else on the default action's button (the cancel action when
+// none is marked, so a destructive confirmation starts on Cancel). Enter
+// presses the focused button; on a field it takes the default action. Esc
+// takes the cancel action. A confirmation (`addsCancel`) adds a cancel button
+// of its own when its actions have none.
 // The owner binds `shown` to its flag or condition and clears it in `onClosed`.
 T.Popup {
     id: alert
@@ -40,6 +43,16 @@ T.Popup {
         popup: alert
     }
 
+    // The drawn button of one of the shown actions, null when it has none.
+    function buttonOf(action) {
+        for (let i = 0; i < repeater.count; ++i) {
+            const button = repeater.itemAt(i) as ActionButton
+            if (button && button.choice === action)
+                return button
+        }
+        return null
+    }
+
     // Runs `action` and closes; ignored once closed, so a key and a click
     // arriving together act once.
     function trigger(action) {
@@ -67,6 +80,8 @@ T.Popup {
 
     onShownChanged: shown ? open() : close()
     Component.onCompleted: if (shown) open()
+    // Not the control focused when it last closed: the frame keeps that.
+    onOpened: KeyboardFocus.moveTo(KeyboardFocus.firstControl(fieldArea) ?? buttonOf(defaultAction))
 
     PresentationAction {
         id: platformCancel
@@ -103,9 +118,10 @@ T.Popup {
         focus: true
         LayoutMirroring.enabled: AppLanguageSettings.isRightToLeft
         LayoutMirroring.childrenInherit: true
+        // The message is the text below (a screen reader reads an alert's
+        // texts with it); as its description too it would be read twice.
         Accessible.role: Accessible.AlertMessage
         Accessible.name: alert.title
-        Accessible.description: alert.message
 
         // Enter is the default action's, whichever button has the focus.
         Keys.onReturnPressed: alert.trigger(alert.defaultAction)

@@ -10,8 +10,9 @@ import Tavrel.Presentation
 // their own: the folder's path with a way up, its folders and matching files
 // (each row with its size and date under the name, so nothing overlaps at a
 // narrow width) and, when saving, the name field. Clicking a folder or
-// pressing Enter on it opens it; a file is picked with a click and taken with
-// a double click, Enter or the accept button. Esc and Cancel end it with
+// pressing Enter on it opens it; a file is picked with a click or Space and
+// taken with a double click, Enter or the accept button; every other button
+// does its own job on Enter and Space. Esc and Cancel end it with
 // `rejected`. A save dialog keeps its name while the user moves between
 // folders, and never asks before replacing: its owner does.
 T.Popup {
@@ -79,17 +80,10 @@ T.Popup {
             accept()
     }
 
-    // Enter takes the dialog's answer, or opens the folder the list is on;
-    // on Cancel it cancels. Returns whether the key was used.
+    // Enter where no button or row has the focus (the name field, the list
+    // before a row is current) takes the dialog's answer; a focused button or
+    // row does its own job. Returns whether the key was used.
     function handleReturn() {
-        if (cancelButton.activeFocus) {
-            reject()
-            return true
-        }
-        if (list.activeFocus && list.currentItem) {
-            activate(list.currentIndex, true)
-            return true
-        }
         if (canAccept) {
             accept()
             return true
@@ -128,6 +122,14 @@ T.Popup {
 
     FolderListing {
         id: listing
+    }
+
+    // The frame below is the dialog a screen reader meets; the popup's own
+    // item around it would be a second one without a name.
+    Binding {
+        target: dialog.contentItem.parent
+        property: "Accessible.ignored"
+        value: true
     }
 
     T.Overlay.modal: Rectangle {
@@ -252,6 +254,10 @@ T.Popup {
                     Accessible.selectable: true
                     Accessible.selected: highlighted
                     Accessible.onPressAction: dialog.activate(index, false)
+                    // Space picks the row as a click does; Enter opens its
+                    // folder or takes its file.
+                    Keys.onReturnPressed: dialog.activate(index, true)
+                    Keys.onEnterPressed: dialog.activate(index, true)
 
                     onClicked: dialog.activate(index, false)
                     onDoubleClicked: dialog.activate(index, true)
@@ -327,8 +333,6 @@ T.Popup {
                 spacing: 8
 
                 SecondaryButton {
-                    id: cancelButton
-
                     objectName: "file-dialog-cancel"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1

@@ -5,8 +5,10 @@ import Tavrel.Localization
 
 // A modal sheet over the window: about as wide as a phone (560 at most),
 // nearly the window's height, with a title bar and a Done button. Done and
-// Esc close it. The owner binds `shown` to its flag and clears the flag in
-// `onClosed`, which runs however the sheet closes.
+// Esc close it. Each opening starts with the focus on `initialFocus`, by
+// default the first control of its content, else Done. The owner binds
+// `shown` to its flag and clears the flag in `onClosed`, which runs however
+// the sheet closes.
 T.Popup {
     id: sheet
 
@@ -24,6 +26,9 @@ T.Popup {
     readonly property Item pageItem: pageLoader.item as Item
     readonly property alias theme: frame.theme
     readonly property alias doneButton: done
+    // The control that has the focus when the sheet opens; null for the
+    // first control of its content.
+    property Item initialFocus: null
     readonly property FocusReturn focusReturn: FocusReturn {
         popup: sheet
     }
@@ -40,6 +45,7 @@ T.Popup {
 
     onShownChanged: shown ? open() : close()
     Component.onCompleted: if (shown) open()
+    onOpened: KeyboardFocus.moveTo(initialFocus ?? KeyboardFocus.firstControl(body) ?? done)
 
     // The frame below is the dialog a screen reader meets; the popup's own
     // item around it would be a second one without a name.

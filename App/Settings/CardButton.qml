@@ -25,7 +25,7 @@ T.Button {
     Accessible.role: Accessible.Button
     Accessible.name: value === "" ? text : text + ", " + value
 
-    contentItem: RowLayout {
+    contentItem: RowLayout { // qmllint disable deferred-property-id
         spacing: 12
 
         SymbolIcon {
@@ -34,21 +34,45 @@ T.Button {
             size: 20
             color: control.theme.accent
         }
-        Text {
+        // The value stands beside the text while both fit on one line, and
+        // under it when they do not (a long value, large text), so neither
+        // is squeezed to a letter a line.
+        GridLayout {
+            id: texts
+
+            readonly property bool stacked: control.value !== ""
+                                            && label.implicitWidth + columnSpacing + valueText.implicitWidth > width
+
             Layout.fillWidth: true
-            text: control.text
-            font: control.font
-            color: control.theme.ink
-            horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.Wrap
-        }
-        Text {
-            objectName: "card-value"
-            visible: control.value !== ""
-            text: control.value
-            textFormat: Text.PlainText
-            font: Typography.subheadline
-            color: control.theme.secondary
+            // The room left beside the symbols, whatever the texts ask for.
+            Layout.preferredWidth: 0
+            columns: stacked ? 1 : 2
+            columnSpacing: 12
+            rowSpacing: 4
+
+            Text {
+                id: label
+
+                Layout.fillWidth: true
+                text: control.text
+                font: control.font
+                color: control.theme.ink
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+            }
+            Text {
+                id: valueText
+
+                objectName: "card-value"
+                Layout.fillWidth: texts.stacked
+                visible: control.value !== ""
+                text: control.value
+                textFormat: Text.PlainText
+                font: Typography.subheadline
+                color: control.theme.secondary
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+            }
         }
         SymbolIcon {
             name: "chevron.forward"

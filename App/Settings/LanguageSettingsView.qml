@@ -22,103 +22,119 @@ SettingsPage {
         search: page.languageSearch
     }
 
-    T.TextField {
-        id: search
+    // The search field and the rows: Up and Down move between them without
+    // choosing a language, and the page does not scroll under them.
+    Column {
+        id: rows
 
-        objectName: "language-search"
+        objectName: "language-rows"
         width: parent.width
-        implicitWidth: implicitBackgroundWidth + leftInset + rightInset
-        implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                                 contentHeight + topPadding + bottomPadding)
-        padding: 12
-        leftPadding: 14
-        rightPadding: 14
-        font: Typography.body
-        color: page.theme.ink
-        selectionColor: page.theme.accent
-        selectedTextColor: page.theme.onAccent
-        placeholderText: L.text("settings.language")
-        horizontalAlignment: TextInput.AlignLeft
-        inputMethodHints: Qt.ImhNoPredictiveText
-        Accessible.role: Accessible.EditableText
-        Accessible.name: placeholderText
-        Accessible.searchEdit: true
-
-        Text {
-            anchors.fill: parent
-            anchors.leftMargin: search.leftPadding
-            anchors.rightMargin: search.rightPadding
-            verticalAlignment: Text.AlignVCenter
-            horizontalAlignment: Text.AlignLeft
-            visible: search.text === "" && !search.preeditText
-            text: search.placeholderText
-            font: search.font
-            color: page.theme.secondary
-            Accessible.ignored: true
+        spacing: page.spacing
+        Keys.onPressed: event => {
+            if ((event.key !== Qt.Key_Up && event.key !== Qt.Key_Down) || (event.modifiers & ~Qt.KeypadModifier))
+                return
+            event.accepted = true
+            KeyboardFocus.moveTo(KeyboardFocus.neighbourInGroup(rows, event.key === Qt.Key_Down))
         }
 
-        background: Rectangle {
-            implicitHeight: 44
-            radius: 12
-            color: page.theme.inset
-            border.width: search.activeFocus ? 2 : 0
-            border.color: page.theme.accent
-        }
-    }
+        T.TextField {
+            id: search
 
-    BodyText {
-        width: parent.width
-        text: L.text("settings.languageHint")
-    }
+            objectName: "language-search"
+            width: rows.width
+            implicitWidth: implicitBackgroundWidth + leftInset + rightInset
+            implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                                     contentHeight + topPadding + bottomPadding)
+            padding: 12
+            leftPadding: 14
+            rightPadding: 14
+            font: Typography.body
+            color: page.theme.ink
+            selectionColor: page.theme.accent
+            selectedTextColor: page.theme.onAccent
+            placeholderText: L.text("settings.language")
+            horizontalAlignment: TextInput.AlignLeft
+            inputMethodHints: Qt.ImhNoPredictiveText
+            Accessible.role: Accessible.EditableText
+            Accessible.name: placeholderText
+            Accessible.searchEdit: true
 
-    Repeater {
-        model: languages
-
-        // Checked follows the language setting; a tap writes it, even for the
-        // language already chosen.
-        T.RadioButton {
-            id: row
-
-            required property string code
-            required property string name
-            required property bool selected
-
-            objectName: "language-" + code
-            width: parent.width
-            padding: 16
-            focusPolicy: Qt.StrongFocus
-            text: name
-            implicitHeight: implicitContentHeight + topPadding + bottomPadding
-            checked: selected
-            Accessible.name: text
-            onClicked: AppLanguageSettings.selection = code
-
-            contentItem: RowLayout {
-                Text {
-                    Layout.fillWidth: true
-                    text: row.text
-                    textFormat: Text.PlainText
-                    font: Typography.body
-                    color: page.theme.ink
-                    horizontalAlignment: Text.AlignLeft
-                    elide: Text.ElideRight
-                }
-                SymbolIcon {
-                    objectName: "language-check"
-                    name: "checkmark"
-                    size: 20
-                    color: page.theme.accent
-                    visible: row.selected
-                }
+            Text {
+                anchors.fill: parent
+                anchors.leftMargin: search.leftPadding
+                anchors.rightMargin: search.rightPadding
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Text.AlignLeft
+                visible: search.text === "" && !search.preeditText
+                text: search.placeholderText
+                font: search.font
+                color: page.theme.secondary
+                Accessible.ignored: true
             }
 
             background: Rectangle {
-                color: page.theme.surface
-                radius: 14
-                opacity: row.down ? 0.7 : 1
+                implicitHeight: 44
+                radius: 12
+                color: page.theme.inset
+                border.width: search.activeFocus ? 2 : 0
+                border.color: page.theme.accent
+            }
+        }
 
-                FocusRing {
-                    control: row
+        BodyText {
+            width: rows.width
+            text: L.text("settings.languageHint")
+        }
+
+        Repeater {
+            model: languages
+
+            // Checked follows the language setting; a tap writes it, even for the
+            // language already chosen.
+            T.RadioButton {
+                id: row
+
+                required property string code
+                required property string name
+                required property bool selected
+
+                objectName: "language-" + code
+                width: rows.width
+                padding: 16
+                focusPolicy: Qt.StrongFocus
+                text: name
+                implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                checked: selected
+                Accessible.name: text
+                onClicked: AppLanguageSettings.selection = code
+
+                contentItem: RowLayout {
+                    Text {
+                        Layout.fillWidth: true
+                        text: row.text
+                        textFormat: Text.PlainText
+                        font: Typography.body
+                        color: page.theme.ink
+                        horizontalAlignment: Text.AlignLeft
+                        elide: Text.ElideRight
+                    }
+                    SymbolIcon {
+                        objectName: "language-check"
+                        name: "checkmark"
+                        size: 20
+                        color: page.theme.accent
+                        visible: row.selected
+                    }
+                }
+
+                background: Rectangle {
+                    color: page.theme.surface
+                    radius: 14
+                    opacity: row.down ? 0.7 : 1
+
+                    FocusRing {
+                        control: row
+                    }
                 }
             }
         }

@@ -12,6 +12,8 @@ Sheet {
     property ConverterModel converter: null
 
     title: L.text("legal.title")
+    // Its first control deletes every recording: the sheet starts on Done.
+    initialFocus: doneButton
     // Qt 6.4's Loader cannot make components bound to this file, so the page
     // the sheet loads reaches the file's ids unbound.
     // qmllint disable unqualified

@@ -20,6 +20,8 @@ SettingsPage {
 
     title: L.text("legal.title")
     objectName: "privacy-support-view"
+    // Its first control deletes every recording.
+    startsOnBack: true
 
     SectionText { titleKey: "legal.privacy"; textKey: "legal.localData" }
     SectionText { titleKey: "legal.retention"; textKey: "legal.retentionDetail" }

@@ -11,6 +11,9 @@ Flickable {
     // The title the presenting sheet shows while this page is on top.
     property string title
     property real spacing: 24
+    // Pushed on the settings stack, the page starts on the way back rather
+    // than on its first control (one that deletes, say).
+    property bool startsOnBack: false
     default property alias content: column.data
 
     readonly property appTheme theme: ThemeEnvironment.theme
@@ -21,8 +24,11 @@ Flickable {
     clip: true
     Accessible.role: Accessible.Pane
     Accessible.name: title
-    // A page without a title is only its content (its sheet names it).
-    Accessible.ignored: title === ""
+    // Only a page pushed over another is a panel of its own, named for
+    // itself. The first page of a sheet is the sheet's content: a panel
+    // there would repeat the sheet's name, and a screen reader would read
+    // the page's texts twice, for the sheet and for the panel.
+    Accessible.ignored: title === "" || T.StackView.index < 1
 
     PageScrolling.enabled: true
     T.ScrollBar.vertical: PageScrollBar {}

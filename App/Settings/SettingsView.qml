@@ -27,8 +27,9 @@ FocusScope {
     function push(page) {
         opener = KeyboardFocus.focusedItem(root)
         stack.push(page)
-        // A pushed page starts at its first control.
-        KeyboardFocus.moveTo(KeyboardFocus.firstControl(stack.currentItem))
+        // A pushed page starts at its first control, or on Back.
+        const pushed = stack.currentItem as SettingsPage
+        KeyboardFocus.moveTo(pushed && pushed.startsOnBack ? back : KeyboardFocus.firstControl(pushed))
     }
 
     function goBack() {
@@ -40,6 +41,13 @@ FocusScope {
     }
 
     objectName: "settings-view"
+    // Esc on a pushed page goes back one page; on the first page it is left
+    // to the sheet, which closes.
+    Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && stack.depth > 1
+    Keys.onEscapePressed: event => {
+        event.accepted = stack.depth > 1
+        goBack()
+    }
 
     Item {
         id: navigation

@@ -379,6 +379,9 @@ TEST_F(ShareViewControllerTest, KeysAndThePressActionFinishLikeDone)
         auto* done = qobject_cast<QQuickItem*>(findNamed(window, QStringLiteral("share-import-done")));
         ASSERT_NE(done, nullptr);
         EXPECT_TRUE(done->hasActiveFocus());
+        auto* ring = done->findChild<QQuickItem*>(QStringLiteral("focus-ring"));
+        ASSERT_NE(ring, nullptr);
+        EXPECT_TRUE(ring->isVisible());
         if (c.key == Qt::Key_unknown) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(done);
             ASSERT_NE(face, nullptr);

@@ -28,6 +28,8 @@ Item {
         function cleanup() {
             AppLanguageSettings.selection = "system"
             Typography.sizeCategory = Typography.Large
+            root.width = 360
+            root.height = 480
         }
 
         function focused() {
@@ -106,6 +108,288 @@ Item {
             keyClick(Qt.Key_Return)
             compare(model.playbackRate, 1.25)
             verify(!isOpen("speed-menu"))
+        }
+
+        function focusedName() {
+            return focused() ? focused().objectName : ""
+        }
+
+        function waitForFocus(objectName) {
+            tryVerify(() => focusedName() === objectName, 5000, "the focus is on " + focusedName()
+                      + ", not on " + objectName)
+        }
+
+        function copiesFolder() {
+            return harness.sourcesFolder() + "/Copies"
+        }
+
+        function exportPopup() {
+            return findChild(shownItem("export"), "export-popup")
+        }
+
+        function saveDialog() {
+            const saver = findChild(exportPopup(), "export-save-dialog").item
+            return saver ? saver.dialog : null
+        }
+
+        // The screen a dialog of the table is opened from.
+        function setUpFor(dialog) {
+            switch (dialog) {
+            case "delete":
+                openScreen(2)
+                break
+            case "library delete":
+                openScreen(2)
+                tabTo("history-all")
+                keyClick(Qt.Key_Return)
+                waitForFocus("history-item")
+                break
+            case "delete all":
+            case "privacy from home":
+                openScreen(2)
+                view.showPrivacy = true
+                waitForFocus("sheet-done")
+                break
+            case "rename":
+            case "replace":
+            case "save dialog":
+            case "export":
+                openScreen(1)
+                PageFixtures.installExportServices(harness.sourcesFolder())
+                verify(PageFixtures.makeFolder(copiesFolder() + "/Inner"))
+                if (dialog === "replace")
+                    verify(PageFixtures.writeFile(copiesFolder() + "/Take 1.mp3", "older"))
+                model.openResult(model.history.at(0).url)
+                waitForScreen(ConverterScreen.Result)
+                break
+            case "choose audio":
+                openScreen(0)
+                verify(PageFixtures.makeFolder(harness.sourcesFolder() + "/Inner"))
+                verify(PageFixtures.writeFile(harness.sourcesFolder() + "/Inner/deep.wav", "x"))
+                findChild(view, "file-importer").folder = harness.sourcesFolder() + "/Inner"
+                break
+            default:
+                openScreen(2)
+            }
+        }
+
+        // Opens the popup by keyboard from where setUpFor left the screen, or
+        // from where the popup's closing gave the focus back.
+        function openByKeyboard(popup) {
+            switch (popup) {
+            case "delete":
+            case "context menu":
+                tabTo("history-item")
+                keyClick(Qt.Key_Menu)
+                if (popup === "delete") {
+                    waitForFocus("history-item-delete")
+                    keyClick(Qt.Key_Return)
+                }
+                break
+            case "library delete":
+                tabTo("delete-export")
+                keyClick(Qt.Key_Return)
+                break
+            case "delete all":
+                tabTo("delete-local-audio")
+                keyClick(Qt.Key_Return)
+                break
+            case "rename":
+                tabTo("rename-export")
+                keyClick(Qt.Key_Return)
+                break
+            case "export":
+            case "replace":
+            case "save dialog":
+                if (!exportPopup().opened) {
+                    tabTo("export")
+                    keyClick(Qt.Key_Return)
+                    waitForFocus("export-save-copy")
+                }
+                if (popup === "export")
+                    break
+                tabTo("export-save-copy")
+                keyClick(Qt.Key_Return)
+                waitForFocus("file-dialog-name")
+                // Into the test's folder, where the name is taken or free.
+                saveDialog().openFolder(copiesFolder())
+                if (popup === "replace") {
+                    keyClick(Qt.Key_Return)
+                    // Once the copy has found the name taken.
+                    waitForFocus("export-keep")
+                }
+                break
+            case "choose audio":
+                tabTo("import")
+                keyClick(Qt.Key_Return)
+                break
+            case "error":
+                model.errorMessage = L.text("error.storage")
+                break
+            case "privacy from home":
+                view.showPrivacy = true
+                break
+            case "privacy from settings":
+                if (!isOpen("settings-sheet")) {
+                    tabTo("settings")
+                    keyClick(Qt.Key_Return)
+                }
+                tabTo("privacy-support")
+                keyClick(Qt.Key_Return)
+                break
+            default:
+                tabTo(popup === "library" ? "history-all" : popup === "import help" ? "import-help" : "settings")
+                keyClick(Qt.Key_Return)
+            }
+        }
+
+        // What the dialog's answer did, in the words of the table.
+        function outcome(dialog) {
+            switch (dialog) {
+            case "delete":
+            case "library delete":
+                return { deleted: model.history.count < 2 }
+            case "delete all":
+                return { deleted: model.history.count === 0 }
+            case "rename":
+                return { renamed: FileNames.title(model.result.url) === "Interview" }
+            case "replace": {
+                const presenter = exportPopup().presenter
+                return { replaced: PageFixtures.fileContent(copiesFolder() + "/Take 1.mp3").byteLength > 5,
+                         asking: String(presenter.replaceTarget) !== "", copying: presenter.working }
+            }
+            case "save dialog":
+            case "choose audio": {
+                // The importer drops its dialog once it has closed.
+                const dialogItem = dialog === "save dialog" ? saveDialog() : findChild(view, "file-importer").dialog
+                const folder = dialogItem ? String(dialogItem.folder) : "/Inner"
+                return {
+                    open: dialogItem !== null && dialogItem.opened,
+                    folder: folder.endsWith("/Copies") || folder.endsWith("/Inner") ? "started" : "parent",
+                    saved: PageFixtures.folderNames(copiesFolder()).includes("Take 1.mp3")
+                           || PageFixtures.folderNames(harness.sourcesFolder()).includes("Take 1.mp3"),
+                    imported: dialog === "choose audio" && (model.isImporting || model.screen !== ConverterScreen.Home),
+                }
+            }
+            }
+            fail("no outcome for " + dialog)
+        }
+
+        // Return and Space press the focused button of every dialog; Return
+        // takes the dialog's default only where no button has the focus.
+        function test_keysDoWhatTheFocusedButtonSays_data() {
+            const kept = { deleted: false }
+            const gone = { deleted: true }
+            const stays = { open: true, folder: "parent", saved: false, imported: false }
+            const closes = { open: false, folder: "started", saved: false, imported: false }
+            return [
+                { tag: "delete: return on delete", dialog: "delete", button: "confirm-delete", key: Qt.Key_Return, expect: gone },
+                { tag: "delete: space on delete", dialog: "delete", button: "confirm-delete", key: Qt.Key_Space, expect: gone },
+                { tag: "delete: return on cancel", dialog: "delete", button: "alert-cancel", key: Qt.Key_Return, expect: kept },
+                { tag: "delete: enter on cancel", dialog: "delete", button: "alert-cancel", key: Qt.Key_Enter, expect: kept },
+                { tag: "library delete: return on delete", dialog: "library delete", button: "confirm-delete",
+                  key: Qt.Key_Return, expect: gone },
+                { tag: "library delete: return on cancel", dialog: "library delete", button: "alert-cancel",
+                  key: Qt.Key_Return, expect: kept },
+                { tag: "delete all: return on delete", dialog: "delete all", button: "delete-local-audio-confirm",
+                  key: Qt.Key_Return, expect: gone },
+                { tag: "delete all: return on cancel", dialog: "delete all", button: "delete-local-audio-cancel",
+                  key: Qt.Key_Return, expect: kept },
+                { tag: "rename: return in the field", dialog: "rename", button: "", key: Qt.Key_Return,
+                  expect: { renamed: true } },
+                { tag: "rename: return on save", dialog: "rename", button: "rename-save", key: Qt.Key_Return,
+                  expect: { renamed: true } },
+                { tag: "rename: return on cancel", dialog: "rename", button: "rename-cancel", key: Qt.Key_Return,
+                  expect: { renamed: false } },
+                { tag: "rename: space on cancel", dialog: "rename", button: "rename-cancel", key: Qt.Key_Space,
+                  expect: { renamed: false } },
+                { tag: "replace: return on replace", dialog: "replace", button: "export-replace", key: Qt.Key_Return,
+                  expect: { replaced: true, asking: false, copying: false } },
+                { tag: "replace: return on cancel", dialog: "replace", button: "export-keep", key: Qt.Key_Return,
+                  expect: { replaced: false, asking: false, copying: false } },
+                { tag: "replace: space on cancel", dialog: "replace", button: "export-keep", key: Qt.Key_Space,
+                  expect: { replaced: false, asking: false, copying: false } },
+                { tag: "save a copy: return on parent folder", dialog: "save dialog", button: "file-dialog-parent",
+                  key: Qt.Key_Return, expect: stays },
+                { tag: "save a copy: space on parent folder", dialog: "save dialog", button: "file-dialog-parent",
+                  key: Qt.Key_Space, expect: stays },
+                { tag: "save a copy: return on cancel", dialog: "save dialog", button: "file-dialog-cancel",
+                  key: Qt.Key_Return, expect: closes },
+                { tag: "save a copy: return on save", dialog: "save dialog", button: "file-dialog-accept",
+                  key: Qt.Key_Return, expect: { open: false, folder: "started", saved: true, imported: false } },
+                { tag: "choose audio: return on parent folder", dialog: "choose audio", button: "file-dialog-parent",
+                  key: Qt.Key_Return, expect: stays },
+                { tag: "choose audio: return on cancel", dialog: "choose audio", button: "file-dialog-cancel",
+                  key: Qt.Key_Return, expect: closes },
+            ]
+        }
+
+        function test_keysDoWhatTheFocusedButtonSays(data) {
+            setUpFor(data.dialog)
+            openByKeyboard(data.dialog)
+            if (data.dialog === "rename") {
+                waitForFocus("export-name-field")
+                keyClick(Qt.Key_Backspace)
+                for (const character of "Interview")
+                    keyClick(character)
+            }
+            if (data.button !== "")
+                tabTo(data.button)
+            keyClick(data.key)
+            const expected = JSON.stringify(data.expect)
+            tryVerify(() => JSON.stringify(outcome(data.dialog)) === expected, 10000,
+                      JSON.stringify(outcome(data.dialog)))
+            compare(JSON.stringify(outcome(data.dialog)), expected)
+        }
+
+        // Every popup opens on its first control, a destructive question on
+        // its Cancel; also when it opens again after the focus moved on in it.
+        function test_popupsOpenOnTheirFirstControl_data() {
+            return [
+                { tag: "settings", popup: "settings", start: "language-settings" },
+                { tag: "library", popup: "library", start: "history-item" },
+                { tag: "import help", popup: "import help", start: "sheet-done" },
+                { tag: "privacy from home", popup: "privacy from home", start: "sheet-done" },
+                { tag: "privacy from settings", popup: "privacy from settings", start: "settings-back" },
+                { tag: "context menu", popup: "context menu", start: "history-item-delete" },
+                { tag: "delete", popup: "delete", start: "alert-cancel" },
+                { tag: "library delete", popup: "library delete", start: "alert-cancel" },
+                { tag: "delete all", popup: "delete all", start: "delete-local-audio-cancel" },
+                { tag: "rename", popup: "rename", start: "export-name-field" },
+                { tag: "error", popup: "error", start: "error-ok" },
+                { tag: "export", popup: "export", start: "export-save-copy" },
+                { tag: "save a copy", popup: "save dialog", start: "file-dialog-name" },
+                { tag: "replace", popup: "replace", start: "export-keep" },
+                { tag: "choose audio", popup: "choose audio", start: "file-dialog-list" },
+            ]
+        }
+
+        // The popup's own item around the focused control.
+        function popupItemOf(item) {
+            for (let node = item; node; node = node.parent) {
+                if (String(node).startsWith("QQuickPopupItem"))
+                    return node
+            }
+            return null
+        }
+
+        function test_popupsOpenOnTheirFirstControl(data) {
+            setUpFor(data.popup)
+            for (const opening of ["first", "later"]) {
+                openByKeyboard(data.popup)
+                waitForFocus(data.start)
+                if (!["error", "privacy from home", "choose audio"].includes(data.popup))
+                    verify(ringShown(focused()), opening + " opening shows no ring")
+                const popupItem = popupItemOf(focused())
+                verify(popupItem, opening + " opening")
+                // Somewhere else in it before it closes.
+                keyClick(Qt.Key_Tab)
+                keyClick(Qt.Key_Escape)
+                if (data.popup === "privacy from settings")
+                    waitForFocus("privacy-support")
+                else
+                    tryVerify(() => !popupItem.visible, 5000, opening + ": the popup is still open")
+            }
         }
 
         function test_focusReturnsToTheOpenerWhenAPopupCloses_data() {
@@ -218,7 +502,8 @@ Item {
             openScreen(1)
             tryCompare(root.Window, "activeFocusItem", shownItem("import"))
             importTake(4, [])
-            tryVerify(() => isBelow(focused(), findChild(view, "page")), 5000, "configure page")
+            // The configure page's first control is the way back, before its card.
+            tryCompare(root.Window, "activeFocusItem", shownItem("home"))
             tabTo("convert")
             verify(harness.holdConversion())
             tryCompare(root.Window, "activeFocusItem", shownItem("cancel-conversion"))
@@ -245,6 +530,122 @@ Item {
             keyClick(Qt.Key_Return)
             compare(focused(), row)
             verify(ringShown(row))
+            // Esc goes back one page at a time, then closes the sheet.
+            keyClick(Qt.Key_Return)
+            waitForFocus("language-search")
+            keyClick(Qt.Key_Escape)
+            compare(findChild(view, "settings-view").depth, 1)
+            compare(focused(), row)
+            verify(isOpen("settings-sheet"))
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !isOpen("settings-sheet"))
+            compare(focusedName(), "settings")
+        }
+
+        // Arrow keys move through a group (the quality cards choose as they
+        // go, the language rows do not) and never scroll the page under it.
+        function test_arrowKeysMoveThroughTheQualityCards() {
+            configure([])
+            const area = findChild(view, "page-area")
+            tabTo("quality-128")
+            for (const step of [{ key: Qt.Key_Down, card: "quality-192" }, { key: Qt.Key_Down, card: "quality-320" },
+                                { key: Qt.Key_Down, card: "quality-320" }, { key: Qt.Key_Up, card: "quality-192" },
+                                { key: Qt.Key_Left, card: "quality-128" }, { key: Qt.Key_Up, card: "quality-96" },
+                                { key: Qt.Key_Up, card: "quality-96" }, { key: Qt.Key_Right, card: "quality-128" }]) {
+                const before = area.contentY
+                const moves = focusedName() !== step.card
+                keyClick(step.key)
+                compare(focusedName(), step.card)
+                compare(model.quality, Number(step.card.split("-")[1]))
+                verify(ringShown(focused()))
+                // At either end the key changes nothing, the page included;
+                // otherwise the page shows the card moved to.
+                if (!moves)
+                    compare(area.contentY, before)
+                const top = focused().mapToItem(area, 0, 0).y
+                verify(top >= 0 && top + focused().height <= area.height, step.card + " is scrolled away")
+            }
+        }
+
+        function test_arrowKeysMoveThroughTheLanguagesWithoutChoosing() {
+            openScreen(0)
+            tabTo("settings")
+            keyClick(Qt.Key_Return)
+            tabTo("language-settings")
+            keyClick(Qt.Key_Return)
+            waitForFocus("language-search")
+            const page = findChild(view, "language-list")
+            keyClick(Qt.Key_Down)
+            compare(focusedName(), "language-system")
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            const third = focused()
+            verify(third.objectName.startsWith("language-") && third.objectName !== "language-system")
+            compare(AppLanguageSettings.selection, "system")
+            const top = third.mapToItem(page, 0, 0).y
+            verify(top >= 0 && top + third.height <= page.height, "the row is scrolled away")
+            keyClick(Qt.Key_Up)
+            keyClick(Qt.Key_Up)
+            compare(focusedName(), "language-system")
+            keyClick(Qt.Key_Up)
+            compare(focusedName(), "language-search")
+            compare(AppLanguageSettings.selection, "system")
+        }
+
+        // With nothing left in the library sheet the focus is on its Done.
+        function test_deletingTheLastExportInTheLibraryFocusesDone() {
+            openScreen(1)
+            tabTo("history-all")
+            keyClick(Qt.Key_Return)
+            tabTo("delete-export")
+            keyClick(Qt.Key_Return)
+            waitForFocus("alert-cancel")
+            tabTo("confirm-delete")
+            keyClick(Qt.Key_Return)
+            tryCompare(model.history, "count", 0)
+            waitForFocus("sheet-done")
+            verify(isShown(focused()))
+            verify(ringShown(focused()))
+        }
+
+        // At twice the text size in a 400 × 700 window: Choose audio is in
+        // view whenever the page starts on it, and the settings' language row
+        // keeps its label whole.
+        function test_largeTextKeepsTheStartInViewAndLabelsWhole() {
+            root.width = 400
+            root.height = 700
+            // The size nearest twice the default (a desktop text scale of 2).
+            Typography.sizeCategory = Typography.Accessibility2
+            openScreen(0)
+            const area = findChild(view, "page-area")
+            const inView = item => {
+                const top = item.mapToItem(area, 0, 0).y
+                return top >= 0 && top + item.height <= area.height
+            }
+            tryCompare(root.Window, "activeFocusItem", shownItem("import"))
+            tryVerify(() => inView(shownItem("import")), 5000, "at start")
+            importTake(2, [])
+            waitForFocus("home")
+            keyClick(Qt.Key_Return)
+            waitForScreen(ConverterScreen.Home)
+            tryCompare(root.Window, "activeFocusItem", shownItem("import"))
+            tryVerify(() => inView(shownItem("import")), 5000, "after Back")
+            grab("large-text-home", "studio")
+
+            tabTo("settings")
+            keyClick(Qt.Key_Return)
+            waitForFocus("language-settings")
+            const row = focused()
+            const label = findAll(row, node => node.text === L.text("settings.language") && node.lineCount !== undefined)[0]
+            compare(label.lineCount, 1)
+            const value = findChild(row, "card-value")
+            const metrics = createTemporaryQmlObject("import QtQuick; TextMetrics {}", root)
+            metrics.font = value.font
+            for (const word of value.text.split(" ")) {
+                metrics.text = word
+                verify(metrics.advanceWidth <= value.width + 0.5, word + " breaks")
+            }
+            grab("large-text-settings", "studio")
             keyClick(Qt.Key_Escape)
         }
 
@@ -277,7 +678,8 @@ Item {
         function test_pageKeysScrollWhereTheFocusLeavesThem() {
             configure()
             const area = findChild(view, "page-area")
-            const card = tabTo("quality-128")
+            // A switch, outside any group that gives the arrows its own meaning.
+            const control = tabTo("noise-reduction")
             const start = area.contentY
             keyClick(Qt.Key_End)
             verify(area.contentY > start)
@@ -288,7 +690,7 @@ Item {
             verify(area.contentY > area.height / 2)
             keyClick(Qt.Key_Up)
             verify(area.contentY < area.height)
-            verify(card.activeFocus)
+            verify(control.activeFocus)
             // The scroll bar shows and can be dragged.
             const bar = findChild(view, "page-scroll-bar")
             verify(bar.visible && bar.width > 0)
