@@ -48,7 +48,7 @@ Surface {
         case RepairCardState.Found:
             if (takeFocus)
                 KeyboardFocus.moveTo(original)
-            Announcer.announce([found.text, position.text].join(", "))
+            Announcer.announce(found.text + ", " + position.text)
             break
         case RepairCardState.NoneFound:
         case RepairCardState.TooDense: {
@@ -71,11 +71,11 @@ Surface {
         if (audition === RepairPreviewKind.None)
             return
         const name = L.text(audition === RepairPreviewKind.Repaired ? "repair.repaired" : "repair.original")
-        const lines = [L.format(auditionPlaying ? "repair.playing" : "repair.stopped", name)]
+        let line = L.format(auditionPlaying ? "repair.playing" : "repair.stopped", name)
         if (applyNewlyOffered && converter.repairPreviewed)
-            lines.push(L.format("repair.applyReady", L.text("repair.apply")))
+            line += ", " + L.format("repair.applyReady", L.text("repair.apply"))
         applyNewlyOffered = false
-        Announcer.announce(lines.join(", "))
+        Announcer.announce(line)
     }
 
     objectName: "repair-card"

@@ -26,8 +26,8 @@ ColumnLayout {
     // focus goes to the export button meanwhile.
     Component.onCompleted: {
         if (fresh)
-            Announcer.announce([L.text("result.title"), originalSize.Accessible.name, convertedSize.Accessible.name]
-                               .join(", "))
+            Announcer.announce(L.text("result.title") + ", " + originalSize.Accessible.name + ", "
+                               + convertedSize.Accessible.name)
     }
 
     RowLayout {

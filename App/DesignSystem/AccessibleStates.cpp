@@ -91,9 +91,8 @@ public:
         if (!item()->isEnabled())
             return;
         auto* button = qobject_cast<QQuickAbstractButton*>(item());
-        if (button
-            && (actionName == QAccessibleActionInterface::pressAction()
-                || actionName == QAccessibleActionInterface::toggleAction())) {
+        if (button && (actionName == QAccessibleActionInterface::pressAction() ||
+                       actionName == QAccessibleActionInterface::toggleAction())) {
             ButtonClick::run(button);
             return;
         }

@@ -9,8 +9,8 @@ import Tavrel.DesignSystem
 Item {
     id: region
 
-    // Lines announced since the region last spoke, said together.
-    property list<string> pending
+    // The lines announced since the region last spoke, said together.
+    property string pending
 
     objectName: "announcement"
     width: 1
@@ -21,8 +21,10 @@ Item {
     Connections {
         target: Announcer
         function onAnnounced() {
-            if (region.pending.length === 0 || region.pending[region.pending.length - 1] !== Announcer.text)
-                region.pending.push(Announcer.text)
+            if (region.pending === "")
+                region.pending = Announcer.text
+            else if (!region.pending.endsWith(Announcer.text))
+                region.pending += ", " + Announcer.text
             delay.restart()
         }
     }
@@ -36,8 +38,8 @@ Item {
         interval: 400
         onTriggered: {
             region.visible = false
-            region.Accessible.name = region.pending.join(", ")
-            region.pending = []
+            region.Accessible.name = region.pending
+            region.pending = ""
             region.visible = true
             said.restart()
         }

@@ -247,7 +247,8 @@ TEST_F(AccessibleStatesTest, ActionsOfBoundControlsDoWhatAClickDoes)
         EXPECT_EQ(model->property("quality").toInt(), step.quality);
         EXPECT_EQ(model->property("denoise").toBool(), step.denoise);
         for (const char* card : {"quality-96", "quality-128"})
-            EXPECT_EQ(bool(accessible(card)->state().checked), QByteArray(card) == "quality-" + QByteArray::number(step.quality))
+            EXPECT_EQ(bool(accessible(card)->state().checked),
+                      QByteArray(card) == "quality-" + QByteArray::number(step.quality))
                 << card;
         EXPECT_EQ(bool(accessible("denoise")->state().checked), step.denoise);
     }

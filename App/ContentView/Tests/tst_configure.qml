@@ -122,10 +122,11 @@ Item {
             for (let i = 0; i < 300; ++i)
                 dense.push(0.2 + i * 0.05)
             return [
-                { tag: "none found", seconds: 4, clicks: [], shows: "repair-none" },
-                { tag: "one click", seconds: 4, clicks: [1.0], shows: "repair-found", count: 1 },
-                { tag: "two clicks", seconds: 4, clicks: [1.0, 2.5], shows: "repair-found", count: 2 },
-                { tag: "too dense", seconds: 16, clicks: dense, shows: "repair-dense" },
+                { tag: "none found", seconds: 4, clicks: [], shows: "repair-none", focus: "repair-none" },
+                { tag: "one click", seconds: 4, clicks: [1.0], shows: "repair-found", count: 1, focus: "repair-original" },
+                { tag: "two clicks", seconds: 4, clicks: [1.0, 2.5], shows: "repair-found", count: 2,
+                  focus: "repair-original" },
+                { tag: "too dense", seconds: 16, clicks: dense, shows: "repair-dense", focus: "repair-dense" },
             ]
         }
 
@@ -138,6 +139,8 @@ Item {
             const states = ["repair-none", "repair-found", "repair-dense"]
             for (const name of states)
                 compare(shown(name) !== null, name === data.shows, name)
+            // The scan button the user pressed is gone: the focus is on the outcome.
+            tryVerify(() => shown(data.focus)?.activeFocus ?? false, 5000, "the focus on " + data.focus)
             const found = data.shows === "repair-found"
             for (const name of ["repair-position", "repair-original", "repair-preview", "repair-apply"])
                 compare(shown(name) !== null, found, name)

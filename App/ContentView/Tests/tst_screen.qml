@@ -237,7 +237,8 @@ Item {
             compare(row.name, "Take 1")
             compare(shownItem("import").Accessible.name, L.text("import.button"))
             compare(shownItem("import-help").Accessible.name, L.text("import.voiceMemos"))
-            compare(shownItem("history-all").Accessible.name, L.text("history.all"))
+            // Read out of its row, it says what it shows.
+            compare(shownItem("history-all").Accessible.name, L.text("history.allMP3s"))
             // A screen reader presses through the bridge.
             verify(harness.pressAccessibly(shownItem("settings")))
             verify(view.showSettings)
