@@ -46,9 +46,13 @@ Surface {
                 KeyboardFocus.moveTo(cancel)
             break
         case RepairCardState.Found:
+            // The excerpt button says the outcome with its own name: a
+            // line of its own would be dropped by a screen reader that is
+            // still busy with everything that changed on the card.
             if (takeFocus)
                 KeyboardFocus.moveTo(original)
-            Announcer.announce(found.text + ", " + position.text)
+            else
+                Announcer.announce(original.Accessible.description)
             break
         case RepairCardState.NoneFound:
         case RepairCardState.TooDense: {
@@ -233,6 +237,8 @@ Surface {
                     objectName: "repair-original"
                     Layout.maximumWidth: card.availableWidth
                     text: L.text("repair.original")
+                    // Which click it plays, and of how many.
+                    Accessible.description: found.text + ", " + position.text
                     symbol: card.audition === RepairPreviewKind.Original && card.converter.isPlaying
                             ? "pause.fill" : "play.fill"
                     onClicked: card.converter.previewRepair(false)
@@ -243,6 +249,7 @@ Surface {
                     objectName: "repair-preview"
                     Layout.maximumWidth: card.availableWidth
                     text: L.text("repair.repaired")
+                    Accessible.description: position.text
                     symbol: card.audition === RepairPreviewKind.Repaired && card.converter.isPlaying
                             ? "pause.fill" : "play.fill"
                     onClicked: card.converter.previewRepair(true)

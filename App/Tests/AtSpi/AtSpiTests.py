@@ -257,6 +257,10 @@ class Checks:
         after = wait_until(lambda: next((n.name for n in app.find("label", starts=estimate) if n.name != before), None),
                            10, "the estimate to follow the quality")
         self.heard.wait_for([after], since)
+        # Back to the standard quality, so the conversion below takes as long as before.
+        standard = next(card for card in app.find("radio button") if ", 128 kbps" in card.name)
+        standard.accessible.get_action_iface().do_action(0)
+        wait_until(lambda: app.find("label", name=before), 10, "the standard estimate again")
 
     def repair_hint(self):
         app = self.app
