@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BundleInfo.h"
-#include "TavrelCore/AudioConversion.h"
+#include "TavrelCore/AcceptedFiles.h"
 
 #include <QString>
 

@@ -305,12 +305,6 @@ private:
 
 namespace AudioConversion {
 
-const std::set<std::string>& supportedExtensions()
-{
-    static const std::set<std::string> extensions{"m4a", "wav", "aac"};
-    return extensions;
-}
-
 bool hasSupportedExtension(const std::filesystem::path& url)
 {
     const std::string extension = url.extension().string();

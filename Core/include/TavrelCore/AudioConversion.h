@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TavrelCore/AcceptedFiles.h"
 #include "TavrelCore/AudioReader.h"
 #include "TavrelCore/Cancellation.h"
 
@@ -10,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 namespace tavrel {
@@ -80,11 +80,9 @@ struct ConversionResult {
 
 namespace AudioConversion {
 
-inline constexpr int64_t maximumBytes = 524'288'000;
+// maximumBytes and supportedExtensions() are in AcceptedFiles.h.
 inline constexpr double maximumDuration = 14'400;
-// {"m4a", "wav", "aac"}, lower case.
-const std::set<std::string>& supportedExtensions();
-// Whether the name ends in one of them, in any letter case.
+// Whether the name ends in one of the supported extensions, in any letter case.
 bool hasSupportedExtension(const std::filesystem::path& url);
 
 // Decides whether a file can be converted and reads its facts. Changes nothing

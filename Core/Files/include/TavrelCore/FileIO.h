@@ -10,7 +10,7 @@
 // The engine's small file primitives that the programs around it use too:
 // an owned descriptor, a read handle on a regular file, complete reads and
 // writes, whole-file replacement, the existence check and fresh UUID names.
-// Implemented on POSIX in Platform/FileIO.cpp; every failure is thrown as
+// Implemented on POSIX in Core/Files/src/FileIO.cpp; every failure is thrown as
 // FileError.
 namespace tavrel {
 
