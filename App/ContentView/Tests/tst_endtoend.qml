@@ -45,9 +45,9 @@ Item {
             verify(model.noiseReduction)
 
             click("convert")
-            compare(model.screen, ConverterScreen.Converting)
-            verify(shownItem("conversion-progress"))
-            compare(shownItem("converting-name").text, "Interview.wav")
+            tryCompare(model, "screen", ConverterScreen.Converting)
+            tryVerify(() => shownItem("conversion-progress"))
+            tryCompare(shownItem("converting-name"), "text", "Interview.wav")
             waitForScreen(ConverterScreen.Result)
 
             const result = model.result

@@ -46,7 +46,7 @@ Item {
 
         function openPopup() {
             click("export")
-            verify(button.showShare)
+            tryVerify(() => button.showShare)
             tryCompare(popup, "opened", true)
         }
 

@@ -50,7 +50,14 @@ env -i PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_H
     XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen \
     QML_IMPORT_TRACE=1 "$prefix/bin/Tavrel" >"$work/app.log" 2>&1 &
 app_pid=$!
-sleep 3
+# Until the main view has loaded (a loaded machine takes longer), and a
+# moment more to see that the app stays up.
+for _ in $(seq 1 300); do
+    grep -q "qrc:/Tavrel/App/Main.qml" "$work/app.log" && break
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+done
+sleep 1
 kill -0 "$app_pid" 2>/dev/null || { cat "$work/app.log" >&2; fail "the installed app did not stay up"; }
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=
 
