@@ -350,7 +350,7 @@ Item {
                 { tag: "library", popup: "library", start: "history-item" },
                 { tag: "import help", popup: "import help", start: "sheet-done" },
                 { tag: "privacy from home", popup: "privacy from home", start: "sheet-done" },
-                { tag: "privacy from settings", popup: "privacy from settings", start: "settings-back" },
+                { tag: "privacy from settings", popup: "privacy from settings", start: "email-feedback" },
                 { tag: "context menu", popup: "context menu", start: "history-item-delete" },
                 { tag: "delete", popup: "delete", start: "alert-cancel" },
                 { tag: "library delete", popup: "library delete", start: "alert-cancel" },
