@@ -113,13 +113,13 @@ QQuickItem* KeyboardFocus::firstControl(QQuickItem* scope)
     return next != scope && isBelow(next, scope) ? next : nullptr;
 }
 
-QQuickItem* KeyboardFocus::neighbourInGroup(QQuickItem* group, bool forward)
+QQuickItem* KeyboardFocus::neighbourInGroup(QQuickItem* group, bool forward, QQuickItem* from)
 {
-    QQuickItem* focused = focusedItem(group);
-    if (!focused || focused == group || !isBelow(focused, group))
+    QQuickItem* start = from ? from : focusedItem(group);
+    if (!start || start == group || !isBelow(start, group))
         return nullptr;
-    QQuickItem* next = focused->nextItemInFocusChain(forward);
-    return next && next != focused && isBelow(next, group) ? next : nullptr;
+    QQuickItem* next = start->nextItemInFocusChain(forward);
+    return next && next != start && isBelow(next, group) ? next : nullptr;
 }
 
 bool KeyboardFocus::eventFilter(QObject* watched, QEvent* event)

@@ -51,9 +51,10 @@ public:
     // null when none.
     Q_INVOKABLE static QQuickItem* firstControl(QQuickItem* scope);
     // For the arrow keys of a group (radio cards, a list of rows): the control
-    // after the focused one in the tab chain, or before it, when that lies
-    // below `group` too; null at the group's ends or with the focus outside.
-    Q_INVOKABLE static QQuickItem* neighbourInGroup(QQuickItem* group, bool forward);
+    // after the focused one (or `from`) in the tab chain, or before it, when
+    // that lies below `group` too; null at the group's ends or with the focus
+    // outside.
+    Q_INVOKABLE static QQuickItem* neighbourInGroup(QQuickItem* group, bool forward, QQuickItem* from = nullptr);
 
 signals:
     void fromKeyboardChanged();

@@ -69,7 +69,9 @@ void PageScrollingAttached::keepFocusInView()
 
 void PageScrollingAttached::reveal(QQuickItem* item)
 {
-    if (!page_ || !item || item == page_)
+    // A page not laid out yet (its window still unsized) shows nothing to
+    // scroll to; it reveals the item once it has its size.
+    if (!page_ || !item || item == page_ || page_->width() <= 0 || page_->height() <= 0)
         return;
     bool below = false;
     for (QQuickItem* node = item->parentItem(); node && !below; node = node->parentItem())

@@ -109,7 +109,6 @@ T.Popup {
             LayoutMirroring.childrenInherit: true
             Accessible.role: Accessible.Dialog
             Accessible.name: L.text("export")
-            Accessible.description: popup.asksToReplace ? popup.replaceQuestion : ""
 
             Text {
                 Layout.fillWidth: true
@@ -166,8 +165,9 @@ T.Popup {
             }
 
             // The question before a copy replaces a file of the same name. A
-            // screen reader entering it with the focus hears the question as
-            // the group's name, so the text itself is not read a second time.
+            // screen reader entering it with the focus (on its Cancel) hears
+            // the question as the group's name, so the text itself is left out
+            // of the tree, not to be read a second time.
             ColumnLayout {
                 objectName: "export-replace-question"
                 Layout.fillWidth: true

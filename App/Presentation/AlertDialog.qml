@@ -118,12 +118,15 @@ T.Popup {
         focus: true
         LayoutMirroring.enabled: AppLanguageSettings.isRightToLeft
         LayoutMirroring.childrenInherit: true
-        // The message is the text below (a screen reader reads an alert's
-        // texts with it); as its description too it would be read twice.
+        // The message reaches a screen reader as the alert's description;
+        // the text drawn below stays out of the tree, or it would be read a
+        // second time with the alert.
         Accessible.role: Accessible.AlertMessage
         Accessible.name: alert.title
+        Accessible.description: alert.message
 
-        // Enter is the default action's, whichever button has the focus.
+        // Enter on a field or on the alert itself takes the default action;
+        // a focused button has pressed itself before the key gets here.
         Keys.onReturnPressed: alert.trigger(alert.defaultAction)
         Keys.onEnterPressed: alert.trigger(alert.defaultAction)
         Keys.onEscapePressed: alert.trigger(alert.cancelAction)
@@ -168,8 +171,7 @@ T.Popup {
                 color: frame.theme.secondary
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                Accessible.role: Accessible.StaticText
-                Accessible.name: text
+                Accessible.ignored: true
             }
 
             Column {

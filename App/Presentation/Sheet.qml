@@ -5,10 +5,10 @@ import Tavrel.Localization
 
 // A modal sheet over the window: about as wide as a phone (560 at most),
 // nearly the window's height, with a title bar and a Done button. Done and
-// Esc close it. Each opening starts with the focus on `initialFocus`, by
-// default the first control of its content, else Done. The owner binds
-// `shown` to its flag and clears the flag in `onClosed`, which runs however
-// the sheet closes.
+// Esc close it (with `closesOnEscape` off, Esc emits `escaped` instead). Each
+// opening starts with the focus on `initialFocus`, by default the first
+// control of its content, else Done. The owner binds `shown` to its flag and
+// clears the flag in `onClosed`, which runs however the sheet closes.
 T.Popup {
     id: sheet
 
@@ -29,6 +29,11 @@ T.Popup {
     // The control that has the focus when the sheet opens; null for the
     // first control of its content.
     property Item initialFocus: null
+    // While false, Esc anywhere in the sheet emits `escaped` instead of
+    // closing it (a sheet with pages goes back one).
+    property bool closesOnEscape: true
+
+    signal escaped()
     readonly property FocusReturn focusReturn: FocusReturn {
         popup: sheet
     }
@@ -36,7 +41,7 @@ T.Popup {
     parent: T.Overlay.overlay
     modal: true
     focus: true
-    closePolicy: T.Popup.CloseOnEscape
+    closePolicy: closesOnEscape ? T.Popup.CloseOnEscape : T.Popup.NoAutoClose
     padding: 0
     width: parent ? Math.min(parent.width, 560) : 0
     height: parent ? parent.height - Math.min(40, parent.height * 0.05) : 0
@@ -75,6 +80,11 @@ T.Popup {
         LayoutMirroring.childrenInherit: true
         Accessible.role: Accessible.Dialog
         Accessible.name: sheet.accessibleTitle
+        Keys.onEscapePressed: event => {
+            event.accepted = !sheet.closesOnEscape
+            if (event.accepted)
+                sheet.escaped()
+        }
 
         Item {
             id: bar

@@ -20,8 +20,7 @@ SettingsPage {
 
     title: L.text("legal.title")
     objectName: "privacy-support-view"
-    // Its first control deletes every recording.
-    startsOnBack: true
+    destructiveControl: deletion
 
     SectionText { titleKey: "legal.privacy"; textKey: "legal.localData" }
     SectionText { titleKey: "legal.retention"; textKey: "legal.retentionDetail" }

@@ -11,9 +11,9 @@ Flickable {
     // The title the presenting sheet shows while this page is on top.
     property string title
     property real spacing: 24
-    // Pushed on the settings stack, the page starts on the way back rather
-    // than on its first control (one that deletes, say).
-    property bool startsOnBack: false
+    // A control of the page that deletes, if any. Pushed on the settings
+    // stack, the page starts on its first control, and never on this one.
+    property Item destructiveControl: null
     default property alias content: column.data
 
     readonly property appTheme theme: ThemeEnvironment.theme

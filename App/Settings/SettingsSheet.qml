@@ -12,6 +12,9 @@ Sheet {
     readonly property SettingsView view: pageItem as SettingsView
 
     title: view ? view.title : ""
+    // Esc goes back one page, and closes the sheet from the first.
+    closesOnEscape: !view || view.depth <= 1
+    onEscaped: view.goBack()
     Component.onCompleted: doneButton.objectName = "settings-done"
     // Qt 6.4's Loader cannot make components bound to this file, so the page
     // the sheet loads reaches the file's ids unbound.

@@ -27,9 +27,13 @@ FocusScope {
     function push(page) {
         opener = KeyboardFocus.focusedItem(root)
         stack.push(page)
-        // A pushed page starts at its first control, or on Back.
+        // A pushed page starts at its first control, passing over one that
+        // deletes; the screen reader then reads the page's panel with it.
         const pushed = stack.currentItem as SettingsPage
-        KeyboardFocus.moveTo(pushed && pushed.startsOnBack ? back : KeyboardFocus.firstControl(pushed))
+        let first = KeyboardFocus.firstControl(pushed)
+        if (first && first === pushed.destructiveControl)
+            first = KeyboardFocus.neighbourInGroup(pushed, true, first) ?? back
+        KeyboardFocus.moveTo(first)
     }
 
     function goBack() {
@@ -41,13 +45,6 @@ FocusScope {
     }
 
     objectName: "settings-view"
-    // Esc on a pushed page goes back one page; on the first page it is left
-    // to the sheet, which closes.
-    Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && stack.depth > 1
-    Keys.onEscapePressed: event => {
-        event.accepted = stack.depth > 1
-        goBack()
-    }
 
     Item {
         id: navigation

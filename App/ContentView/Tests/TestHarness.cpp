@@ -197,6 +197,19 @@ QVariantMap TestHarness::accessible(QQuickItem* item) const
     };
 }
 
+QVariantList TestHarness::accessibleAncestors(QQuickItem* item) const
+{
+    QVariantList ancestors;
+    QAccessibleInterface* face = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    for (face = face ? face->parent() : nullptr; face && face->isValid(); face = face->parent()) {
+        if (face->role() == QAccessible::Window || face->role() == QAccessible::Application)
+            break;
+        ancestors.append(QVariantMap{{QStringLiteral("role"), int(face->role())},
+                                     {QStringLiteral("name"), face->text(QAccessible::Name)}});
+    }
+    return ancestors;
+}
+
 bool TestHarness::pressAccessibly(QQuickItem* item) const
 {
     QAccessibleInterface* face = item ? QAccessible::queryAccessibleInterface(item) : nullptr;

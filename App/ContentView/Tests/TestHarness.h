@@ -79,6 +79,9 @@ public:
     Q_INVOKABLE QVariantMap accessible(QQuickItem* item) const;
     // Runs the press action through the bridge, as a screen reader would.
     Q_INVOKABLE bool pressAccessibly(QQuickItem* item) const;
+    // The roles and names of the item's accessible ancestors, nearest first,
+    // up to the window, as a screen reader walks them.
+    Q_INVOKABLE QVariantList accessibleAncestors(QQuickItem* item) const;
 
 signals:
     void modelChanged();

@@ -344,13 +344,14 @@ Item {
 
         // Every popup opens on its first control, a destructive question on
         // its Cancel; also when it opens again after the focus moved on in it.
+        // Around that control a screen reader finds the popup's name once.
         function test_popupsOpenOnTheirFirstControl_data() {
             return [
                 { tag: "settings", popup: "settings", start: "language-settings" },
                 { tag: "library", popup: "library", start: "history-item" },
                 { tag: "import help", popup: "import help", start: "sheet-done" },
                 { tag: "privacy from home", popup: "privacy from home", start: "sheet-done" },
-                { tag: "privacy from settings", popup: "privacy from settings", start: "settings-back" },
+                { tag: "privacy from settings", popup: "privacy from settings", start: "email-feedback" },
                 { tag: "context menu", popup: "context menu", start: "history-item-delete" },
                 { tag: "delete", popup: "delete", start: "alert-cancel" },
                 { tag: "library delete", popup: "library delete", start: "alert-cancel" },
@@ -382,6 +383,16 @@ Item {
                     verify(ringShown(focused()), opening + " opening shows no ring")
                 const popupItem = popupItemOf(focused())
                 verify(popupItem, opening + " opening")
+                // A screen reader meets one named dialog around the control,
+                // and a panel in it only on a page pushed over the sheet's
+                // first (a panel there would read the dialog's texts again).
+                const ancestors = harness.accessibleAncestors(focused())
+                const dialogs = ancestors.filter(node => [Accessible.Dialog, Accessible.AlertMessage,
+                                                          Accessible.PopupMenu].includes(node.role))
+                compare(dialogs.length, 1, JSON.stringify(ancestors))
+                verify(dialogs[0].name !== "", "an unnamed dialog")
+                compare(ancestors.filter(node => node.role === Accessible.Pane).length,
+                        data.popup === "privacy from settings" ? 1 : 0, JSON.stringify(ancestors))
                 // Somewhere else in it before it closes.
                 keyClick(Qt.Key_Tab)
                 keyClick(Qt.Key_Escape)
