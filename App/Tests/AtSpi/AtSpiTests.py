@@ -326,11 +326,11 @@ class Checks:
         self.expect_names(app, "library")
         app.press(deletes[0])
         alert = app.wait_for("alert", self.t["delete.confirm"])
-        # Its message names the MP3, read once as the alert's text (not again
-        # as its description).
+        # Its message names the MP3, read once: as the alert's description,
+        # with the drawn text kept out of the tree.
+        assert alert.description == titles[0], "the confirmation does not name the MP3: %r" % alert.description
         texts = [n.name for n in snapshot(alert.accessible) if n.role == "label"]
-        assert titles[0] in texts, "the confirmation does not name the MP3: %r" % texts
-        assert alert.description != titles[0], "the confirmation names the MP3 twice"
+        assert titles[0] not in texts, "the confirmation names the MP3 twice: %r" % texts
         self.expect_names(app, "delete confirmation")
         self.return_on_cancel([n.name for n in rows])
         self.close_sheet()
