@@ -1,5 +1,6 @@
 #include "TavrelCore/AudioConversion.h"
 
+#include "BlockStages.h"
 #include "Platform/AudioFileReader.h"
 #include "Platform/LibraryFiles.h"
 #include "Platform/SampleRateConverter.h"
@@ -15,11 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 namespace tavrel {
 
@@ -52,10 +49,6 @@ namespace {
 constexpr int64_t outputBlockFrames = 8'192;
 constexpr int64_t inputBlockFrames = 16'384;
 constexpr double progressCeiling = 0.98;
-// Blocks waiting between two stages (about 3 s of audio, 1 MiB of stereo):
-// enough to ride out a stage being descheduled on a busy machine, while memory
-// stays independent of the file's length.
-constexpr size_t queuedBlocks = 16;
 
 // Every output is at 32, 44.1 or 48 kHz, rates MPEG-1 layer III carries.
 double outputSampleRate(double source, bool noiseReduction)
@@ -71,235 +64,6 @@ double outputSampleRate(double source, bool noiseReduction)
         return 44'100;
     return 48'000;
 }
-
-// The first failure of any stage of one conversion; later ones are dropped.
-class FirstFailure {
-public:
-    void record(std::exception_ptr error)
-    {
-        std::lock_guard lock(mutex_);
-        if (!error_)
-            error_ = std::move(error);
-    }
-    std::exception_ptr get()
-    {
-        std::lock_guard lock(mutex_);
-        return error_;
-    }
-
-private:
-    std::mutex mutex_;
-    std::exception_ptr error_;
-};
-
-// Blocks of interleaved samples between two stages, in file order.
-class BlockQueue {
-public:
-    // False when the queue was aborted: the block is dropped.
-    bool push(std::vector<float>&& block)
-    {
-        std::unique_lock lock(mutex_);
-        notFull_.wait(lock, [&] { return aborted_ || blocks_.size() < queuedBlocks; });
-        if (aborted_)
-            return false;
-        blocks_.push_back(std::move(block));
-        notEmpty_.notify_one();
-        return true;
-    }
-
-    // None once closed and empty, or at once when aborted.
-    std::optional<std::vector<float>> pop()
-    {
-        std::unique_lock lock(mutex_);
-        notEmpty_.wait(lock, [&] { return aborted_ || closed_ || !blocks_.empty(); });
-        if (aborted_ || blocks_.empty())
-            return std::nullopt;
-        std::vector<float> block = std::move(blocks_.front());
-        blocks_.pop_front();
-        notFull_.notify_one();
-        return block;
-    }
-
-    void close()
-    {
-        std::lock_guard lock(mutex_);
-        closed_ = true;
-        notEmpty_.notify_all();
-    }
-
-    void abort()
-    {
-        std::lock_guard lock(mutex_);
-        aborted_ = true;
-        blocks_.clear();
-        notEmpty_.notify_all();
-        notFull_.notify_all();
-    }
-
-    bool aborted()
-    {
-        std::lock_guard lock(mutex_);
-        return aborted_;
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable notEmpty_;
-    std::condition_variable notFull_;
-    std::deque<std::vector<float>> blocks_;
-    bool closed_ = false;
-    bool aborted_ = false;
-};
-
-// What happens to each converted block after the caller's thread has read,
-// repaired and resampled it: noise reduction, then voice enhancement, then
-// encoding and appending to the partial file. Overlapped, the processors run
-// on one worker thread and the encoder with the file on another; the blocks
-// keep their order, so the file is the same as when everything runs inline.
-class BlockStages {
-public:
-    BlockStages(SpeechNoiseReducer* reducer, VoiceEnhancer* enhancer, MP3EncodingSession& encoder, ExclusiveFile& file,
-                AudioConversion::StageSchedule schedule)
-        : reducer_(reducer), enhancer_(enhancer), encoder_(encoder), file_(file),
-          overlapped_(schedule == AudioConversion::StageSchedule::overlapped)
-    {
-        if (!overlapped_)
-            return;
-        // Should the second thread fail to start, the first one is stopped
-        // and joined as this constructor unwinds: its stop callback aborts
-        // the queue it waits on.
-        encoding_ = std::jthread([this](std::stop_token stop) { runEncoding(stop); });
-        if (reducer_ || enhancer_)
-            processing_ = std::jthread([this](std::stop_token stop) { runProcessing(stop); });
-    }
-
-    ~BlockStages() { stop(); }
-
-    BlockStages(const BlockStages&) = delete;
-    BlockStages& operator=(const BlockStages&) = delete;
-
-    // Hands on the next block. Throws the first failure of any stage.
-    void submit(std::vector<float> samples)
-    {
-        if (!overlapped_) {
-            encode(process(std::move(samples)));
-            return;
-        }
-        BlockQueue& next = processing_.joinable() ? processQueue_ : encodeQueue_;
-        if (!next.push(std::move(samples)) || failure_.get())
-            rethrowFailure();
-    }
-
-    // Drains the noise reducer and waits until every block is in the file.
-    // Throws the first failure of any stage.
-    void finish()
-    {
-        if (!overlapped_) {
-            if (reducer_)
-                encode(enhance(reducer_->finish()));
-            return;
-        }
-        if (processing_.joinable())
-            processQueue_.close();
-        else
-            encodeQueue_.close();
-        if (processing_.joinable())
-            processing_.join();
-        if (encoding_.joinable())
-            encoding_.join();
-        rethrowFailure();
-    }
-
-    // After a failure on the caller's side: records it unless a stage failed
-    // first, stops every stage and throws whichever failure came first.
-    [[noreturn]] void fail(std::exception_ptr error)
-    {
-        failure_.record(std::move(error));
-        stop();
-        std::rethrow_exception(failure_.get());
-    }
-
-private:
-    std::vector<float> enhance(std::vector<float> samples)
-    {
-        return enhancer_ ? enhancer_->process(std::move(samples)) : samples;
-    }
-
-    std::vector<float> process(std::vector<float> samples)
-    {
-        if (reducer_)
-            samples = reducer_->process(samples);
-        return enhance(std::move(samples));
-    }
-
-    void encode(const std::vector<float>& samples)
-    {
-        const std::vector<uint8_t> bytes = encoder_.encode(samples);
-        file_.append(bytes);
-    }
-
-    void runProcessing(std::stop_token stop)
-    {
-        const std::stop_callback abort(stop, [this] { abortQueues(); });
-        try {
-            while (auto block = processQueue_.pop())
-                if (!encodeQueue_.push(process(std::move(*block))))
-                    return;
-            if (processQueue_.aborted())
-                return;
-            if (reducer_ && !encodeQueue_.push(enhance(reducer_->finish())))
-                return;
-            encodeQueue_.close();
-        } catch (...) {
-            failure_.record(std::current_exception());
-            abortQueues();
-        }
-    }
-
-    void runEncoding(std::stop_token stop)
-    {
-        const std::stop_callback abort(stop, [this] { abortQueues(); });
-        try {
-            while (auto block = encodeQueue_.pop())
-                encode(*block);
-        } catch (...) {
-            failure_.record(std::current_exception());
-            abortQueues();
-        }
-    }
-
-    void abortQueues()
-    {
-        processQueue_.abort();
-        encodeQueue_.abort();
-    }
-
-    void stop()
-    {
-        abortQueues();
-        if (processing_.joinable())
-            processing_.join();
-        if (encoding_.joinable())
-            encoding_.join();
-    }
-
-    void rethrowFailure()
-    {
-        if (auto error = failure_.get())
-            std::rethrow_exception(error);
-    }
-
-    SpeechNoiseReducer* reducer_;
-    VoiceEnhancer* enhancer_;
-    MP3EncodingSession& encoder_;
-    ExclusiveFile& file_;
-    const bool overlapped_;
-    FirstFailure failure_;
-    BlockQueue processQueue_;
-    BlockQueue encodeQueue_;
-    std::jthread processing_;
-    std::jthread encoding_;
-};
 
 } // namespace
 

@@ -60,6 +60,12 @@ bool hasMP3Name(std::string_view name)
     return unicode::lowercased(name.substr(dot)) == ".mp3";
 }
 
+// What fingerprint.txt must hold for its export to be listed: 64 characters.
+bool isFingerprintText(std::string_view content)
+{
+    return unicode::isValidUTF8(content) && unicode::characterCount(content) == 64;
+}
+
 // `<UUID>.partial.mp3`, the name a conversion writes its MP3 under.
 bool isPartialName(const std::string& name)
 {
@@ -182,20 +188,25 @@ std::vector<StoredMP3> FileLibrary::recent() const
     search.wanted = hasMP3Name;
     search.sibling = "fingerprint.txt";
     search.siblingByteLimit = fingerprintFileReadLimit;
+    search.siblingAccepted = isFingerprintText;
+    std::vector<libraryfiles::FoundFile> found = libraryfiles::findFiles(exports(), search);
+
+    // Newest first, equal dates in the listing's order: the dates are sorted
+    // with their positions, and each entry is then moved once into place.
+    std::vector<std::pair<std::chrono::system_clock::time_point, std::size_t>> order;
+    order.reserve(found.size());
+    for (std::size_t i = 0; i < found.size(); ++i)
+        order.emplace_back(found[i].facts.created.value_or(std::chrono::system_clock::time_point::min()), i);
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        return a.first > b.first || (a.first == b.first && a.second < b.second);
+    });
+
     std::vector<StoredMP3> entries;
-    for (auto& file : libraryfiles::findFiles(exports(), search)) {
-        if (!file.sibling || !unicode::isValidUTF8(*file.sibling) || unicode::characterCount(*file.sibling) != 64)
-            continue;
-        StoredMP3 entry;
-        entry.url = std::move(file.path);
-        entry.bytes = file.facts.bytes;
-        if (file.facts.created)
-            entry.created = *file.facts.created;
-        entry.fingerprint = std::move(*file.sibling);
-        entries.push_back(std::move(entry));
+    entries.reserve(found.size());
+    for (const auto& [created, index] : order) {
+        libraryfiles::FoundFile& file = found[index];
+        entries.push_back(StoredMP3{std::move(file.path), file.facts.bytes, created, std::move(*file.sibling)});
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const StoredMP3& a, const StoredMP3& b) { return a.created > b.created; });
     return entries;
 }
 

@@ -4,6 +4,7 @@
 #include "TavrelCore/FileIO.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
@@ -176,12 +177,16 @@ void findFilesAt(const Folder& folder, const FolderItem& item, const FileSearch&
         return;
     if (!sibling)
         sibling = search.sibling.empty() ? std::nullopt : folder.readSmallFile(search.sibling, search.siblingByteLimit);
+    if (search.siblingAccepted && (!*sibling || !search.siblingAccepted(**sibling)))
+        return;
     found.push_back(FoundFile{folder.path() / item.name, facts, *sibling});
 }
 
 // Below this many items the root is walked on the calling thread alone.
 constexpr std::size_t itemsPerWalker = 256;
-constexpr unsigned mostWalkers = 4;
+constexpr unsigned mostWalkers = 8;
+// Consecutive items of the root that a walker claims at a time.
+constexpr std::size_t itemsPerRun = 64;
 
 } // namespace
 
@@ -228,12 +233,15 @@ std::vector<FoundFile> findFiles(const fs::path& root, const FileSearch& search)
     } catch (const FileError&) {
         return found;
     }
-    // Opening a folder costs the kernel far more than anything done with it
-    // here, and a library of years holds one folder per export: a large root
-    // is shared out, in runs of consecutive items, among a few threads that
-    // reach it through the one descriptor. Their runs are joined in order,
-    // and the first failure in that order is the one thrown, so the outcome
-    // is the one walk's.
+    // Each export costs the kernel some nine calls (its folder opened, read
+    // and closed, its MP3 described, its fingerprint opened, checked, read
+    // and closed), far more than anything done with them here, and a library
+    // of years holds one folder per export: a large root is shared out among
+    // several threads that reach it through the one descriptor. They claim
+    // runs of consecutive items one at a time, so that a thread the machine
+    // holds up delays only the run it is on rather than a fixed share. The
+    // runs are joined in order, and the first failure in that order is the
+    // one thrown, so the outcome is the one walk's.
     const unsigned threads =
         search.walkers > 0 ? search.walkers : std::min(mostWalkers, std::max(1u, std::thread::hardware_concurrency()));
     const unsigned walkers = static_cast<unsigned>(std::min<std::size_t>(threads, items.size() / itemsPerWalker));
@@ -247,24 +255,26 @@ std::vector<FoundFile> findFiles(const fs::path& root, const FileSearch& search)
         std::vector<FoundFile> found;
         std::exception_ptr error;
     };
-    std::vector<Run> runs(walkers);
-    const auto walk = [&](unsigned index) {
-        Run& run = runs[index];
-        const std::size_t begin = items.size() * index / walkers;
-        const std::size_t end = items.size() * (index + 1) / walkers;
-        std::optional<std::optional<std::string>> sibling;
-        try {
-            for (std::size_t i = begin; i < end; ++i)
-                findFilesAt(*folder, items[i], search, sibling, run.found);
-        } catch (...) {
-            run.error = std::current_exception();
+    std::vector<Run> runs((items.size() + itemsPerRun - 1) / itemsPerRun);
+    std::atomic<std::size_t> nextRun = 0;
+    const auto walk = [&] {
+        for (std::size_t index; (index = nextRun.fetch_add(1, std::memory_order_relaxed)) < runs.size();) {
+            Run& run = runs[index];
+            const std::size_t end = std::min(items.size(), (index + 1) * itemsPerRun);
+            std::optional<std::optional<std::string>> sibling;
+            try {
+                for (std::size_t i = index * itemsPerRun; i < end; ++i)
+                    findFilesAt(*folder, items[i], search, sibling, run.found);
+            } catch (...) {
+                run.error = std::current_exception();
+            }
         }
     };
     {
         std::vector<std::jthread> threads;
         for (unsigned index = 1; index < walkers; ++index)
-            threads.emplace_back(walk, index);
-        walk(0);
+            threads.emplace_back(walk);
+        walk();
     }
     std::size_t total = 0;
     for (const Run& run : runs) {

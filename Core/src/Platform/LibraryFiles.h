@@ -84,9 +84,12 @@ struct FileSearch {
     // readSmallFile's rules (`siblingByteLimit` bytes at most).
     std::string sibling;
     std::size_t siblingByteLimit = 0;
-    // How many threads share a large root out; 0: one per core, at most four.
+    // How many threads share a large root out; 0: one per core, at most eight.
     // Tests ask for a split whatever the machine.
     unsigned walkers = 0;
+    // When set, a file is found only when its sibling was read and passes
+    // this check, which runs on the walking threads.
+    bool (*siblingAccepted)(std::string_view content) = nullptr;
 };
 
 struct FoundFile {
@@ -105,7 +108,7 @@ struct FoundFile {
 // folder that cannot be opened or read is passed over whole, as is `root`.
 // A file gone since its folder was read is left out; any other failure to
 // describe a wanted file is thrown as FileError (the first in walk order).
-// A root of many items is walked by a few threads at once; the outcome is
+// A root of many items is walked by several threads at once; the outcome is
 // the same as one walk's.
 std::vector<FoundFile> findFiles(const std::filesystem::path& root, const FileSearch& search);
 
