@@ -167,7 +167,8 @@ public:
     Q_INVOKABLE void editConversion();
     // The file-size text of the language in effect (decimal units).
     Q_INVOKABLE static QString size(qint64 bytes);
-    // "m:ss"; minutes are not split into hours.
+    // "m:ss" in the digits of the language in effect; minutes are not split
+    // into hours.
     Q_INVOKABLE static QString time(double seconds);
 
     // Conversion.

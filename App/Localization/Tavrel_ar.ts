@@ -5,7 +5,7 @@
     <name></name>
     <message id="about.limits">
         <source>Files can be M4A, AAC or WAV with one or two channels, up to 500 MB and four hours long.</source>
-        <translation>يمكن أن تكون الملفات بتنسيق M4A أو AAC أو WAV بقناة واحدة أو قناتين، بحجم يصل إلى 500 ميغابايت ومدة تصل إلى أربع ساعات.</translation>
+        <translation>يمكن أن تكون الملفات بتنسيق M4A أو AAC أو WAV بقناة واحدة أو قناتين، بحجم يصل إلى ٥٠٠ ميغابايت ومدة تصل إلى أربع ساعات.</translation>
     </message>
     <message id="about.openSource">
         <source>Open-source notices</source>
@@ -133,7 +133,7 @@
     </message>
     <message id="error.size">
         <source>This file is larger than 500 MB.</source>
-        <translation>هذا الملف أكبر من 500 ميغابايت.</translation>
+        <translation>هذا الملف أكبر من ٥٠٠ ميغابايت.</translation>
     </message>
     <message id="error.storage">
         <source>Tavrel could not use its storage on this device.</source>
@@ -670,7 +670,7 @@ Language: %4$@</source>
     </message>
     <message id="step.configure">
         <source>Step 2</source>
-        <translation>الخطوة 2</translation>
+        <translation>الخطوة ٢</translation>
     </message>
     <message id="theme.midnight">
         <source>Midnight</source>

@@ -5,6 +5,7 @@
 #include "Typography.h"
 
 #include <QFont>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -171,4 +172,31 @@ TEST(StringTables, DrawEveryCharacterWithTheAppsFonts)
             EXPECT_TRUE(missing.isEmpty()) << GlyphCoverage::codePoints(missing).toStdString();
         }
     }
+}
+
+// Where a language writes digits of its own, the numbers the app writes take
+// them (L); the numbers inside its texts are written in them too. Digits in
+// Latin words ("MP3", "M4A") belong to the word.
+TEST(StringTables, LanguagesWithDigitsOfTheirOwnWriteTheirTextsInThem)
+{
+    static const QRegularExpression specifier(QStringLiteral(R"re(%(?:\d+\$)?[-+ #0']*\d*(?:\.\d+)?[a-zA-Z@]+)re"));
+    static const QRegularExpression westernNumber(QStringLiteral("(?<![A-Za-z0-9])[0-9]"));
+    int checked = 0;
+    for (const Program& program : programs()) {
+        for (const StringTable& table : program.tables) {
+            if (QLocale(table.code).zeroDigit() == u"0")
+                continue;
+            SCOPED_TRACE(trace(program, table));
+            ++checked;
+            for (auto it = table.texts.begin(); it != table.texts.end(); ++it) {
+                for (QString form : it.value()) {
+                    form.remove(specifier);
+                    EXPECT_FALSE(westernNumber.match(form).hasMatch())
+                        << it.key().toStdString() << ": " << it.value().join(u'|').toStdString();
+                }
+            }
+        }
+    }
+    // Arabic, Bangla and Marathi, in both programs.
+    EXPECT_EQ(checked, 6);
 }
