@@ -572,9 +572,9 @@ Language: %4$@</source>
     <message id="repair.found" numerus="yes">
         <source>%lld clicks found</source>
         <translation>
-            <numerusform>عُثر على %lld نقرة</numerusform>
-            <numerusform>عُثر على %lld نقرة</numerusform>
-            <numerusform>عُثر على %lld نقرتين</numerusform>
+            <numerusform>لم يُعثر على أي نقرة</numerusform>
+            <numerusform>عُثر على نقرة واحدة</numerusform>
+            <numerusform>عُثر على نقرتين</numerusform>
             <numerusform>عُثر على %lld نقرات</numerusform>
             <numerusform>عُثر على %lld نقرة</numerusform>
             <numerusform>عُثر على %lld نقرة</numerusform>

@@ -572,7 +572,7 @@ Language: %4$@</source>
     <message id="repair.found" numerus="yes">
         <source>%lld clicks found</source>
         <translation>
-            <numerusform>נמצאה %lld נקישה</numerusform>
+            <numerusform>נמצאה נקישה אחת</numerusform>
             <numerusform>נמצאו %lld נקישות</numerusform>
         </translation>
     </message>

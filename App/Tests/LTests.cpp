@@ -243,8 +243,19 @@ TEST_F(LAppTables, CountClicksInTheFormsOfEachLanguage)
         {AppLanguage::russian, 3, "Найдено 3 щелчка"},
         {AppLanguage::russian, 11, "Найдено 11 щелчков"},
         {AppLanguage::japanese, 2, "2 個のクリックノイズが見つかりました"},
-        {AppLanguage::arabic, 2, "عُثر على ٢ نقرتين"},
-        {AppLanguage::arabic, 12, "عُثر على ١٢ نقرة"},
+        // Arabic names zero, one and two in words, and writes its own digits.
+        {AppLanguage::arabic, 0, "لم يُعثر على أي نقرة"},
+        {AppLanguage::arabic, 1, "عُثر على نقرة واحدة"},
+        {AppLanguage::arabic, 2, "عُثر على نقرتين"},
+        {AppLanguage::arabic, 3, "عُثر على ٣ نقرات"},
+        {AppLanguage::arabic, 10, "عُثر على ١٠ نقرات"},
+        {AppLanguage::arabic, 11, "عُثر على ١١ نقرة"},
+        {AppLanguage::arabic, 100, "عُثر على ١٠٠ نقرة"},
+        {AppLanguage::arabic, 102, "عُثر على ١٠٢ نقرة"},
+        {AppLanguage::arabic, 103, "عُثر على ١٠٣ نقرات"},
+        {AppLanguage::hebrew, 1, "נמצאה נקישה אחת"},
+        {AppLanguage::hebrew, 2, "נמצאו 2 נקישות"},
+        {AppLanguage::bangla, 3, "৩টি ক্লিক পাওয়া গেছে"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
