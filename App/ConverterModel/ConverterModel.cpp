@@ -382,8 +382,10 @@ void ConverterModel::importWaitingFiles()
     }
     startingWaitingFiles_ = false;
     if (waitingFiles_.empty() && std::exchange(unreadableWaiting_, false))
-        showError(UserMessage::localized(QStringLiteral("error.import")));
+        showImportError();
 }
+
+void ConverterModel::showImportError() { showError(UserMessage::localized(QStringLiteral("error.import"))); }
 
 // MARK: - QML forms
 
