@@ -213,7 +213,7 @@ ScreenShell {
         shown: root.showImporter
         title: L.text("import.button")
         onPicked: file => root.converter.importFile(file)
-        onFailed: root.converter.errorMessage = L.text("error.import")
+        onFailed: root.converter.showImportError()
         onFinished: root.showImporter = false
     }
 

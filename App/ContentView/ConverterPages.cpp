@@ -56,10 +56,10 @@ QString ConverterPages::clickPosition(const RepairPlanSummary& plan, int index)
     if (!std::isfinite(seconds))
         return {};
     return L::format(QStringLiteral("repair.position"),
-                     {QVariant::fromValue<qint64>(index + 1), QString::asprintf("%.2f", seconds)});
+                     {QVariant::fromValue<qint64>(index + 1), L::fixedFormat(QStringLiteral("%.2f"), {seconds})});
 }
 
-QString ConverterPages::speed(double rate) { return QString::asprintf("%g", rate) + QChar(0x00D7); }
+QString ConverterPages::speed(double rate) { return L::fixedFormat(QStringLiteral("%g\u00D7"), {rate}); }
 
 QString ConverterPages::speedIdentifier(double rate)
 {

@@ -46,13 +46,15 @@ public:
     Q_INVOKABLE static bool isPlayingFile(const QUrl& playingURL, const QUrl& url);
 
     // "Click 2 at 3.14 s": the click's number counts from 1, its position has
-    // two decimals after a point in every language. Empty when `index` is not
-    // one of the plan's clicks, so a stale index never shows a wrong position.
+    // two decimals (L::fixedFormat: a point in every language that writes
+    // 0-9). Empty when `index` is not one of the plan's clicks, so a stale
+    // index never shows a wrong position.
     Q_INVOKABLE static QString clickPosition(const RepairPlanSummary& plan, int index);
 
-    // "0.5×", "1×", "1.25×": the rate in its shortest form with a point.
+    // "0.5×", "1×", "1.25×": the rate in its shortest form, in the digits of
+    // the language in effect (L::fixedFormat).
     Q_INVOKABLE static QString speed(double rate);
-    // "speed-0.75".
+    // "speed-0.75", the same in every language.
     Q_INVOKABLE static QString speedIdentifier(double rate);
     // "0:42 / 3:05".
     Q_INVOKABLE static QString timeLine(double position, double duration);

@@ -31,7 +31,7 @@ T.RadioButton {
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     // What the card shows, in its order: the name, the rate, the badge. Each
     // part is already in the user's language; the comma only paces the reading.
-    Accessible.name: [L.text(quality.titleKey), quality.kbps + " kbps"]
+    Accessible.name: [L.text(quality.titleKey), L.fixedFormat("%d kbps", quality.kbps)]
                      .concat(quality.recommended ? [L.text("quality.recommended")] : [])
                      .join(", ")
     Accessible.description: L.text(quality.detailKey)
@@ -85,7 +85,7 @@ T.RadioButton {
             Text {
                 objectName: "quality-rate-below"
                 visible: option.accessibilitySize
-                text: option.quality.kbps + " kbps"
+                text: L.fixedFormat("%d kbps", option.quality.kbps)
                 font: Typography.adjusted(Typography.caption, Font.Normal, true)
                 color: option.theme.accent
             }
@@ -103,7 +103,7 @@ T.RadioButton {
                 color: option.theme.accent
             }
             Text {
-                text: option.quality.kbps
+                text: L.fixedFormat("%d", option.quality.kbps)
                 font: Typography.adjusted(Typography.subheadline, Font.Medium, true)
                 color: option.selected ? option.theme.accent : option.theme.secondary
             }

@@ -210,12 +210,10 @@ QString ConverterModel::size(qint64 bytes) { return formatFileSize(bytes, AppLan
 
 QString ConverterModel::time(double seconds)
 {
-    if (!std::isfinite(seconds) || seconds < 0)
-        return QStringLiteral("0:00");
     // Beyond a 64-bit count of seconds the text stays at its largest value.
     constexpr double largest = 9.2e18;
-    const auto whole = static_cast<long long>(std::min(seconds, largest));
-    return QString::asprintf("%lld:%02lld", whole / 60, whole % 60);
+    const qint64 whole = std::isfinite(seconds) && seconds >= 0 ? static_cast<qint64>(std::min(seconds, largest)) : 0;
+    return L::fixedFormat(QStringLiteral("%lld:%02lld"), {whole / 60, whole % 60});
 }
 
 // MARK: - Conversion
@@ -378,8 +376,10 @@ void ConverterModel::importOpenedFiles(std::vector<fs::path> files, bool someUnr
     for (const fs::path& file : files)
         importFile(file);
     if (someUnreadable)
-        showError(UserMessage::localized(QStringLiteral("error.import")));
+        showImportError();
 }
+
+void ConverterModel::showImportError() { showError(UserMessage::localized(QStringLiteral("error.import"))); }
 
 // MARK: - QML forms
 

@@ -170,7 +170,8 @@ public:
     Q_INVOKABLE void editConversion();
     // The file-size text of the language in effect (decimal units).
     Q_INVOKABLE static QString size(qint64 bytes);
-    // "m:ss"; minutes are not split into hours.
+    // "m:ss" in the digits of the language in effect; minutes are not split
+    // into hours.
     Q_INVOKABLE static QString time(double seconds);
 
     // Conversion.
@@ -204,6 +205,10 @@ public:
     // refused (busy, no library) neither does.
     void importFile(const std::filesystem::path& url, Callback onSuccess = {}, Callback onFailure = {});
     Q_INVOKABLE void importFile(const QUrl& url) { importFile(localPath(url)); }
+    // A file that could not be imported at all (a pick that is no audio file,
+    // a handed-over file that cannot be read): the import error, in the
+    // language in effect while it is shown.
+    Q_INVOKABLE void showImportError();
     void openResult(const tavrel::StoredMP3& entry);
     // The views name an export by its URL, which stays true while the history
     // changes under an open menu or confirmation. An export no longer in the

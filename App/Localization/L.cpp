@@ -123,20 +123,45 @@ int countOf(const QVariantList& arguments)
     return -1;
 }
 
-} // namespace
+// Where a fixed format's decimal point comes from.
+enum class Separator { locale, pointUnlessOwnDigits };
 
-namespace L {
-
-QString text(const QString& key) { return lookupText(key, -1); }
-
-QString format(const QString& key, const QVariantList& arguments)
+char32_t zeroDigit(const QLocale& locale)
 {
-    return formatted(lookupText(key, countOf(arguments)), arguments, AppLanguageSettings::shared().language());
+    const QList<uint> zero = locale.zeroDigit().toUcs4();
+    return zero.isEmpty() ? U'0' : char32_t(zero.first());
 }
 
-QString formatted(const QString& format, const QVariantList& arguments, const QString& localeName)
+QString decimalPoint(const QLocale& locale, Separator separator)
 {
-    const QLocale locale(localeName);
+    if (separator == Separator::pointUnlessOwnDigits && zeroDigit(locale) == U'0')
+        return QStringLiteral(".");
+    return locale.decimalPoint();
+}
+
+// A number as printf wrote it (digits 0-9 and a point) in the locale's digits,
+// with `point` as its decimal point.
+QString inDigitsOf(const QLocale& locale, const QString& number, const QString& point)
+{
+    const char32_t zero = zeroDigit(locale);
+    QString result;
+    result.reserve(number.size());
+    for (const QChar c : number) {
+        if (c == u'.') {
+            result.append(point);
+        } else if (zero != U'0' && c >= u'0' && c <= u'9') {
+            const char32_t digit = zero + (c.unicode() - u'0');
+            result.append(QString::fromUcs4(&digit, 1));
+        } else {
+            result.append(c);
+        }
+    }
+    return result;
+}
+
+QString formatWith(const QString& format, const QVariantList& arguments, const QLocale& locale, Separator separator)
+{
+    const QString point = decimalPoint(locale, separator);
     QString result;
     result.reserve(format.size());
     qsizetype next = 0;
@@ -194,28 +219,49 @@ QString formatted(const QString& format, const QVariantList& arguments, const QS
         i = j;
         if (!argument.isValid())
             continue;
+        if (conversion == u'@' || conversion == u's') {
+            result.append(argument.toString());
+            continue;
+        }
         const QByteArray printfSpec = QByteArray("%") + specifier.toLatin1();
+        QString number;
         switch (conversion.unicode()) {
-        case u'@':
-        case u's': result.append(argument.toString()); break;
         case u'd':
-        case u'i': result.append(QString::asprintf((printfSpec + "lld").constData(), argument.toLongLong())); break;
-        case u'u': result.append(QString::asprintf((printfSpec + "llu").constData(), argument.toULongLong())); break;
-        case u'f':
-        case u'F':
-        case u'g':
-        case u'G':
-        case u'e':
-        case u'E': {
-            QString number =
-                QString::asprintf((printfSpec + char(conversion.unicode())).constData(), argument.toDouble());
-            number.replace(u'.', locale.decimalPoint());
-            result.append(number);
+        case u'i': number = QString::asprintf((printfSpec + "lld").constData(), argument.toLongLong()); break;
+        case u'u': number = QString::asprintf((printfSpec + "llu").constData(), argument.toULongLong()); break;
+        default:
+            number = QString::asprintf((printfSpec + char(conversion.unicode())).constData(), argument.toDouble());
             break;
         }
-        }
+        result.append(inDigitsOf(locale, number, point));
     }
     return result;
+}
+
+} // namespace
+
+namespace L {
+
+QString text(const QString& key) { return lookupText(key, -1); }
+
+QString format(const QString& key, const QVariantList& arguments)
+{
+    return formatted(lookupText(key, countOf(arguments)), arguments, AppLanguageSettings::shared().language());
+}
+
+QString formatted(const QString& format, const QVariantList& arguments, const QString& localeName)
+{
+    return formatWith(format, arguments, QLocale(localeName), Separator::locale);
+}
+
+QString fixedFormat(const QString& format, const QVariantList& arguments)
+{
+    return fixedFormatted(format, arguments, AppLanguageSettings::shared().language());
+}
+
+QString fixedFormatted(const QString& format, const QVariantList& arguments, const QString& localeName)
+{
+    return formatWith(format, arguments, QLocale(localeName), Separator::pointUnlessOwnDigits);
 }
 
 void setTableFolder(const QString& folder)

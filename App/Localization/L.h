@@ -13,14 +13,27 @@ QString text(const QString& key);
 // text(key) used as a format string with printf-style specifiers (%@ for any
 // value shown as text, %d / %ld / %lld / %u for integers, %f / %.2f / %g / %e
 // for floating point, %% for a percent sign; positions as in %2$@), filled
-// with the arguments in order. Decimal separators follow the language in
-// effect. A specifier without an argument is left out. A text that counts
-// something has one form per plural form of its language; the first
-// whole-number argument picks the form.
+// with the arguments in order. Numbers are written in the digits and with the
+// decimal separator of the language in effect. A specifier without an
+// argument is left out. A text that counts something has one form per plural
+// form of its language; the first whole-number argument picks the form, also
+// for a form that does not show the number ("one click", "two clicks").
 QString format(const QString& key, const QVariantList& arguments);
 
 // The same formatting on a given format string and locale name.
 QString formatted(const QString& format, const QVariantList& arguments, const QString& localeName);
+
+// A number format that the code fixes rather than a table ("%lld:%02lld" for
+// times, "%.2f" for click positions, "%g×" for speeds, "%d" for bit rates):
+// the same shape in every language, written in the digits of the language in
+// effect. Its decimal separator is a point in every language that writes 0–9
+// ("1.5×" in German too); a language with digits of its own writes their
+// separator with them ("١٫٥×"), since a point between those digits is no way
+// that script writes a fraction. The same specifiers as format().
+QString fixedFormat(const QString& format, const QVariantList& arguments);
+
+// The same on a given locale name.
+QString fixedFormatted(const QString& format, const QVariantList& arguments, const QString& localeName);
 
 // The folder of the compiled tables, "<folder>/Tavrel_<code>.qm"; ":/i18n" in
 // the program. Tests point it at tables of their own.

@@ -5,7 +5,7 @@
     <name></name>
     <message id="about.limits">
         <source>Files can be M4A, AAC or WAV with one or two channels, up to 500 MB and four hours long.</source>
-        <translation>يمكن أن تكون الملفات بتنسيق M4A أو AAC أو WAV بقناة واحدة أو قناتين، بحجم يصل إلى 500 ميغابايت ومدة تصل إلى أربع ساعات.</translation>
+        <translation>يمكن أن تكون الملفات بتنسيق M4A أو AAC أو WAV بقناة واحدة أو قناتين، بحجم يصل إلى ٥٠٠ ميغابايت ومدة تصل إلى أربع ساعات.</translation>
     </message>
     <message id="about.openSource">
         <source>Open-source notices</source>
@@ -133,7 +133,7 @@
     </message>
     <message id="error.size">
         <source>This file is larger than 500 MB.</source>
-        <translation>هذا الملف أكبر من 500 ميغابايت.</translation>
+        <translation>هذا الملف أكبر من ٥٠٠ ميغابايت.</translation>
     </message>
     <message id="error.storage">
         <source>Tavrel could not use its storage on this device.</source>
@@ -263,7 +263,7 @@ Language: %4$@</source>
     </message>
     <message id="filename.repair">
         <source>declicked</source>
-        <translation>مُصلَح</translation>
+        <translation>بلا-نقرات</translation>
     </message>
     <message id="filename.voice">
         <source>voice</source>
@@ -399,7 +399,7 @@ Language: %4$@</source>
     </message>
     <message id="legal.deleteAudio">
         <source>Delete all local audio</source>
-        <translation>حذف كل الملفات الصوتية</translation>
+        <translation>حذف كل الملفات الصوتية المحلية</translation>
     </message>
     <message id="legal.deleteConfirm">
         <source>Delete</source>
@@ -411,7 +411,7 @@ Language: %4$@</source>
     </message>
     <message id="legal.deleteTitle">
         <source>Delete all local audio?</source>
-        <translation>هل تريد حذف كل الملفات الصوتية؟</translation>
+        <translation>هل تريد حذف كل الملفات الصوتية المحلية؟</translation>
     </message>
     <message id="legal.deleted">
         <source>All local audio was deleted.</source>
@@ -572,9 +572,9 @@ Language: %4$@</source>
     <message id="repair.found" numerus="yes">
         <source>%lld clicks found</source>
         <translation>
-            <numerusform>عُثر على %lld نقرة</numerusform>
-            <numerusform>عُثر على %lld نقرة</numerusform>
-            <numerusform>عُثر على %lld نقرتين</numerusform>
+            <numerusform>لم يُعثر على أي نقرة</numerusform>
+            <numerusform>عُثر على نقرة واحدة</numerusform>
+            <numerusform>عُثر على نقرتين</numerusform>
             <numerusform>عُثر على %lld نقرات</numerusform>
             <numerusform>عُثر على %lld نقرة</numerusform>
             <numerusform>عُثر على %lld نقرة</numerusform>
@@ -670,7 +670,7 @@ Language: %4$@</source>
     </message>
     <message id="step.configure">
         <source>Step 2</source>
-        <translation>الخطوة 2</translation>
+        <translation>الخطوة ٢</translation>
     </message>
     <message id="theme.midnight">
         <source>Midnight</source>

@@ -5,7 +5,7 @@
     <name></name>
     <message id="about.limits">
         <source>Files can be M4A, AAC or WAV with one or two channels, up to 500 MB and four hours long.</source>
-        <translation>ফাইল এক বা দুই চ্যানেলের M4A, AAC বা WAV হতে পারে, সর্বোচ্চ 500 MB এবং চার ঘণ্টা দীর্ঘ।</translation>
+        <translation>ফাইল এক বা দুই চ্যানেলের M4A, AAC বা WAV হতে পারে, সর্বোচ্চ ৫০০ MB এবং চার ঘণ্টা দীর্ঘ।</translation>
     </message>
     <message id="about.openSource">
         <source>Open-source notices</source>
@@ -133,7 +133,7 @@
     </message>
     <message id="error.size">
         <source>This file is larger than 500 MB.</source>
-        <translation>এই ফাইলটি 500 MB-এর চেয়ে বড়।</translation>
+        <translation>এই ফাইলটি ৫০০ MB-এর চেয়ে বড়।</translation>
     </message>
     <message id="error.storage">
         <source>Tavrel could not use its storage on this device.</source>
@@ -666,7 +666,7 @@ Language: %4$@</source>
     </message>
     <message id="step.configure">
         <source>Step 2</source>
-        <translation>ধাপ 2</translation>
+        <translation>ধাপ ২</translation>
     </message>
     <message id="theme.midnight">
         <source>Midnight</source>

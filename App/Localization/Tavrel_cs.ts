@@ -263,7 +263,7 @@ Jazyk: %4$@</translation>
     </message>
     <message id="filename.repair">
         <source>declicked</source>
-        <translation>opraveno</translation>
+        <translation>bez-lupanců</translation>
     </message>
     <message id="filename.voice">
         <source>voice</source>
@@ -399,7 +399,7 @@ Jazyk: %4$@</translation>
     </message>
     <message id="legal.deleteAudio">
         <source>Delete all local audio</source>
-        <translation>Smazat všechny zvukové soubory</translation>
+        <translation>Smazat všechny místní zvukové soubory</translation>
     </message>
     <message id="legal.deleteConfirm">
         <source>Delete</source>
@@ -411,7 +411,7 @@ Jazyk: %4$@</translation>
     </message>
     <message id="legal.deleteTitle">
         <source>Delete all local audio?</source>
-        <translation>Smazat všechny zvukové soubory?</translation>
+        <translation>Smazat všechny místní zvukové soubory?</translation>
     </message>
     <message id="legal.deleted">
         <source>All local audio was deleted.</source>

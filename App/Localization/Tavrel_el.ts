@@ -263,7 +263,7 @@ Language: %4$@</source>
     </message>
     <message id="filename.repair">
         <source>declicked</source>
-        <translation>επιδιορθωμένο</translation>
+        <translation>χωρίς-κλικ</translation>
     </message>
     <message id="filename.voice">
         <source>voice</source>
@@ -399,7 +399,7 @@ Language: %4$@</source>
     </message>
     <message id="legal.deleteAudio">
         <source>Delete all local audio</source>
-        <translation>Διαγραφή όλων των αρχείων ήχου</translation>
+        <translation>Διαγραφή όλων των τοπικών αρχείων ήχου</translation>
     </message>
     <message id="legal.deleteConfirm">
         <source>Delete</source>
@@ -411,7 +411,7 @@ Language: %4$@</source>
     </message>
     <message id="legal.deleteTitle">
         <source>Delete all local audio?</source>
-        <translation>Διαγραφή όλων των αρχείων ήχου;</translation>
+        <translation>Διαγραφή όλων των τοπικών αρχείων ήχου;</translation>
     </message>
     <message id="legal.deleted">
         <source>All local audio was deleted.</source>

@@ -399,7 +399,7 @@ Kieli: %4$@</translation>
     </message>
     <message id="legal.deleteAudio">
         <source>Delete all local audio</source>
-        <translation>Poista kaikki äänitiedostot</translation>
+        <translation>Poista kaikki paikalliset äänitiedostot</translation>
     </message>
     <message id="legal.deleteConfirm">
         <source>Delete</source>
@@ -411,7 +411,7 @@ Kieli: %4$@</translation>
     </message>
     <message id="legal.deleteTitle">
         <source>Delete all local audio?</source>
-        <translation>Poistetaanko kaikki äänitiedostot?</translation>
+        <translation>Poistetaanko kaikki paikalliset äänitiedostot?</translation>
     </message>
     <message id="legal.deleted">
         <source>All local audio was deleted.</source>

@@ -263,7 +263,7 @@ Langue : %4$@</translation>
     </message>
     <message id="filename.repair">
         <source>declicked</source>
-        <translation>réparé</translation>
+        <translation>sans-clics</translation>
     </message>
     <message id="filename.voice">
         <source>voice</source>

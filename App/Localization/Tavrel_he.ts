@@ -263,7 +263,7 @@ Language: %4$@</source>
     </message>
     <message id="filename.repair">
         <source>declicked</source>
-        <translation>מתוקן</translation>
+        <translation>ללא־נקישות</translation>
     </message>
     <message id="filename.voice">
         <source>voice</source>
@@ -399,7 +399,7 @@ Language: %4$@</source>
     </message>
     <message id="legal.deleteAudio">
         <source>Delete all local audio</source>
-        <translation>מחיקת כל קובצי השמע</translation>
+        <translation>מחיקת כל קובצי השמע המקומיים</translation>
     </message>
     <message id="legal.deleteConfirm">
         <source>Delete</source>
@@ -411,7 +411,7 @@ Language: %4$@</source>
     </message>
     <message id="legal.deleteTitle">
         <source>Delete all local audio?</source>
-        <translation>למחוק את כל קובצי השמע?</translation>
+        <translation>למחוק את כל קובצי השמע המקומיים?</translation>
     </message>
     <message id="legal.deleted">
         <source>All local audio was deleted.</source>
@@ -572,7 +572,7 @@ Language: %4$@</source>
     <message id="repair.found" numerus="yes">
         <source>%lld clicks found</source>
         <translation>
-            <numerusform>נמצאה %lld נקישה</numerusform>
+            <numerusform>נמצאה נקישה אחת</numerusform>
             <numerusform>נמצאו %lld נקישות</numerusform>
         </translation>
     </message>

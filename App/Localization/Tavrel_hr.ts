@@ -263,7 +263,7 @@ Jezik: %4$@</translation>
     </message>
     <message id="filename.repair">
         <source>declicked</source>
-        <translation>popravljeno</translation>
+        <translation>bez-klikova</translation>
     </message>
     <message id="filename.voice">
         <source>voice</source>
@@ -399,7 +399,7 @@ Jezik: %4$@</translation>
     </message>
     <message id="legal.deleteAudio">
         <source>Delete all local audio</source>
-        <translation>Izbriši sve zvučne datoteke</translation>
+        <translation>Izbriši sve lokalne zvučne datoteke</translation>
     </message>
     <message id="legal.deleteConfirm">
         <source>Delete</source>
@@ -411,7 +411,7 @@ Jezik: %4$@</translation>
     </message>
     <message id="legal.deleteTitle">
         <source>Delete all local audio?</source>
-        <translation>Izbrisati sve zvučne datoteke?</translation>
+        <translation>Izbrisati sve lokalne zvučne datoteke?</translation>
     </message>
     <message id="legal.deleted">
         <source>All local audio was deleted.</source>

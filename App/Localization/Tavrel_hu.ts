@@ -399,7 +399,7 @@ Nyelv: %4$@</translation>
     </message>
     <message id="legal.deleteAudio">
         <source>Delete all local audio</source>
-        <translation>Az összes hangfájl törlése</translation>
+        <translation>Az összes helyi hangfájl törlése</translation>
     </message>
     <message id="legal.deleteConfirm">
         <source>Delete</source>
@@ -411,7 +411,7 @@ Nyelv: %4$@</translation>
     </message>
     <message id="legal.deleteTitle">
         <source>Delete all local audio?</source>
-        <translation>Törlöd az összes hangfájlt?</translation>
+        <translation>Törlöd az összes helyi hangfájlt?</translation>
     </message>
     <message id="legal.deleted">
         <source>All local audio was deleted.</source>

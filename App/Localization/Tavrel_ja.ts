@@ -243,7 +243,7 @@ Language: %4$@</source>
     </message>
     <message id="feedback.privacy">
         <source>Your message goes only to us. Attach a recording only if you want to.</source>
-        <translation>メッセージは私たちにだけ届きます。録音は必要な場合にのみ添付してください。</translation>
+        <translation>メッセージは私たちにだけ届きます。録音の添付は任意です。</translation>
     </message>
     <message id="feedback.title">
         <source>Feedback</source>

@@ -259,7 +259,7 @@ Language: %4$@</source>
     </message>
     <message id="filename.denoise">
         <source>denoised</source>
-        <translation>노이즈제거</translation>
+        <translation>노이즈감소</translation>
     </message>
     <message id="filename.repair">
         <source>declicked</source>
@@ -589,7 +589,7 @@ Language: %4$@</source>
     </message>
     <message id="repair.original">
         <source>Original</source>
-        <translation>원래 소리</translation>
+        <translation>제거 전</translation>
     </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>

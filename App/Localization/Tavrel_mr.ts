@@ -5,7 +5,7 @@
     <name></name>
     <message id="about.limits">
         <source>Files can be M4A, AAC or WAV with one or two channels, up to 500 MB and four hours long.</source>
-        <translation>फाइल एक किंवा दोन चॅनेलच्या M4A, AAC किंवा WAV असू शकतात, कमाल 500 MB आणि चार तास लांब.</translation>
+        <translation>फाइल एक किंवा दोन चॅनेलच्या M4A, AAC किंवा WAV असू शकतात, कमाल ५०० MB आणि चार तास लांब.</translation>
     </message>
     <message id="about.openSource">
         <source>Open-source notices</source>
@@ -133,7 +133,7 @@
     </message>
     <message id="error.size">
         <source>This file is larger than 500 MB.</source>
-        <translation>ही फाइल 500 MB पेक्षा मोठी आहे.</translation>
+        <translation>ही फाइल ५०० MB पेक्षा मोठी आहे.</translation>
     </message>
     <message id="error.storage">
         <source>Tavrel could not use its storage on this device.</source>
@@ -666,7 +666,7 @@ Language: %4$@</source>
     </message>
     <message id="step.configure">
         <source>Step 2</source>
-        <translation>पायरी 2</translation>
+        <translation>पायरी २</translation>
     </message>
     <message id="theme.midnight">
         <source>Midnight</source>

@@ -263,7 +263,7 @@ Bahasa: %4$@</translation>
     </message>
     <message id="filename.repair">
         <source>declicked</source>
-        <translation>dibaiki</translation>
+        <translation>tanpa-klik</translation>
     </message>
     <message id="filename.voice">
         <source>voice</source>
@@ -399,7 +399,7 @@ Bahasa: %4$@</translation>
     </message>
     <message id="legal.deleteAudio">
         <source>Delete all local audio</source>
-        <translation>Padam semua fail audio</translation>
+        <translation>Padam semua fail audio setempat</translation>
     </message>
     <message id="legal.deleteConfirm">
         <source>Delete</source>
@@ -411,7 +411,7 @@ Bahasa: %4$@</translation>
     </message>
     <message id="legal.deleteTitle">
         <source>Delete all local audio?</source>
-        <translation>Padamkan semua fail audio?</translation>
+        <translation>Padamkan semua fail audio setempat?</translation>
     </message>
     <message id="legal.deleted">
         <source>All local audio was deleted.</source>

@@ -263,7 +263,7 @@ Język: %4$@</translation>
     </message>
     <message id="filename.repair">
         <source>declicked</source>
-        <translation>naprawiony</translation>
+        <translation>bez-trzasków</translation>
     </message>
     <message id="filename.voice">
         <source>voice</source>
@@ -399,7 +399,7 @@ Język: %4$@</translation>
     </message>
     <message id="legal.deleteAudio">
         <source>Delete all local audio</source>
-        <translation>Usuń wszystkie pliki audio</translation>
+        <translation>Usuń wszystkie lokalne pliki audio</translation>
     </message>
     <message id="legal.deleteConfirm">
         <source>Delete</source>
@@ -411,7 +411,7 @@ Język: %4$@</translation>
     </message>
     <message id="legal.deleteTitle">
         <source>Delete all local audio?</source>
-        <translation>Usunąć wszystkie pliki audio?</translation>
+        <translation>Usunąć wszystkie lokalne pliki audio?</translation>
     </message>
     <message id="legal.deleted">
         <source>All local audio was deleted.</source>

@@ -299,7 +299,7 @@ Limbă: %4$@</translation>
     </message>
     <message id="history.manageHint">
         <source>Right-click an MP3 or use its delete button to remove it.</source>
-        <translation>Fă clic dreapta pe un MP3 sau pe coșul de lângă el ca să-l elimini.</translation>
+        <translation>Fă clic dreapta pe un MP3 sau apasă coșul de lângă el ca să-l elimini.</translation>
     </message>
     <message id="history.title">
         <source>Recent MP3s</source>

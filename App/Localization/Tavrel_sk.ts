@@ -263,7 +263,7 @@ Jazyk: %4$@</translation>
     </message>
     <message id="filename.repair">
         <source>declicked</source>
-        <translation>opravené</translation>
+        <translation>bez-lupnutí</translation>
     </message>
     <message id="filename.voice">
         <source>voice</source>
@@ -399,7 +399,7 @@ Jazyk: %4$@</translation>
     </message>
     <message id="legal.deleteAudio">
         <source>Delete all local audio</source>
-        <translation>Vymazať všetky zvukové súbory</translation>
+        <translation>Vymazať všetky lokálne zvukové súbory</translation>
     </message>
     <message id="legal.deleteConfirm">
         <source>Delete</source>
@@ -411,7 +411,7 @@ Jazyk: %4$@</translation>
     </message>
     <message id="legal.deleteTitle">
         <source>Delete all local audio?</source>
-        <translation>Vymazať všetky zvukové súbory?</translation>
+        <translation>Vymazať všetky lokálne zvukové súbory?</translation>
     </message>
     <message id="legal.deleted">
         <source>All local audio was deleted.</source>

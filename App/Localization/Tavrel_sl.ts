@@ -263,7 +263,7 @@ Jezik: %4$@</translation>
     </message>
     <message id="filename.repair">
         <source>declicked</source>
-        <translation>popravljeno</translation>
+        <translation>brez-klikov</translation>
     </message>
     <message id="filename.voice">
         <source>voice</source>
@@ -399,7 +399,7 @@ Jezik: %4$@</translation>
     </message>
     <message id="legal.deleteAudio">
         <source>Delete all local audio</source>
-        <translation>Izbriši vse zvočne datoteke</translation>
+        <translation>Izbriši vse lokalne zvočne datoteke</translation>
     </message>
     <message id="legal.deleteConfirm">
         <source>Delete</source>
@@ -411,7 +411,7 @@ Jezik: %4$@</translation>
     </message>
     <message id="legal.deleteTitle">
         <source>Delete all local audio?</source>
-        <translation>Želite izbrisati vse zvočne datoteke?</translation>
+        <translation>Želite izbrisati vse lokalne zvočne datoteke?</translation>
     </message>
     <message id="legal.deleted">
         <source>All local audio was deleted.</source>

@@ -399,7 +399,7 @@ Dil: %4$@</translation>
     </message>
     <message id="legal.deleteAudio">
         <source>Delete all local audio</source>
-        <translation>Tüm ses dosyalarını sil</translation>
+        <translation>Tüm yerel ses dosyalarını sil</translation>
     </message>
     <message id="legal.deleteConfirm">
         <source>Delete</source>
@@ -411,7 +411,7 @@ Dil: %4$@</translation>
     </message>
     <message id="legal.deleteTitle">
         <source>Delete all local audio?</source>
-        <translation>Tüm ses dosyaları silinsin mi?</translation>
+        <translation>Tüm yerel ses dosyaları silinsin mi?</translation>
     </message>
     <message id="legal.deleted">
         <source>All local audio was deleted.</source>

@@ -17,7 +17,7 @@
     </message>
     <message id="about.title">
         <source>About</source>
-        <translation>Про програму</translation>
+        <translation>Про застосунок</translation>
     </message>
     <message id="age.detail">
         <source>Regional rules ask us to confirm that you have shared an age range before you use Tavrel.</source>
@@ -263,7 +263,7 @@ Language: %4$@</source>
     </message>
     <message id="filename.repair">
         <source>declicked</source>
-        <translation>виправлено</translation>
+        <translation>без-клацань</translation>
     </message>
     <message id="filename.voice">
         <source>voice</source>
@@ -399,7 +399,7 @@ Language: %4$@</source>
     </message>
     <message id="legal.deleteAudio">
         <source>Delete all local audio</source>
-        <translation>Видалити всі аудіофайли</translation>
+        <translation>Видалити всі локальні аудіофайли</translation>
     </message>
     <message id="legal.deleteConfirm">
         <source>Delete</source>
@@ -411,7 +411,7 @@ Language: %4$@</source>
     </message>
     <message id="legal.deleteTitle">
         <source>Delete all local audio?</source>
-        <translation>Видалити всі аудіофайли?</translation>
+        <translation>Видалити всі локальні аудіофайли?</translation>
     </message>
     <message id="legal.deleted">
         <source>All local audio was deleted.</source>

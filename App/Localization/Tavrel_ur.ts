@@ -263,7 +263,7 @@ Language: %4$@</source>
     </message>
     <message id="filename.repair">
         <source>declicked</source>
-        <translation>درست</translation>
+        <translation>بےکلک</translation>
     </message>
     <message id="filename.voice">
         <source>voice</source>
@@ -399,7 +399,7 @@ Language: %4$@</source>
     </message>
     <message id="legal.deleteAudio">
         <source>Delete all local audio</source>
-        <translation>تمام آڈیو فائلیں حذف کریں</translation>
+        <translation>تمام مقامی آڈیو فائلیں حذف کریں</translation>
     </message>
     <message id="legal.deleteConfirm">
         <source>Delete</source>
@@ -411,7 +411,7 @@ Language: %4$@</source>
     </message>
     <message id="legal.deleteTitle">
         <source>Delete all local audio?</source>
-        <translation>تمام آڈیو فائلیں حذف کریں؟</translation>
+        <translation>تمام مقامی آڈیو فائلیں حذف کریں؟</translation>
     </message>
     <message id="legal.deleted">
         <source>All local audio was deleted.</source>

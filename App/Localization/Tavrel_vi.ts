@@ -399,7 +399,7 @@ Ngôn ngữ: %4$@</translation>
     </message>
     <message id="legal.deleteAudio">
         <source>Delete all local audio</source>
-        <translation>Xóa tất cả tệp âm thanh</translation>
+        <translation>Xóa tất cả tệp âm thanh cục bộ</translation>
     </message>
     <message id="legal.deleteConfirm">
         <source>Delete</source>
@@ -411,7 +411,7 @@ Ngôn ngữ: %4$@</translation>
     </message>
     <message id="legal.deleteTitle">
         <source>Delete all local audio?</source>
-        <translation>Xóa tất cả tệp âm thanh?</translation>
+        <translation>Xóa tất cả tệp âm thanh cục bộ?</translation>
     </message>
     <message id="legal.deleted">
         <source>All local audio was deleted.</source>

@@ -577,7 +577,7 @@ Language: %4$@</source>
     </message>
     <message id="repair.hint">
         <source>Find short clicks and pops and listen before you repair them.</source>
-        <translation>找出短促的爆音和雜音，修復前可以先試聽。</translation>
+        <translation>找出短促的爆音，修復前可以先試聽。</translation>
     </message>
     <message id="repair.next">
         <source>Next click</source>

@@ -24,3 +24,8 @@ QString TextLookup::format(const QString& key, const QVariantList& arguments) co
 {
     return L::format(key, arguments);
 }
+
+QString TextLookup::fixedFormat(const QString& format, const QVariantList& arguments) const
+{
+    return L::fixedFormat(format, arguments);
+}

@@ -26,6 +26,7 @@ public:
     QString language() const;
     Q_INVOKABLE QString text(const QString& key) const;
     Q_INVOKABLE QString format(const QString& key, const QVariantList& arguments) const;
+    Q_INVOKABLE QString fixedFormat(const QString& format, const QVariantList& arguments) const;
 
 signals:
     void languageChanged();

@@ -61,7 +61,7 @@ SettingsPage {
                 Text {
                     objectName: "import-step-badge"
                     anchors.centerIn: parent
-                    text: Number(step.number).toLocaleString(Qt.locale(AppLanguageSettings.language), "f", 0)
+                    text: L.fixedFormat("%d", step.number)
                     font: Typography.adjusted(Typography.headline, Font.DemiBold, true)
                     color: page.theme.accent
                 }

@@ -83,6 +83,11 @@ TEST_F(LTest, FormatsWithTheChosenLanguagesNumbers)
     device = {"fr-FR"};
     // No French table: English words, French numbers.
     EXPECT_EQ(L::format("price", {0.25}), "0,25 per unit");
+    // No Arabic table: English words and forms, Arabic digits.
+    choose(AppLanguage::arabic);
+    EXPECT_EQ(L::format("price", {0.25}), "٠٫٢٥ per unit");
+    EXPECT_EQ(L::format("found", {qint64(3)}), "٣ clicks found");
+    EXPECT_EQ(L::fixedFormat("%g×", {1.5}), "١٫٥×");
 }
 
 TEST_F(LTest, CountsWithThePluralFormsOfTheTableInEffect)
@@ -116,6 +121,9 @@ TEST_F(LTest, CountsWithThePluralFormsOfTheTableInEffect)
     EXPECT_EQ(L::format("count", {qint64(1), QStringLiteral("0.50")}), "1 Klicks bei 0.50 s");
 }
 
+// Each case: a format and its arguments, the locale, and the text of
+// L::formatted (a table's format) and of L::fixedFormatted (a format of the
+// code), where they differ.
 TEST(LFormatted, FillsPrintfStyleSpecifiers)
 {
     struct {
@@ -123,24 +131,36 @@ TEST(LFormatted, FillsPrintfStyleSpecifiers)
         QVariantList arguments;
         const char* locale;
         const char* expected;
+        const char* fixed = nullptr;
     } cases[] = {
         {"%@ and %@", {"a", "b"}, "en", "a and b"},
         {"%2$@ before %1$@", {"a", "b"}, "en", "b before a"},
         {"%lld of %d", {qint64(3), 10}, "de", "3 of 10"},
         {"%d", {1234567}, "de", "1234567"},
-        {"%.1f%%", {99.44}, "de", "99,4%"},
-        {"%g×", {0.75}, "fr", "0,75×"},
+        {"%.1f%%", {99.44}, "de", "99,4%", "99.4%"},
+        {"%g×", {0.75}, "fr", "0,75×", "0.75×"},
         {"%u", {qint64(7)}, "en", "7"},
         {"%@ then %@", {"only one"}, "en", "only one then "},
         {"100%", {}, "en", "100%"},
         {"%q stays", {"unused"}, "en", "%q stays"},
         {"no specifiers", {"x"}, "en", "no specifiers"},
         {"%03d", {7}, "en", "007"},
+        {"%lld:%02lld", {qint64(62), qint64(5)}, "de", "62:05"},
+        // Languages with digits of their own, whose separator goes with them.
+        {"%lld of %d", {qint64(3), 10}, "ar", "٣ of ١٠"},
+        {"%lld:%02lld", {qint64(0), qint64(35)}, "ar", "٠:٣٥"},
+        {"%.2f", {3.1}, "ar", "٣٫١٠"},
+        {"%g×", {1.5}, "ar", "١٫٥×"},
+        {"%d kbps", {128}, "ar", "١٢٨ kbps"},
+        {"%@ stays", {"12"}, "ar", "12 stays"},
+        {"%d", {1234567}, "bn", "১২৩৪৫৬৭"},
+        {"%g×", {1.25}, "mr", "१.२५×"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.format);
-        EXPECT_EQ(L::formatted(QString::fromUtf8(c.format), c.arguments, QString::fromUtf8(c.locale)),
-                  QString::fromUtf8(c.expected));
+        SCOPED_TRACE(std::string(c.format) + " " + c.locale);
+        const QString format = QString::fromUtf8(c.format), locale = QString::fromUtf8(c.locale);
+        EXPECT_EQ(L::formatted(format, c.arguments, locale), QString::fromUtf8(c.expected));
+        EXPECT_EQ(L::fixedFormatted(format, c.arguments, locale), QString::fromUtf8(c.fixed ? c.fixed : c.expected));
     }
 }
 
@@ -223,8 +243,19 @@ TEST_F(LAppTables, CountClicksInTheFormsOfEachLanguage)
         {AppLanguage::russian, 3, "Найдено 3 щелчка"},
         {AppLanguage::russian, 11, "Найдено 11 щелчков"},
         {AppLanguage::japanese, 2, "2 個のクリックノイズが見つかりました"},
-        {AppLanguage::arabic, 2, "عُثر على 2 نقرتين"},
-        {AppLanguage::arabic, 12, "عُثر على 12 نقرة"},
+        // Arabic names zero, one and two in words, and writes its own digits.
+        {AppLanguage::arabic, 0, "لم يُعثر على أي نقرة"},
+        {AppLanguage::arabic, 1, "عُثر على نقرة واحدة"},
+        {AppLanguage::arabic, 2, "عُثر على نقرتين"},
+        {AppLanguage::arabic, 3, "عُثر على ٣ نقرات"},
+        {AppLanguage::arabic, 10, "عُثر على ١٠ نقرات"},
+        {AppLanguage::arabic, 11, "عُثر على ١١ نقرة"},
+        {AppLanguage::arabic, 100, "عُثر على ١٠٠ نقرة"},
+        {AppLanguage::arabic, 102, "عُثر على ١٠٢ نقرة"},
+        {AppLanguage::arabic, 103, "عُثر على ١٠٣ نقرات"},
+        {AppLanguage::hebrew, 1, "נמצאה נקישה אחת"},
+        {AppLanguage::hebrew, 2, "נמצאו 2 נקישות"},
+        {AppLanguage::bangla, 3, "৩টি ক্লিক পাওয়া গেছে"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

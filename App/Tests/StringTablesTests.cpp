@@ -5,8 +5,10 @@
 #include "Typography.h"
 
 #include <QFont>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -31,9 +33,9 @@ const QList<Program>& programs()
     return all;
 }
 
-// A text's printf-style specifiers as "<argument position>:<specifier>",
-// sorted, so that a translation may reorder positional arguments.
-std::string placeholders(const QString& text)
+// A text's printf-style specifiers as "<argument position>:<specifier>", in
+// the order they stand.
+QStringList specifiers(const QString& text)
 {
     static const QRegularExpression specifier(
         QStringLiteral(R"re(%(?:(\d+)\$)?([-+ #0']*\d*(?:\.\d+)?(?:hh|h|ll|l|q|L|z|j|t)?[@sdiufFgGeE%]))re"));
@@ -45,8 +47,27 @@ std::string placeholders(const QString& text)
         const int position = match.captured(1).isEmpty() ? ++next : match.captured(1).toInt();
         found.append(QString::number(position) + u':' + match.captured(2));
     }
+    return found;
+}
+
+// The same sorted, so that a translation may reorder positional arguments.
+std::string placeholders(QStringList found)
+{
     found.sort();
     return found.join(u' ').toStdString();
+}
+
+std::string placeholders(const QString& text) { return placeholders(specifiers(text)); }
+
+// The specifier of the number a plural text counts: its first whole number.
+QString countSpecifier(const QString& text)
+{
+    static const QRegularExpression whole(QStringLiteral("[diu]$"));
+    for (const QString& found : specifiers(text)) {
+        if (whole.match(found).hasMatch())
+            return found;
+    }
+    return {};
 }
 
 std::string trace(const Program& program, const StringTable& table)
@@ -81,10 +102,18 @@ TEST(StringTables, HoldEveryEnglishKeyWithItsPlaceholders)
                 const QString& key = it.key();
                 const QStringList forms = table.texts.value(key);
                 EXPECT_FALSE(forms.isEmpty()) << "missing " << key.toStdString();
+                const QString english = it.value().last();
+                // A plural form may name its count in words ("one click"):
+                // it then leaves out the count, and only the count.
+                QStringList withoutCount = specifiers(english);
+                withoutCount.removeOne(countSpecifier(english));
                 for (const QString& form : forms) {
                     EXPECT_FALSE(form.trimmed().isEmpty()) << key.toStdString();
-                    EXPECT_EQ(placeholders(form), placeholders(it.value().last()))
-                        << key.toStdString() << ": " << form.toStdString();
+                    const bool namesItsCount = it.value().size() > 1 && !countSpecifier(english).isEmpty() &&
+                                               placeholders(form) == placeholders(withoutCount);
+                    if (!namesItsCount)
+                        EXPECT_EQ(placeholders(form), placeholders(english))
+                            << key.toStdString() << ": " << form.toStdString();
                 }
             }
             for (auto it = table.texts.begin(); it != table.texts.end(); ++it)
@@ -171,4 +200,60 @@ TEST(StringTables, DrawEveryCharacterWithTheAppsFonts)
             EXPECT_TRUE(missing.isEmpty()) << GlyphCoverage::codePoints(missing).toStdString();
         }
     }
+}
+
+// A plural form that names its count in words ("one click", "two clicks")
+// is right only where the language's rules pick that form for that count
+// alone; any form that stands for more counts shows the number. Checked on
+// the compiled tables, whose rules pick the forms.
+TEST(StringTables, APluralFormWithoutItsNumberStandsForOneCount)
+{
+    const StringTable& english = programs().first().tables.first();
+    for (const StringTable& table : programs().first().tables) {
+        SCOPED_TRACE(table.code.toStdString());
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/Tavrel_%1.qm").arg(table.code)));
+        for (auto it = english.texts.begin(); it != english.texts.end(); ++it) {
+            const QString count = countSpecifier(it.value().last());
+            if (it.value().size() < 2 || count.isEmpty())
+                continue;
+            const QByteArray key = it.key().toUtf8();
+            std::map<QString, std::vector<int>> countsOfForm;
+            for (int n = 0; n <= 1000; ++n)
+                countsOfForm[translator.translate(nullptr, key.constData(), nullptr, n)].push_back(n);
+            for (const auto& [form, counts] : countsOfForm) {
+                if (counts.size() > 1)
+                    EXPECT_TRUE(specifiers(form).contains(count))
+                        << it.key().toStdString() << ": \"" << form.toStdString() << "\" stands for " << counts[0]
+                        << " and " << counts[1] << " but shows no number";
+            }
+        }
+    }
+}
+
+// Where a language writes digits of its own, the numbers the app writes take
+// them (L); the numbers inside its texts are written in them too. Digits in
+// Latin words ("MP3", "M4A") belong to the word.
+TEST(StringTables, LanguagesWithDigitsOfTheirOwnWriteTheirTextsInThem)
+{
+    static const QRegularExpression specifier(QStringLiteral(R"re(%(?:\d+\$)?[-+ #0']*\d*(?:\.\d+)?[a-zA-Z@]+)re"));
+    static const QRegularExpression westernNumber(QStringLiteral("(?<![A-Za-z0-9])[0-9]"));
+    int checked = 0;
+    for (const Program& program : programs()) {
+        for (const StringTable& table : program.tables) {
+            if (QLocale(table.code).zeroDigit() == u"0")
+                continue;
+            SCOPED_TRACE(trace(program, table));
+            ++checked;
+            for (auto it = table.texts.begin(); it != table.texts.end(); ++it) {
+                for (QString form : it.value()) {
+                    form.remove(specifier);
+                    EXPECT_FALSE(westernNumber.match(form).hasMatch())
+                        << it.key().toStdString() << ": " << it.value().join(u'|').toStdString();
+                }
+            }
+        }
+    }
+    // Arabic, Bangla and Marathi, in both programs.
+    EXPECT_EQ(checked, 6);
 }

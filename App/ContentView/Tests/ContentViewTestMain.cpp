@@ -4,6 +4,7 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
@@ -26,6 +27,10 @@ public slots:
     {
         useTestHome(home_);
         QStandardPaths::setTestModeEnabled(true);
+        // Test mode keeps the settings of every test run on the machine in one
+        // file; this run's stay its own, or a language another run has just
+        // chosen would be this run's start value.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home_.filePath(QStringLiteral("settings")));
         AppStart::prepareProcess();
         AppStart::prepareApplication(*qGuiApp);
         harness_ = std::make_unique<TestHarness>(QStringLiteral(TAVREL_ARTEFACT_DIR));

@@ -97,19 +97,27 @@ TEST(WaveformProgress, FollowsThePositionInWholeBarsWhilePlaying)
     EXPECT_EQ(changes, 3);
 }
 
-TEST(ConverterPages, WritesClickPositionsWithAPointInEveryLanguage)
+// Two decimals after a point wherever the language writes 0-9; Arabic writes
+// its own digits and their separator.
+TEST(ConverterPages, WritesClickPositionsWithTwoDecimalsInTheLanguagesDigits)
 {
     const RepairPlanSummary found = plan(2, true, {3.14159, 61.004});
-    for (const char* language : {"en", "de", "ar"}) {
-        SCOPED_TRACE(language);
-        AppLanguageSettings::shared().setSelectionCode(QString::fromLatin1(language));
-        const QString first = ConverterPages::clickPosition(found, 0);
-        EXPECT_TRUE(first.contains(QStringLiteral("3.14"))) << first.toStdString();
-        EXPECT_FALSE(first.contains(QStringLiteral("3.142")));
-        EXPECT_TRUE(ConverterPages::clickPosition(found, 1).contains(QStringLiteral("61.00")));
+    const struct {
+        const char* language;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {"en", "Click 1 at 3.14 s", "Click 2 at 61.00 s"},
+        {"de", "Knackser 1 bei 3.14 s", "Knackser 2 bei 61.00 s"},
+        {"ar", "النقرة ١ عند ٣٫١٤ ث", "النقرة ٢ عند ٦١٫٠٠ ث"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        AppLanguageSettings::shared().setSelectionCode(QString::fromLatin1(c.language));
+        EXPECT_EQ(ConverterPages::clickPosition(found, 0), QString::fromUtf8(c.first));
+        EXPECT_EQ(ConverterPages::clickPosition(found, 1), QString::fromUtf8(c.second));
     }
     AppLanguageSettings::shared().setSelectionCode(QStringLiteral("en"));
-    EXPECT_EQ(ConverterPages::clickPosition(found, 1), QStringLiteral("Click 2 at 61.00 s"));
 }
 
 TEST(ConverterPages, HidesThePositionOfAClickOutsideThePlan)
@@ -136,6 +144,11 @@ TEST(ConverterPages, WritesSpeedsTimesAndFacts)
         EXPECT_EQ(ConverterPages::speed(s.rate), QString::fromUtf8(s.text));
         EXPECT_EQ(ConverterPages::speedIdentifier(s.rate), QString::fromUtf8(s.identifier));
     }
+    // Arabic digits in the texts; the identifiers are no text.
+    AppLanguageSettings::shared().setSelectionCode(QStringLiteral("ar"));
+    EXPECT_EQ(ConverterPages::speed(1.5), QStringLiteral("١٫٥×"));
+    EXPECT_EQ(ConverterPages::speedIdentifier(1.5), QStringLiteral("speed-1.5"));
+    EXPECT_EQ(ConverterPages::timeLine(35, 185), QStringLiteral("٠:٣٥ / ٣:٠٥"));
     AppLanguageSettings::shared().setSelectionCode(QStringLiteral("en"));
     EXPECT_EQ(ConverterPages::timeLine(0, 185), QStringLiteral("0:00 / 3:05"));
     EXPECT_TRUE(ConverterPages::facts(185, 2'900'000).startsWith(QStringLiteral("3:05 \u00B7 ")));

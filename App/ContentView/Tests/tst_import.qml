@@ -21,6 +21,9 @@ Item {
             root.width = 430
             AppLanguageSettings.selection = "system"
         }
+        function cleanup() {
+            AppLanguageSettings.selection = "system"
+        }
 
         // Opens the importer (on `folder` when given, else where it starts
         // by itself) and returns the dialog once it shows its list.
@@ -139,6 +142,12 @@ Item {
             tryCompare(view, "showImporter", false)
             compare(model.errorMessage, L.text("error.import"))
             compare(model.screen, ConverterScreen.Home)
+            // The shown error follows a change of language.
+            const english = model.errorMessage
+            AppLanguageSettings.selection = "de"
+            tryVerify(() => model.errorMessage !== english)
+            compare(model.errorMessage, L.text("error.import"))
+            tryCompare(shownItem("alert-message"), "text", model.errorMessage)
         }
 
         // The importer opens where the last picked file was; the choice

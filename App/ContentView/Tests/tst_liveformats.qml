@@ -23,8 +23,8 @@ Item {
         }
 
         // What each text should read in the language in effect. `fixed`: a
-        // format that is the same in every language (minutes and seconds, the
-        // speed with a point).
+        // format that keeps its shape in every language (minutes and seconds,
+        // the speed); in Arabic it is still written in Arabic-Indic digits.
         readonly property var formats: ({
             "history-item-size": { texts: () => historyEntries().map(entry => "MP3 · " + model.size(entry.bytes)) },
             "import-step-badge": { texts: () => [1, 2, 3].map(n => Number(n).toLocaleString(Qt.locale(AppLanguageSettings.language), "f", 0)) },
@@ -106,18 +106,61 @@ Item {
                         const text = texts[name][i]
                         verify(expected.indexOf(text) >= 0,
                                code + " " + name + ": \"" + text + "\" is none of " + JSON.stringify(expected))
-                        // Arabic writes its own digits (or, for the click
-                        // position, its own words around them).
-                        if (code === "ar" && !formats[name].fixed)
+                        // Arabic writes its own digits.
+                        if (code === "ar")
                             verify(text !== english[name][i], code + " " + name + " still reads \"" + text + "\"")
                     }
                 }
             }
-            if (data.show === showConverting) {
-                tryVerify(() => model.notice !== null)
-                harness.releaseConversion()
-                waitForScreen(ConverterScreen.Result)
+            if (data.show === showConverting)
+                endHeldConversion()
+        }
+
+        function endHeldConversion() {
+            tryVerify(() => model.notice !== null)
+            harness.releaseConversion()
+            waitForScreen(ConverterScreen.Result)
+        }
+
+        // In Arabic every number these pages show is in Arabic-Indic digits:
+        // the click count and position, times, the speed, the rates, sizes and
+        // the percent. File names are the user's words and stay as written;
+        // digits inside Latin words ("MP3") are part of the word.
+        function test_arabicWritesEveryNumberInItsDigits_data() {
+            return [
+                { tag: "configure", show: () => { openScreen(0); importTake(6, [1.5, 3.0, 4.5]); analyse() },
+                  numbers: ["source-facts", "source-time", "estimate", "repair-found", "repair-position"],
+                  rates: true },
+                { tag: "converting", show: showConverting, numbers: ["progress-percent"] },
+                { tag: "result", show: showResult,
+                  numbers: ["size-original", "size-converted", "result-facts", "preview-time"] },
+            ]
+        }
+
+        function test_arabicWritesEveryNumberInItsDigits(data) {
+            AppLanguageSettings.selection = "ar"
+            data.show()
+            const arabicDigit = /[٠-٩]/
+            const westernNumber = /(^|[^A-Za-z0-9])[0-9]/
+            const fileNames = ["source-name", "result-name", "converting-name"]
+            const shownTexts = findAll(host.Window.window.contentItem,
+                                       node => typeof node.text === "string" && node.text !== "" && isShown(node)
+                                               && fileNames.indexOf(node.objectName) < 0)
+                .map(node => node.text)
+            if (data.rates) {
+                for (const option of ConverterPages.qualityOptions())
+                    shownTexts.push(shownItem("quality-" + option.kbps).Accessible.name)
+                verify(shownTexts.indexOf("١٢٨") >= 0, "no rate in Arabic-Indic digits")
+                compare(model.repairPlan.count, 3)
+                compare(shownItem("repair-found").text, "عُثر على ٣ نقرات")
+                verify(arabicDigit.test(shownItem("source-speed").rateText))
             }
+            for (const text of shownTexts)
+                verify(!westernNumber.test(text), "\"" + text + "\" has Western digits")
+            for (const name of data.numbers)
+                verify(arabicDigit.test(shownItem(name).text), name + " reads \"" + shownItem(name).text + "\"")
+            if (data.show === showConverting)
+                endHeldConversion()
         }
     }
 }
