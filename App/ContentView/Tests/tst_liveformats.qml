@@ -87,7 +87,7 @@ Item {
             for (const name of names) {
                 const items = findAll(host.Window.window.contentItem,
                                       node => node.objectName === name && isShown(node))
-                verify(items.length > 0, name + " is not shown")
+                tryVerify(() => items.length > 0, 5000, name + " is not shown")
                 texts[name] = items.map(item => item[formats[name].property || "text"])
             }
             return texts
@@ -104,12 +104,12 @@ Item {
                     const expected = formats[name].texts()
                     for (let i = 0; i < texts[name].length; ++i) {
                         const text = texts[name][i]
-                        verify(expected.indexOf(text) >= 0,
-                               code + " " + name + ": \"" + text + "\" is none of " + JSON.stringify(expected))
+                        tryVerify(() => expected.indexOf(text) >= 0, 5000,
+                                  code + " " + name + ": \"" + text + "\" is none of " + JSON.stringify(expected))
                         // Arabic writes its own digits (or, for the click
                         // position, its own words around them).
                         if (code === "ar" && !formats[name].fixed)
-                            verify(text !== english[name][i], code + " " + name + " still reads \"" + text + "\"")
+                            tryVerify(() => text !== english[name][i], 5000, code + " " + name + " still reads \"" + text + "\"")
                     }
                 }
             }
