@@ -23,8 +23,9 @@ QThreadPool& detachedPool(TaskPriority priority);
 
 void runDetached(TaskPriority priority, std::function<void()> work);
 
-// Blocks until every detached task has ended (tests and shutdown).
-void waitForDetachedTasks();
+// Blocks until every detached task has ended (tests and shutdown), or at most
+// `timeoutMs` when it is not negative; false when some still run.
+bool waitForDetachedTasks(int timeoutMs = -1);
 
 // What runs when the object a result was for is gone: by default nothing.
 struct DropResult {

@@ -25,14 +25,6 @@ constexpr std::size_t fingerprintFileReadLimit = 65'536;
 
 bool containsNul(const fs::path& path) { return path.native().find('\0') != std::string::npos; }
 
-void createFolders(const fs::path& folder)
-{
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
-        throw FileError::fromErrorCode(error, true, folder);
-}
-
 // Removes each direct item of `folder`, hidden ones included, stopping at the
 // first failure.
 void removeContents(const fs::path& folder)
@@ -127,8 +119,8 @@ LibraryDataError::LibraryDataError(const fs::path& path, const std::string& reas
 
 FileLibrary::FileLibrary(fs::path root, AbandonedConversions abandoned) : root_(std::move(root))
 {
-    createFolders(imports());
-    createFolders(exports());
+    libraryfiles::createFolders(imports());
+    libraryfiles::createFolders(exports());
     if (abandoned == AbandonedConversions::now)
         removeAbandonedConversions();
 }
@@ -146,7 +138,7 @@ FileLibrary::ImportedFile FileLibrary::importInspected(const fs::path& source) c
         throw FileError(FileError::fileReadInvalidFileName, 0, source);
 
     const fs::path folder = imports() / newUUIDString();
-    createFolders(folder);
+    libraryfiles::createFolders(folder);
     const fs::path destination = folder / source.filename();
     try {
         if (libraryfiles::fileSize(source) > AudioConversion::maximumBytes)

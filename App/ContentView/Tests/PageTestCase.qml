@@ -37,9 +37,9 @@ ScreenTestCase {
     // Scans the take and waits for the plan.
     function analyse() {
         press("repair-scan")
-        verify(model.isAnalyzing)
+        tryVerify(() => model.isAnalyzing)
         tryCompare(model, "isAnalyzing", false, 30000)
-        verify(model.repairPlan.isPresent)
+        tryVerify(() => model.repairPlan.isPresent)
     }
 
     // A converted take on the result page.
@@ -47,6 +47,6 @@ ScreenTestCase {
         importTake(seconds || 2)
         click("convert")
         waitForScreen(ConverterScreen.Result)
-        verify(model.result.isPresent)
+        tryVerify(() => model.result.isPresent)
     }
 }

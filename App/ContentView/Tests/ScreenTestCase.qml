@@ -36,6 +36,13 @@ TestCase {
         return view
     }
 
+    // An object whose `value` reads `read()` anew each time it is asked, so
+    // that tryCompare waits for any expression:
+    // tryCompare(live(() => …), "value", expected).
+    function live(read) {
+        return { get value() { return read() } }
+    }
+
     // The model's history entries, newest first, as an array.
     function historyEntries() {
         return Array.from({ length: model.history.count }, (_, row) => model.history.at(row))

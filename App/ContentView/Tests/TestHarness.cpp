@@ -40,6 +40,9 @@ ConverterModel* TestHarness::makeModel()
 {
     destroyModel();
     folders_ = std::make_unique<modeltest::ModelHarness>();
+    // Conversions run as in the app; only a held one waits at the gate.
+    folders_->gate = std::make_shared<modeltest::ConversionGate>();
+    folders_->gate->letThrough(true);
     model_ = folders_->makeModel();
     QQmlEngine::setObjectOwnership(model_.get(), QQmlEngine::CppOwnership);
     exportsAdded_ = 0;
@@ -119,10 +122,7 @@ bool TestHarness::holdConversion()
 {
     if (!model_)
         return false;
-    if (!folders_->startConversion(*model_))
-        return false;
-    folders_->tasks->expire();
-    return model_->isConverting();
+    return folders_->holdConversion(*model_);
 }
 
 void TestHarness::releaseConversion()

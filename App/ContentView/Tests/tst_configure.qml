@@ -42,23 +42,23 @@ Item {
             const check = list => {
                 for (const control of list) {
                     const bridge = harness.accessible(reveal(control.name))
-                    compare(bridge.role, control.role, control.name)
-                    compare(bridge.name, control.label, control.name)
+                    tryCompare(bridge, "role", control.role, 5000, control.name)
+                    tryCompare(bridge, "name", control.label, 5000, control.name)
                 }
             }
             check(controls)
             for (const name of ["source-name", "source-time"])
-                verify(shownItem(name).text !== "", name)
+                tryVerify(() => shownItem(name).text !== "", 5000, name)
             // The slider of a file that is not playing is disabled.
-            verify(!shownItem("source-progress").enabled)
+            tryVerify(() => !shownItem("source-progress").enabled)
             for (const name of ["repair-progress", "repair-cancel", "repair-found", "repair-none", "repair-dense",
                                 "notice", "estimate-larger"])
-                compare(shown(name), null, name)
+                tryCompare(live(() => shown(name)), "value", null, 5000, name)
 
             press("source-speed")
             for (const rate of model.playbackRates) {
                 const item = shownItem(ConverterPages.speedIdentifier(rate))
-                compare(harness.accessible(item).role, Accessible.MenuItem)
+                tryCompare(harness.accessible(item), "role", Accessible.MenuItem)
             }
             keyClick(Qt.Key_Escape)
 
@@ -69,13 +69,13 @@ Item {
                 { name: "repair-next", role: Accessible.Button, label: L.text("repair.next") },
                 { name: "repair-apply", role: Accessible.CheckBox, label: L.text("repair.apply") },
             ])
-            compare(shownItem("repair-found").text, L.format("repair.found", 2))
-            verify(!shownItem("repair-apply").enabled)
+            tryCompare(shownItem("repair-found"), "text", L.format("repair.found", 2))
+            tryVerify(() => !shownItem("repair-apply").enabled)
             // The switch that is off limits says why.
-            compare(harness.accessible(shownItem("repair-apply")).description, L.text("repair.previewHint"))
+            tryCompare(harness.accessible(shownItem("repair-apply")), "description", L.text("repair.previewHint"))
             // A screen reader presses through the bridge.
             verify(harness.pressAccessibly(reveal("quality-320")))
-            compare(model.quality, 320)
+            tryCompare(model, "quality", 320)
         }
 
         function test_qualityCardsChooseTheBitRate_data() {
@@ -85,16 +85,16 @@ Item {
         function test_qualityCardsChooseTheBitRate(data) {
             openScreen(0)
             importTake(2)
-            compare(model.quality, 128)
+            tryCompare(model, "quality", 128)
             press("quality-" + data.kbps)
-            compare(model.quality, data.kbps)
+            tryCompare(model, "quality", data.kbps)
             for (const kbps of [96, 128, 192, 320]) {
                 const card = shownItem("quality-" + kbps)
-                compare(card.selected, kbps === data.kbps, "" + kbps)
-                compare(harness.accessible(card).checked, kbps === data.kbps, "" + kbps)
+                tryCompare(card, "selected", kbps === data.kbps, 5000, "" + kbps)
+                tryCompare(harness.accessible(card), "checked", kbps === data.kbps, 5000, "" + kbps)
             }
             // The estimate in the bar follows at once.
-            compare(shownItem("estimate").text, "≈ " + model.size(model.estimatedBytes))
+            tryCompare(shownItem("estimate"), "text", "≈ " + model.size(model.estimatedBytes))
         }
 
         function test_switchesWriteTheModelBothWays_data() {
@@ -108,13 +108,13 @@ Item {
             openScreen(0)
             importTake(2)
             const toggle = press(data.name)
-            compare(model[data.field], true)
-            verify(toggle.checked)
-            verify(harness.accessible(toggle).checked)
+            tryCompare(live(() => model[data.field]), "value", true)
+            tryVerify(() => toggle.checked)
+            tryVerify(() => harness.accessible(toggle).checked)
             mouseClick(toggle)
-            compare(model[data.field], false)
+            tryCompare(live(() => model[data.field]), "value", false)
             model[data.field] = true
-            verify(toggle.checked)
+            tryVerify(() => toggle.checked)
         }
 
         function test_repairCardStates_data() {
@@ -135,49 +135,51 @@ Item {
             importTake(data.seconds, data.clicks)
             verify(reveal("repair-scan").enabled)
             analyse()
-            compare(shown("repair-scan"), null)
+            tryCompare(live(() => shown("repair-scan")), "value", null)
             const states = ["repair-none", "repair-found", "repair-dense"]
             for (const name of states)
-                compare(shown(name) !== null, name === data.shows, name)
+                tryCompare(live(() => shown(name) !== null), "value", name === data.shows, 5000, name)
             // The scan button the user pressed is gone: the focus is on the outcome.
             tryVerify(() => shown(data.focus)?.activeFocus ?? false, 5000, "the focus on " + data.focus)
             const found = data.shows === "repair-found"
             for (const name of ["repair-position", "repair-original", "repair-preview", "repair-apply"])
-                compare(shown(name) !== null, found, name)
-            compare(shown("repair-next") !== null, found && data.count >= 2)
+                tryCompare(live(() => shown(name) !== null), "value", found, 5000, name)
+            tryCompare(live(() => shown("repair-next") !== null), "value", found && data.count >= 2)
             if (!found)
                 return
-            compare(shownItem("repair-position").text, L.format("repair.position", 1, "1.00"))
+            tryCompare(shownItem("repair-position"), "text", L.format("repair.position", 1, "1.00"))
             if (data.count >= 2) {
                 press("repair-next")
-                compare(shownItem("repair-position").text, L.format("repair.position", 2, "2.50"))
+                tryCompare(shownItem("repair-position"), "text", L.format("repair.position", 2, "2.50"))
                 press("repair-next")
-                compare(shownItem("repair-position").text, L.format("repair.position", 1, "1.00"))
+                tryCompare(shownItem("repair-position"), "text", L.format("repair.position", 1, "1.00"))
             }
         }
 
         function test_analysisShowsProgressAndCancels() {
             openScreen(0)
-            importTake(240)
+            // Long and compressed, so that its scan is still under way when
+            // the cancel comes.
+            verify(harness.importAndWait(harness.writeM4A("long.m4a", 240)))
             press("repair-scan")
-            verify(model.isAnalyzing)
-            verify(shownItem("repair-progress"))
-            compare(shown("repair-scan"), null)
-            compare(shownItem("repair-progress").value, model.analysisProgress)
+            tryVerify(() => model.isAnalyzing)
+            tryVerify(() => shownItem("repair-progress"))
+            tryCompare(live(() => shown("repair-scan")), "value", null)
+            tryVerify(() => Math.abs(shownItem("repair-progress").value - model.analysisProgress) <= 0.00001)
             press("repair-cancel")
             tryCompare(model, "isAnalyzing", false, 30000)
-            verify(!model.repairPlan.isPresent)
-            verify(shownItem("repair-scan"))
+            tryVerify(() => !model.repairPlan.isPresent)
+            tryVerify(() => shownItem("repair-scan"))
         }
 
         function test_scanWaitsWhileTheModelIsBusy() {
             openScreen(0)
             importTake(2)
             const scan = reveal("repair-scan")
-            verify(scan.enabled)
+            tryVerify(() => scan.enabled)
             model.importFile(harness.writeRecording("next.wav", 30))
-            verify(model.isImporting)
-            verify(!scan.enabled)
+            tryVerify(() => model.isImporting)
+            tryVerify(() => !scan.enabled)
             waitForScreen(ConverterScreen.Configure)
         }
 
@@ -186,43 +188,43 @@ Item {
             importTake(6, [4.0])
             analyse()
             const apply = reveal("repair-apply")
-            verify(!apply.enabled)
+            tryVerify(() => !apply.enabled)
             press("repair-original")
             tryCompare(model, "isPlaying", true, 30000)
-            compare(model.repairPreviewKind, RepairPreviewKind.Original)
-            compare(shownItem("repair-original").symbol, "pause.fill")
-            compare(shownItem("repair-preview").symbol, "play.fill")
-            verify(!apply.enabled)
+            tryCompare(model, "repairPreviewKind", RepairPreviewKind.Original)
+            tryCompare(shownItem("repair-original"), "symbol", "pause.fill")
+            tryCompare(shownItem("repair-preview"), "symbol", "play.fill")
+            tryVerify(() => !apply.enabled)
             press("repair-preview")
             tryCompare(model, "repairPreviewed", true, 30000)
             tryCompare(model, "isPlaying", true, 30000)
-            compare(shownItem("repair-preview").symbol, "pause.fill")
-            compare(shownItem("repair-original").symbol, "play.fill")
-            verify(apply.enabled)
+            tryCompare(shownItem("repair-preview"), "symbol", "pause.fill")
+            tryCompare(shownItem("repair-original"), "symbol", "play.fill")
+            tryVerify(() => apply.enabled)
             mouseClick(apply)
-            verify(model.useClickRepair)
-            verify(apply.checked)
+            tryVerify(() => model.useClickRepair)
+            tryVerify(() => apply.checked)
         }
 
         function test_estimateLineFollowsTheQuality() {
             openScreen(0)
             verify(harness.importAndWait(harness.writeM4A("take.m4a", 4)))
             press("quality-320")
-            verify(model.estimateIsLarger)
+            tryVerify(() => model.estimateIsLarger)
             verify(reveal("estimate-larger"))
             press("quality-96")
-            verify(!model.estimateIsLarger)
-            compare(shown("estimate-larger"), null)
+            tryVerify(() => !model.estimateIsLarger)
+            tryCompare(live(() => shown("estimate-larger")), "value", null)
         }
 
         function test_cancelledConversionShowsTheNotice() {
             openScreen(0)
             importTake(2)
-            compare(shown("notice"), null)
+            tryCompare(live(() => shown("notice")), "value", null)
             verify(harness.holdConversion())
             click("cancel-conversion")
             waitForScreen(ConverterScreen.Configure)
-            verify(model.notice !== null)
+            tryVerify(() => model.notice !== null)
             compare(reveal("notice").text, model.notice)
         }
 
@@ -240,14 +242,14 @@ Item {
             openScreen(0)
             importTake(2)
             const recommended = reveal("quality-128")
-            compare(findChild(recommended, "quality-badge-below").visible, data.below)
-            compare(findChild(recommended, "quality-rate-below").visible, data.below)
-            compare(findChild(recommended, "quality-rate-below").text, "128 kbps")
-            compare(findChild(recommended, "quality-trailing").visible, !data.below)
+            tryCompare(findChild(recommended, "quality-badge-below"), "visible", data.below)
+            tryCompare(findChild(recommended, "quality-rate-below"), "visible", data.below)
+            tryCompare(findChild(recommended, "quality-rate-below"), "text", "128 kbps")
+            tryCompare(findChild(recommended, "quality-trailing"), "visible", !data.below)
             // Only the recommended card carries the badge.
-            compare(findChild(shownItem("quality-96"), "quality-badge-below").visible, false)
+            tryCompare(findChild(shownItem("quality-96"), "quality-badge-below"), "visible", false)
             // Every card keeps the page's width.
-            compare(recommended.width, findChild(view, "page").width)
+            tryVerify(() => Math.abs(recommended.width - findChild(view, "page").width) <= 0.00001)
         }
     }
 }

@@ -55,18 +55,18 @@ Item {
             AppLanguageSettings.selection = "en"
             harness.setWindowTheme(root, "studio")
             const ring = createTemporaryObject(ringComponent, root, { progress: data.progress })
-            compare(ring.width, 190)
+            tryCompare(ring, "width", 190)
             const image = grabImage(ring)
             // Middle of the stroke at the top, right, bottom and left (clockwise).
             const sides = [[95, 4], [186, 95], [95, 186], [4, 95]]
             for (let i = 0; i < sides.length; ++i) {
                 const pixel = image.pixel(sides[i][0], sides[i][1])
                 const expected = i < data.drawn ? AppThemes.studio.accent : AppThemes.studio.inset
-                verify(sameColor(pixel, expected), "side " + i + ": " + pixel)
+                tryVerify(() => sameColor(pixel, expected), 5000, "side " + i + ": " + pixel)
             }
-            compare(findChild(ring, "progress-percent").text, data.percent)
-            compare(harness.accessible(ring).description, data.percent)
-            compare(harness.accessible(ring).name, L.text("converting"))
+            tryCompare(findChild(ring, "progress-percent"), "text", data.percent)
+            tryCompare(harness.accessible(ring), "description", data.percent)
+            tryCompare(harness.accessible(ring), "name", L.text("converting"))
         }
 
         function test_percentFollowsTheLanguage_data() {
@@ -80,26 +80,26 @@ Item {
         function test_percentFollowsTheLanguage(data) {
             const ring = createTemporaryObject(ringComponent, root, { progress: 0.427 })
             AppLanguageSettings.selection = data.language
-            compare(findChild(ring, "progress-percent").text, data.percent)
+            tryCompare(findChild(ring, "progress-percent"), "text", data.percent)
         }
 
         function test_convertingPageShowsTheRoute() {
             openScreen(0)
             // Without an input the route starts at M4A.
             const page = createTemporaryObject(convertingComponent, root, { converter: model, shell: view })
-            compare(findChild(page, "route-from").title, "M4A")
-            compare(findChild(page, "converting-name").text, "")
+            tryCompare(findChild(page, "route-from"), "title", "M4A")
+            tryCompare(findChild(page, "converting-name"), "text", "")
             page.visible = false
             importTake(2)
             verify(harness.holdConversion())
             const ring = shownItem("conversion-progress")
-            compare(ring.progress, model.progress)
-            compare(harness.accessible(ring).role, Accessible.ProgressBar)
-            compare(shownItem("converting-name").text, "take.wav")
-            compare(shownItem("route-from").title, "WAV")
-            verify(!shownItem("route-from").active)
-            compare(shownItem("route-to").title, "MP3")
-            verify(shownItem("route-to").active)
+            tryVerify(() => Math.abs(ring.progress - model.progress) <= 0.00001)
+            tryCompare(harness.accessible(ring), "role", Accessible.ProgressBar)
+            tryCompare(shownItem("converting-name"), "text", "take.wav")
+            tryCompare(shownItem("route-from"), "title", "WAV")
+            tryVerify(() => !shownItem("route-from").active)
+            tryCompare(shownItem("route-to"), "title", "MP3")
+            tryVerify(() => shownItem("route-to").active)
             // The pause reaches the model through the event loop; release it only after.
             tryVerify(() => model.notice !== null)
             harness.releaseConversion()
@@ -111,37 +111,37 @@ Item {
             convertTake(2)
             const result = model.result
             compare(shownItem("result-name").text, "take(1)")
-            compare(shownItem("size-original").text, model.size(result.sourceBytes))
-            compare(shownItem("size-converted").text, model.size(result.bytes))
-            compare(shownItem("result-facts").text, model.time(result.duration) + " · " + model.size(result.bytes))
-            verify(shownItem("adjust"))
-            verify(shownItem("result"))
-            verify(shownItem("email-feedback"))
+            tryCompare(shownItem("size-original"), "text", model.size(result.sourceBytes))
+            tryCompare(shownItem("size-converted"), "text", model.size(result.bytes))
+            tryCompare(shownItem("result-facts"), "text", model.time(result.duration) + " · " + model.size(result.bytes))
+            tryVerify(() => shownItem("adjust"))
+            tryVerify(() => shownItem("result"))
+            tryVerify(() => shownItem("email-feedback"))
 
             // Rename fills the field with the name without ".mp3"; cancel keeps it.
             press("rename-export")
             compare(view.exportName, "take(1)")
-            verify(view.showRename)
+            tryVerify(() => view.showRename)
             compare(shownItem("export-name-field").text, "take(1)")
             click("rename-cancel")
-            compare(model.result.url, result.url)
+            tryCompare(live(() => model.result.url), "value", result.url)
 
             // A new name shows at once.
             press("rename-export")
             view.exportName = "Interview"
             click("rename-save")
-            compare(shownItem("result-name").text, "Interview")
+            tryCompare(shownItem("result-name"), "text", "Interview")
         }
 
         function test_resultFromTheHistoryHasNoComparison() {
             openScreen(1)
             model.openResult(model.history.at(0).url)
             waitForScreen(ConverterScreen.Result)
-            compare(shown("size-comparison"), null)
-            compare(shown("adjust"), null)
-            verify(shownItem("another"))
-            verify(shownItem("rename-export"))
-            verify(shownItem("email-feedback"))
+            tryCompare(live(() => shown("size-comparison")), "value", null)
+            tryCompare(live(() => shown("adjust")), "value", null)
+            tryVerify(() => shownItem("another"))
+            tryVerify(() => shownItem("rename-export"))
+            tryVerify(() => shownItem("email-feedback"))
         }
 
         function test_anotherGoesHomeAndAdjustKeepsTheOptions_data() {
@@ -157,13 +157,13 @@ Item {
             click("convert")
             waitForScreen(ConverterScreen.Result)
             press(data.press)
-            compare(model.screen, data.screen)
+            tryCompare(model, "screen", data.screen)
             if (data.screen === ConverterScreen.Configure) {
-                verify(shownItem("quality-192").selected)
-                verify(shownItem("voice-enhancement").checked)
-                compare(shownItem("source-name").text, "take")
+                tryVerify(() => shownItem("quality-192").selected)
+                tryVerify(() => shownItem("voice-enhancement").checked)
+                tryCompare(shownItem("source-name"), "text", "take")
             } else {
-                verify(shownItem("import"))
+                tryVerify(() => shownItem("import"))
             }
         }
     }

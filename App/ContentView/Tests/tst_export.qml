@@ -39,7 +39,7 @@ Item {
             waitForScreen(ConverterScreen.Result)
             button = shownItem("export")
             popup = findChild(button, "export-popup")
-            verify(popup)
+            tryVerify(() => popup)
             target = harness.sourcesFolder() + "/Copies/take.mp3"
             verify(PageFixtures.makeFolder(harness.sourcesFolder() + "/Copies"))
         }
@@ -53,7 +53,7 @@ Item {
         function dialogRow(name) {
             const rows = findAll(shownItem("file-dialog-list"),
                                  node => node.objectName === "file-dialog-item" && node.name === name && isShown(node))
-            verify(rows.length === 1, name)
+            tryVerify(() => rows.length === 1, 5000, name)
             return rows[0]
         }
 
@@ -73,22 +73,22 @@ Item {
         function saveThroughTheDialog(beforeSaving) {
             const dialog = openSaveDialog()
             const field = shownItem("file-dialog-name")
-            compare(field.text, "Take 1.mp3")
-            verify(field.activeFocus)
+            tryCompare(field, "text", "Take 1.mp3")
+            tryVerify(() => field.activeFocus)
             dialog.openFolder(harness.sourcesFolder())
             const parts = target.toString().split("/")
             mouseClick(dialogRow(parts[parts.length - 2]))
-            compare(dialog.folder.toString(), parts.slice(0, -1).join("/"))
+            tryCompare(live(() => dialog.folder.toString()), "value", parts.slice(0, -1).join("/"))
             // The proposed name survives the move, and so does Enter.
-            compare(field.text, "Take 1.mp3")
-            verify(shownItem("file-dialog-accept").enabled)
+            tryCompare(field, "text", "Take 1.mp3")
+            tryVerify(() => shownItem("file-dialog-accept").enabled)
             const name = parts[parts.length - 1]
             if (name !== field.text) {
                 field.selectAll()
                 keyClick(Qt.Key_Delete)
                 for (const character of name)
                     keyClick(character)
-                compare(field.text, name)
+                tryCompare(field, "text", name)
             }
             if (beforeSaving)
                 beforeSaving()
@@ -102,19 +102,19 @@ Item {
             openPopup()
             saveThroughTheDialog()
             tryCompare(popup, "opened", false)
-            compare(PageFixtures.folderNames(harness.sourcesFolder() + "/Copies"), ["Take 1.mp3"])
-            compare(PageFixtures.fileContent(target), PageFixtures.fileContent(model.result.url))
-            compare(button.reviewCandidate, 1)
+            tryCompare(live(() => PageFixtures.folderNames(harness.sourcesFolder() + "/Copies")), "value", ["Take 1.mp3"])
+            tryCompare(live(() => PageFixtures.fileContent(target)), "value", PageFixtures.fileContent(model.result.url))
+            tryCompare(button, "reviewCandidate", 1)
             // The next copy starts in the folder chosen last.
             openPopup()
             const dialog = openSaveDialog()
-            compare(dialog.folder.toString(), harness.sourcesFolder() + "/Copies")
+            tryCompare(live(() => dialog.folder.toString()), "value", harness.sourcesFolder() + "/Copies")
             // An existing file is listed; picking it names it.
             mouseClick(dialogRow("Take 1.mp3"))
-            compare(shownItem("file-dialog-name").text, "Take 1.mp3")
+            tryCompare(shownItem("file-dialog-name"), "text", "Take 1.mp3")
             click("file-dialog-cancel")
             tryVerify(() => !dialog.visible)
-            verify(popup.opened, "cancelling the dialog leaves the popup")
+            tryVerify(() => popup.opened, 5000, "cancelling the dialog leaves the popup")
         }
 
         // The proposed name can be read in the field at the narrowest width.
@@ -124,9 +124,9 @@ Item {
             openPopup()
             openSaveDialog()
             const field = shownItem("file-dialog-name")
-            compare(field.text, "Take 1.mp3")
-            verify(field.contentWidth <= field.width - field.leftPadding - field.rightPadding,
-                   field.contentWidth + " in " + field.width)
+            tryCompare(field, "text", "Take 1.mp3")
+            tryVerify(() => field.contentWidth <= field.width - field.leftPadding - field.rightPadding, 5000,
+                      field.contentWidth + " in " + field.width)
             click("file-dialog-cancel")
             root.width = 430
         }
@@ -161,18 +161,18 @@ Item {
         function test_savesACopyAndCountsTheExport() {
             openResultPage()
             openPopup()
-            compare(shownItem("export-file-name").text, "Take 1.mp3")
+            tryCompare(shownItem("export-file-name"), "text", "Take 1.mp3")
             saveThroughTheDialog()
             tryCompare(popup, "opened", false)
-            compare(PageFixtures.fileContent(target), PageFixtures.fileContent(model.result.url))
-            compare(PageFixtures.folderNames(harness.sourcesFolder() + "/Copies"), ["take.mp3"])
-            verify(harness.fileExists(model.result.url))
-            verify(!button.showShare)
-            compare(button.reviewCandidate, 1)
+            tryCompare(live(() => PageFixtures.fileContent(target)), "value", PageFixtures.fileContent(model.result.url))
+            tryCompare(live(() => PageFixtures.folderNames(harness.sourcesFolder() + "/Copies")), "value", ["take.mp3"])
+            tryVerify(() => harness.fileExists(model.result.url))
+            tryVerify(() => !button.showShare)
+            tryCompare(button, "reviewCandidate", 1)
             // Two seconds later the review gate is asked, and allows the first.
-            compare(PageFixtures.pendingReviewWaits(), 1)
+            tryCompare(live(() => PageFixtures.pendingReviewWaits()), "value", 1)
             PageFixtures.elapseReviewWait()
-            compare(PageFixtures.reviewRequests(), 1)
+            tryCompare(live(() => PageFixtures.reviewRequests()), "value", 1)
         }
 
         function test_existingFileIsReplacedOnlyAfterConfirmation() {
@@ -182,27 +182,27 @@ Item {
             saveThroughTheDialog()
             const question = findChild(popup, "export-replace-question")
             tryVerify(() => question.visible)
-            compare(PageFixtures.fileContent(target), "older")
-            verify(popup.opened)
+            tryCompare(live(() => PageFixtures.fileContent(target)), "value", "older")
+            tryVerify(() => popup.opened)
             // The question offers Replace and one Cancel.
-            verify(shownItem("export-replace"))
-            compare(shown("export-close"), null)
+            tryVerify(() => shownItem("export-replace"))
+            tryCompare(live(() => shown("export-close")), "value", null)
             const cancels = findAll(popup.contentItem, node => node.text === L.text("cancel")
                                     && node.clicked !== undefined && isShown(node))
-            compare(cancels.length, 1)
-            compare(cancels[0].objectName, "export-keep")
+            tryCompare(cancels, "length", 1)
+            tryCompare(live(() => cancels[0].objectName), "value", "export-keep")
             click("export-keep")
-            verify(!question.visible)
-            compare(PageFixtures.fileContent(target), "older")
-            compare(button.reviewCandidate, 0)
+            tryVerify(() => !question.visible)
+            tryCompare(live(() => PageFixtures.fileContent(target)), "value", "older")
+            tryCompare(button, "reviewCandidate", 0)
 
             saveThroughTheDialog()
             tryVerify(() => question.visible)
             click("export-replace")
             tryCompare(popup, "opened", false)
-            compare(PageFixtures.fileContent(target), PageFixtures.fileContent(model.result.url))
-            compare(PageFixtures.folderNames(harness.sourcesFolder() + "/Copies"), ["take.mp3"])
-            compare(button.reviewCandidate, 1)
+            tryCompare(live(() => PageFixtures.fileContent(target)), "value", PageFixtures.fileContent(model.result.url))
+            tryCompare(live(() => PageFixtures.folderNames(harness.sourcesFolder() + "/Copies")), "value", ["take.mp3"])
+            tryCompare(button, "reviewCandidate", 1)
         }
 
         function test_failedCopyShowsItsErrorAndDoesNotCount() {
@@ -214,11 +214,11 @@ Item {
             saveThroughTheDialog(() => verify(harness.removeFile(harness.sourcesFolder() + "/Missing")))
             const error = findChild(popup, "export-error")
             tryVerify(() => error.visible)
-            verify(error.text.startsWith(L.text("export.saveFailed")))
-            verify(popup.opened)
+            tryVerify(() => error.text.startsWith(L.text("export.saveFailed")))
+            tryVerify(() => popup.opened)
             click("export-close")
             tryCompare(popup, "opened", false)
-            compare(button.reviewCandidate, 0)
+            tryCompare(button, "reviewCandidate", 0)
         }
 
         function test_copyFilePutsTheFileOnTheClipboard() {
@@ -226,10 +226,10 @@ Item {
             openPopup()
             click("export-copy-file")
             tryCompare(popup, "opened", false)
-            compare(PageFixtures.clipboardUrls(), [model.result.url])
-            compare(PageFixtures.clipboardText(), model.result.url.toString().replace("file://", ""))
-            verify(PageFixtures.clipboardFormats().includes("text/uri-list"))
-            compare(button.reviewCandidate, 1)
+            tryCompare(live(() => PageFixtures.clipboardUrls()), "value", [model.result.url])
+            tryCompare(live(() => PageFixtures.clipboardText()), "value", model.result.url.toString().replace("file://", ""))
+            tryVerify(() => PageFixtures.clipboardFormats().includes("text/uri-list"))
+            tryCompare(button, "reviewCandidate", 1)
         }
 
         function test_openWithAndShowInFolderComplete_data() {
@@ -242,8 +242,8 @@ Item {
             openPopup()
             click(data.press)
             tryCompare(popup, "opened", false)
-            compare(PageFixtures.openedFiles(), [model.result.url.toString().replace("file://", "")])
-            compare(button.reviewCandidate, 1)
+            tryCompare(live(() => PageFixtures.openedFiles()), "value", [model.result.url.toString().replace("file://", "")])
+            tryCompare(button, "reviewCandidate", 1)
         }
 
         function test_closingWithoutAnActionDoesNotCount_data() {
@@ -262,21 +262,23 @@ Item {
                 else
                     mouseClick(root, 5, 5)
                 tryCompare(popup, "opened", false)
-                verify(!button.showShare)
+                // Gone, not only closing: a closing popup still takes the next click.
+                tryCompare(popup, "visible", false)
+                tryVerify(() => !button.showShare)
             }
-            compare(button.reviewCandidate, 0)
-            compare(PageFixtures.pendingReviewWaits(), 0)
+            tryCompare(button, "reviewCandidate", 0)
+            tryCompare(live(() => PageFixtures.pendingReviewWaits()), "value", 0)
         }
 
         function test_leavingThePageClosesThePopupWithoutCounting() {
             openResultPage()
             openPopup()
             model.goHome()
-            compare(model.screen, ConverterScreen.Home)
+            tryCompare(model, "screen", ConverterScreen.Home)
             // The button and its popup are gone, and nothing counted.
-            compare(shown("export"), null)
+            tryCompare(live(() => shown("export")), "value", null)
             tryVerify(() => shown("export-copy-file") === null)
-            compare(PageFixtures.pendingReviewWaits(), 0)
+            tryCompare(live(() => PageFixtures.pendingReviewWaits()), "value", 0)
         }
 
         function test_onePopupAtATime() {
@@ -285,11 +287,11 @@ Item {
             // The popup is modal: the button under it takes no second press.
             mouseClick(button)
             button.showShare = true
-            verify(popup.opened)
-            verify(shownItem("export-copy-file"))
+            tryVerify(() => popup.opened)
+            tryVerify(() => shownItem("export-copy-file"))
             click("export-copy-file")
             tryCompare(popup, "opened", false)
-            compare(button.reviewCandidate, 1)
+            tryCompare(button, "reviewCandidate", 1)
         }
     }
 }

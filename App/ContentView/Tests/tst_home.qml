@@ -39,18 +39,18 @@ Item {
         function test_recentListShowsTheThreeNewest(data) {
             openScreen(data.count)
             const shownRows = rows(shownItem("recent-section"))
-            compare(shownRows.length, Math.min(data.count, 3))
-            compare(titles(shownRows), historyEntries().slice(0, 3).map(entry => FileNames.title(entry.url)))
-            compare(shown("history-all") !== null, data.count > 0)
-            compare(shown("history-empty") !== null, data.count === 0)
+            tryCompare(shownRows, "length", Math.min(data.count, 3))
+            tryCompare(live(() => titles(shownRows)), "value", historyEntries().slice(0, 3).map(entry => FileNames.title(entry.url)))
+            tryCompare(live(() => shown("history-all") !== null), "value", data.count > 0)
+            tryCompare(live(() => shown("history-empty") !== null), "value", data.count === 0)
             if (data.count > 0) {
-                compare(titles(shownRows)[0], "Take " + data.count)
-                compare(findChild(shownRows[0], "history-item-size").text, "MP3 · " + model.size(model.history.at(0).bytes))
+                tryCompare(live(() => titles(shownRows)[0]), "value", "Take " + data.count)
+                tryCompare(findChild(shownRows[0], "history-item-size"), "text", "MP3 · " + model.size(model.history.at(0).bytes))
             }
             // The list follows the history as it changes.
             harness.addExports(1, "Later")
-            compare(titles(rows(shownItem("recent-section")))[0], "Later " + (data.count + 1))
-            verify(shownItem("history-all"))
+            tryCompare(live(() => titles(rows(shownItem("recent-section")))[0]), "value", "Later " + (data.count + 1))
+            tryVerify(() => shownItem("history-all"))
         }
 
         function test_rowTitleDropsOnlyTheLastExtension_data() {
@@ -65,16 +65,16 @@ Item {
 
         function test_rowTitleDropsOnlyTheLastExtension(data) {
             const url = Qt.url("file://" + data.path.split("/").map(encodeURIComponent).join("/"))
-            compare(FileNames.title(url), data.title)
-            compare(FileNames.fileName(url), data.name)
+            tryCompare(live(() => FileNames.title(url)), "value", data.title)
+            tryCompare(live(() => FileNames.fileName(url)), "value", data.name)
         }
 
         function test_outsideNamesArePlainText() {
             openScreen(0)
             harness.addExports(1, "<b>bold &amp;")
             const title = findChild(rows(shownItem("recent-section"))[0], "history-item-title")
-            compare(title.text, "<b>bold &amp; 1")
-            compare(title.textFormat, Text.PlainText)
+            tryCompare(title, "text", "<b>bold &amp; 1")
+            tryCompare(title, "textFormat", Text.PlainText)
         }
 
         function test_rowOpensTheExport() {
@@ -82,8 +82,8 @@ Item {
             const second = model.history.at(1).url
             mouseClick(rows(shownItem("recent-section"))[1])
             waitForScreen(ConverterScreen.Result)
-            compare(model.result.url, second)
-            compare(shownItem("result-name").text, FileNames.title(second))
+            tryCompare(live(() => model.result.url), "value", second)
+            tryCompare(shownItem("result-name"), "text", FileNames.title(second))
         }
 
         function test_rowMenuDeletesExactlyTheConfirmedExport_data() {
@@ -108,24 +108,24 @@ Item {
                 tryVerify(() => shown("history-item-delete") !== null)
                 mouseRelease(row)
                 // The hold opened the menu instead of the export.
-                compare(model.screen, ConverterScreen.Home)
+                tryCompare(model, "screen", ConverterScreen.Home)
             }
             click("history-item-delete")
-            compare(view.deletion.url, chosen)
-            verify(view.confirmingDeletion)
+            tryCompare(view.deletion, "url", chosen)
+            tryVerify(() => view.confirmingDeletion)
             // The screen's own confirmation, not the library sheet's.
-            verify(isOpen("delete-confirmation"))
-            verify(!isOpen("library-delete-confirmation"))
+            tryVerify(() => isOpen("delete-confirmation"))
+            tryVerify(() => !isOpen("library-delete-confirmation"))
             // The history changes under the open confirmation.
             harness.addExports(1, "Later")
-            compare(model.history.at(2).url, chosen)
+            tryCompare(live(() => model.history.at(2).url), "value", chosen)
             click("confirm-delete")
-            verify(!harness.fileExists(chosen))
-            compare(model.history.count, 3)
-            verify(historyEntries().every(entry => entry.url !== chosen))
-            compare(view.deletion, null)
-            compare(view.confirmingDeletion, false)
-            compare(shown("confirm-delete"), null)
+            tryVerify(() => !harness.fileExists(chosen))
+            tryCompare(model.history, "count", 3)
+            tryVerify(() => historyEntries().every(entry => entry.url !== chosen))
+            tryCompare(view, "deletion", null)
+            tryCompare(view, "confirmingDeletion", false)
+            tryCompare(live(() => shown("confirm-delete")), "value", null)
         }
 
         function test_cancelledDeletionKeepsTheExport_data() {
@@ -140,45 +140,45 @@ Item {
                 click(data.press)
             else
                 keyClick(data.key)
-            compare(view.confirmingDeletion, false)
-            compare(model.history.count, 2)
-            verify(harness.fileExists(model.history.at(0).url))
+            tryCompare(view, "confirmingDeletion", false)
+            tryCompare(model.history, "count", 2)
+            tryVerify(() => harness.fileExists(model.history.at(0).url))
         }
 
         function test_confirmationWithoutAnExportOffersOnlyCancel() {
             openScreen(1)
             view.confirmingDeletion = true
-            verify(shownItem("alert-cancel"))
-            compare(shown("confirm-delete"), null)
+            tryVerify(() => shownItem("alert-cancel"))
+            tryCompare(live(() => shown("confirm-delete")), "value", null)
             click("alert-cancel")
-            compare(model.history.count, 1)
+            tryCompare(model.history, "count", 1)
         }
 
         function test_librarySheetListsAndDeletes() {
             openScreen(4)
             click("history-all")
-            verify(view.showLibrary)
+            tryVerify(() => view.showLibrary)
             const list = libraryList(4)
-            compare(titles(rows(list)), ["Take 4", "Take 3", "Take 2", "Take 1"])
+            tryCompare(live(() => titles(rows(list))), "value", ["Take 4", "Take 3", "Take 2", "Take 1"])
             const deletes = findAll(list, node => node.objectName === "delete-export" && isShown(node))
-            compare(deletes.length, 4)
+            tryCompare(deletes, "length", 4)
             // Each button names the export it removes, and so does the question.
-            compare(deletes[2].Accessible.name, L.text("delete") + " Take 2")
+            tryCompare(deletes[2].Accessible, "name", L.text("delete") + " Take 2")
             const chosen = model.history.at(2).url
             mouseClick(deletes[2])
             // Only the sheet's own confirmation shows.
-            verify(isOpen("library-delete-confirmation"))
-            verify(!isOpen("delete-confirmation"))
-            compare(shownItem("alert-message").text, "Take 2")
+            tryVerify(() => isOpen("library-delete-confirmation"))
+            tryVerify(() => !isOpen("delete-confirmation"))
+            tryCompare(shownItem("alert-message"), "text", "Take 2")
             click("confirm-delete")
-            verify(!harness.fileExists(chosen))
+            tryVerify(() => !harness.fileExists(chosen))
             tryCompare(list, "count", 3)
             list.forceLayout()
-            verify(view.showLibrary)
-            compare(titles(rows(list)), ["Take 4", "Take 3", "Take 1"])
+            tryVerify(() => view.showLibrary)
+            tryCompare(live(() => titles(rows(list))), "value", ["Take 4", "Take 3", "Take 1"])
             click("sheet-done")
-            compare(view.showLibrary, false)
-            compare(shown("library-list"), null)
+            tryCompare(view, "showLibrary", false)
+            tryCompare(live(() => shown("library-list")), "value", null)
         }
 
         function test_librarySheetKeepsItsPlaceAfterADelete() {
@@ -187,17 +187,17 @@ Item {
             const list = libraryList(30)
             list.positionViewAtIndex(20, ListView.Beginning)
             const top = list.contentY
-            verify(top > 0)
+            tryVerify(() => top > 0)
             const firstShown = FileNames.title(model.history.at(20).url)
             const chosen = model.history.at(22).url
             mouseClick(findChild(list.itemAtIndex(22), "delete-export"))
             click("confirm-delete")
             tryCompare(list, "count", 29)
-            verify(!harness.fileExists(chosen))
+            tryVerify(() => !harness.fileExists(chosen))
             // The rows above the deleted one stay where they were.
-            compare(list.contentY, top)
-            compare(FileNames.title(model.history.at(20).url), firstShown)
-            compare(list.indexAt(list.width / 2, list.contentY + 1), 20)
+            tryCompare(list, "contentY", top)
+            tryCompare(live(() => FileNames.title(model.history.at(20).url)), "value", firstShown)
+            tryCompare(live(() => list.indexAt(list.width / 2, list.contentY + 1)), "value", 20)
         }
 
         function test_rowInTheSheetClosesItAndOpensTheExport() {
@@ -206,9 +206,9 @@ Item {
             const list = libraryList(2)
             const last = model.history.at(1).url
             mouseClick(rows(list)[1])
-            compare(view.showLibrary, false)
+            tryCompare(view, "showLibrary", false)
             waitForScreen(ConverterScreen.Result)
-            compare(model.result.url, last)
+            tryCompare(live(() => model.result.url), "value", last)
         }
 
         function test_deletingTheShownResultInTheSheetReturnsHome() {
@@ -219,8 +219,8 @@ Item {
             const list = libraryList(2)
             mouseClick(findAll(list, node => node.objectName === "delete-export" && isShown(node))[0])
             click("confirm-delete")
-            compare(model.screen, ConverterScreen.Home)
-            verify(view.showLibrary)
+            tryCompare(model, "screen", ConverterScreen.Home)
+            tryVerify(() => view.showLibrary)
             tryCompare(list, "count", 1)
         }
 
@@ -228,8 +228,8 @@ Item {
             openScreen(0)
             view.showLibrary = true
             const list = shownItem("library-list")
-            compare(list.count, 0)
-            verify(list.headerItem.visible)
+            tryCompare(list, "count", 0)
+            tryVerify(() => list.headerItem.visible)
         }
     }
 }

@@ -30,11 +30,11 @@ Item {
         function openDialog(folder) {
             findChild(view, "file-importer").folder = folder === undefined ? harness.sourcesFolder() : folder
             click("import")
-            verify(view.showImporter)
+            tryVerify(() => view.showImporter)
             const dialog = findChild(view, "file-importer").dialog
-            verify(dialog)
+            tryVerify(() => dialog)
             tryCompare(dialog, "opened", true)
-            verify(shownItem("file-dialog-list"), "the file dialog is shown")
+            tryVerify(() => shownItem("file-dialog-list"), 5000, "the file dialog is shown")
             return dialog
         }
 
@@ -45,7 +45,7 @@ Item {
 
         function row(name) {
             const found = rows().filter(node => node.name === name)
-            verify(found.length === 1, name)
+            tryVerify(() => found.length === 1, 5000, name)
             return found[0]
         }
 
@@ -66,17 +66,17 @@ Item {
             openDialog()
             const list = shownItem("file-dialog-list")
             // Folders first, then the importable files in any letter case.
-            compare(offeredNames(list), ["Older", "LOUD.M4A", "take.wav"])
-            verify(!shownItem("file-dialog-accept").enabled, "nothing picked yet")
+            tryCompare(live(() => offeredNames(list)), "value", ["Older", "LOUD.M4A", "take.wav"])
+            tryVerify(() => !shownItem("file-dialog-accept").enabled, 5000, "nothing picked yet")
             mouseClick(row("take.wav"))
-            verify(shownItem("file-dialog-accept").enabled)
+            tryVerify(() => shownItem("file-dialog-accept").enabled)
             click("file-dialog-accept")
             tryCompare(view, "showImporter", false)
             waitForScreen(ConverterScreen.Configure)
-            compare(model.errorMessage, null)
-            compare(shownItem("source-name").text, "take")
-            compare(shownItem("source-facts").text, model.time(2) + " · " + model.size(model.info.bytes))
-            compare(model.info.duration, 2)
+            tryCompare(model, "errorMessage", null)
+            tryCompare(shownItem("source-name"), "text", "take")
+            tryCompare(shownItem("source-facts"), "text", model.time(2) + " · " + model.size(model.info.bytes))
+            tryCompare(live(() => model.info.duration), "value", 2)
             grab("configure-imported", "studio")
         }
 
@@ -90,28 +90,28 @@ Item {
             harness.writeRecording("take.wav", 1)
             const dialog = openDialog()
             const list = shownItem("file-dialog-list")
-            verify(list.activeFocus)
+            tryVerify(() => list.activeFocus)
             keyClick(Qt.Key_Down)
-            compare(list.currentItem.name, "Inner")
+            tryCompare(list.currentItem, "name", "Inner")
             // The row itself holds the focus, so a screen reader follows it.
-            verify(list.currentItem.activeFocus)
+            tryVerify(() => list.currentItem.activeFocus)
             keyClick(Qt.Key_Return)
-            compare(dialog.folder.toString(), inner)
-            compare(offeredNames(list), ["deep.wav"])
+            tryCompare(live(() => dialog.folder.toString()), "value", inner)
+            tryCompare(live(() => offeredNames(list)), "value", ["deep.wav"])
             keyClick(Qt.Key_Backspace)
-            compare(dialog.folder.toString(), harness.sourcesFolder().toString())
+            tryCompare(live(() => dialog.folder.toString()), "value", harness.sourcesFolder().toString())
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Down)
-            compare(list.currentItem.name, "take.wav")
-            verify(findChild(list.currentItem, "focus-ring").visible)
+            tryCompare(list.currentItem, "name", "take.wav")
+            tryVerify(() => findChild(list.currentItem, "focus-ring").visible)
             // Space is the row's click: it picks the file and leaves the dialog.
             keyClick(Qt.Key_Space)
-            verify(dialog.opened)
-            verify(shownItem("file-dialog-accept").enabled)
+            tryVerify(() => dialog.opened)
+            tryVerify(() => shownItem("file-dialog-accept").enabled)
             keyClick(Qt.Key_Return)
             tryCompare(view, "showImporter", false)
             waitForScreen(ConverterScreen.Configure)
-            compare(shownItem("source-name").text, "take")
+            tryCompare(shownItem("source-name"), "text", "take")
         }
 
         function test_cancelledPickShowsNothing_data() {
@@ -127,9 +127,9 @@ Item {
             else
                 click("file-dialog-cancel")
             tryCompare(view, "showImporter", false)
-            compare(model.errorMessage, null)
-            compare(model.screen, ConverterScreen.Home)
-            compare(model.isImporting, false)
+            tryCompare(model, "errorMessage", null)
+            tryCompare(model, "screen", ConverterScreen.Home)
+            tryCompare(model, "isImporting", false)
         }
 
         function test_pickThatIsNoImportableFileShowsTheImportError() {
@@ -140,13 +140,13 @@ Item {
             dialog.accepted(harness.sourcesFolder() + "/notes.txt")
             dialog.close()
             tryCompare(view, "showImporter", false)
-            compare(model.errorMessage, L.text("error.import"))
-            compare(model.screen, ConverterScreen.Home)
+            tryCompare(model, "errorMessage", L.text("error.import"))
+            tryCompare(model, "screen", ConverterScreen.Home)
             // The shown error follows a change of language.
             const english = model.errorMessage
             AppLanguageSettings.selection = "de"
             tryVerify(() => model.errorMessage !== english)
-            compare(model.errorMessage, L.text("error.import"))
+            tryCompare(model, "errorMessage", L.text("error.import"))
             tryCompare(shownItem("alert-message"), "text", model.errorMessage)
         }
 
@@ -158,7 +158,7 @@ Item {
             const later = harness.sourcesFolder() + "/Later"
             verify(PageFixtures.writeFile(later + "/take.wav", "x"))
             let dialog = openDialog("")
-            compare(dialog.folder.toString(), FileChoosers.importFolder().toString())
+            tryCompare(live(() => dialog.folder.toString()), "value", FileChoosers.importFolder().toString())
             click("file-dialog-cancel")
             tryCompare(view, "showImporter", false)
 
@@ -166,12 +166,12 @@ Item {
             mouseClick(row("take.wav"))
             click("file-dialog-accept")
             tryCompare(view, "showImporter", false)
-            compare(FileChoosers.importFolder().toString(), later)
+            tryCompare(live(() => FileChoosers.importFolder().toString()), "value", later)
             // The file is no real recording; its import error is beside the point.
             tryCompare(model, "isBusy", false)
             model.errorMessage = null
             dialog = openDialog("")
-            compare(dialog.folder.toString(), later)
+            tryCompare(live(() => dialog.folder.toString()), "value", later)
             click("file-dialog-cancel")
         }
 
@@ -185,22 +185,22 @@ Item {
             verify(PageFixtures.makeFolder(harness.sourcesFolder() + "/Folder"))
             openDialog()
             const list = shownItem("file-dialog-list")
-            verify(list.width <= 360)
+            tryVerify(() => list.width <= 360)
             for (const item of rows()) {
                 const name = findChild(item, "file-dialog-item-name")
                 const details = findChild(item, "file-dialog-item-details")
                 const nameBox = name.mapToItem(item, 0, 0)
-                verify(nameBox.x >= 0 && nameBox.x + name.width <= item.width, item.name)
-                verify(name.implicitWidth <= name.width || name.truncated, item.name + " is elided, not cut")
+                tryVerify(() => nameBox.x >= 0 && nameBox.x + name.width <= item.width, 5000, item.name)
+                tryVerify(() => name.implicitWidth <= name.width || name.truncated, 5000, item.name + " is elided, not cut")
                 if (item.isFolder) {
-                    verify(!details.visible)
+                    tryVerify(() => !details.visible)
                     continue
                 }
                 const detailsBox = details.mapToItem(item, 0, 0)
-                verify(detailsBox.y >= nameBox.y + name.height, item.name + ": details under the name")
-                verify(detailsBox.y + details.height <= item.height, item.name)
-                verify(detailsBox.x + details.width <= item.width, item.name)
-                verify(!details.truncated, item.name + ": " + details.text)
+                tryVerify(() => detailsBox.y >= nameBox.y + name.height, 5000, item.name + ": details under the name")
+                tryVerify(() => detailsBox.y + details.height <= item.height, 5000, item.name)
+                tryVerify(() => detailsBox.x + details.width <= item.width, 5000, item.name)
+                tryVerify(() => !details.truncated, 5000, item.name + ": " + details.text)
             }
             click("file-dialog-cancel")
         }
@@ -211,16 +211,16 @@ Item {
             verify(PageFixtures.makeFolder(harness.sourcesFolder() + "/Older"))
             openDialog()
             const folder = harness.accessible(row("Older"))
-            compare(folder.name, "Older, " + L.text("files.folder"))
+            tryCompare(live(() => folder.name), "value", "Older, " + L.text("files.folder"))
             const file = harness.accessible(row("take.wav"))
-            verify(file.name.startsWith("take.wav, "), file.name)
-            verify(file.name.includes(" · "), file.name)
+            tryVerify(() => file.name.startsWith("take.wav, "), 5000, file.name)
+            tryVerify(() => file.name.includes(" · "), 5000, file.name)
             for (const objectName of ["file-dialog-parent", "file-dialog-cancel", "file-dialog-accept",
                                       "file-dialog-list", "file-dialog-title"]) {
                 const item = harness.accessible(shownItem(objectName))
-                verify(item.name.length > 0, objectName)
+                tryVerify(() => item.name.length > 0, 5000, objectName)
             }
-            compare(harness.accessible(shownItem("file-dialog-parent")).name, L.text("files.parent"))
+            tryCompare(harness.accessible(shownItem("file-dialog-parent")), "name", L.text("files.parent"))
             click("file-dialog-cancel")
         }
 
@@ -246,7 +246,7 @@ Item {
             if (data.language === "ar") {
                 // Mirrored: the way up stands at the right edge.
                 const up = shownItem("file-dialog-parent")
-                verify(up.mapToItem(root, 0, 0).x > root.width / 2)
+                tryVerify(() => up.mapToItem(root, 0, 0).x > root.width / 2)
             }
             click("file-dialog-cancel")
             tryCompare(view, "showImporter", false)

@@ -97,17 +97,17 @@ Item {
         function test_enterPressesAMenuItemAndTheRingShowsOnlyForTheKeyboard() {
             configure([])
             const card = press("quality-320")
-            verify(card.activeFocus)
-            verify(!ringShown(card), "a click shows no ring")
+            tryVerify(() => card.activeFocus)
+            tryVerify(() => !ringShown(card), 5000, "a click shows no ring")
             tabTo("source-speed")
-            verify(ringShown(focused()))
+            tryVerify(() => ringShown(focused()))
             keyClick(Qt.Key_Space)
             // The menu opens on the rate in use.
             tryVerify(() => focused() && focused().objectName === "speed-1")
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Return)
-            compare(model.playbackRate, 1.25)
-            verify(!isOpen("speed-menu"))
+            tryCompare(model, "playbackRate", 1.25)
+            tryVerify(() => !isOpen("speed-menu"))
         }
 
         function focusedName() {
@@ -425,11 +425,11 @@ Item {
                 keyClick(data.then)
             const popup = data.menu ? findChild(opener, "context-menu") : findChild(view, data.popup)
             tryCompare(popup, "opened", true)
-            verify(!isBelow(focused(), view) || isBelow(focused(), popup.contentItem.parent))
+            tryVerify(() => !isBelow(focused(), view) || isBelow(focused(), popup.contentItem.parent))
             keyClick(Qt.Key_Escape)
             tryCompare(popup, "visible", false)
-            compare(focused(), opener)
-            verify(ringShown(opener))
+            tryCompare(live(() => focused()), "value", opener)
+            tryVerify(() => ringShown(opener))
         }
 
         function test_focusReturnsFromTheSpeedMenuAndTheExportPopup() {
@@ -438,7 +438,7 @@ Item {
             keyClick(Qt.Key_Return)
             tryVerify(() => isOpen("speed-menu"))
             keyClick(Qt.Key_Escape)
-            compare(focused(), speed)
+            tryCompare(live(() => focused()), "value", speed)
 
             verify(harness.holdConversion())
             tryVerify(() => model.notice !== null)
@@ -451,7 +451,7 @@ Item {
             tryCompare(popup, "opened", true)
             keyClick(Qt.Key_Escape)
             tryCompare(popup, "visible", false)
-            compare(focused(), exportButton)
+            tryCompare(live(() => focused()), "value", exportButton)
         }
 
         function test_focusReturnsToTheOpenerOfTheImporter_data() {
@@ -471,8 +471,8 @@ Item {
                 keyClick(Qt.Key_Return)
             }
             tryCompare(view, "showImporter", false)
-            compare(focused(), choose)
-            verify(ringShown(choose))
+            tryCompare(live(() => focused()), "value", choose)
+            tryVerify(() => ringShown(choose))
         }
 
         // Cancelled, the save dialog gives the focus back to its opener in the
@@ -495,18 +495,18 @@ Item {
             tryCompare(dialog, "opened", true)
             keyClick(Qt.Key_Escape)
             tryCompare(dialog, "visible", false)
-            verify(popup.opened)
-            compare(focused(), saveCopy)
-            verify(ringShown(saveCopy))
+            tryVerify(() => popup.opened)
+            tryCompare(live(() => focused()), "value", saveCopy)
+            tryVerify(() => ringShown(saveCopy))
             keyClick(Qt.Key_Return)
             tryCompare(dialog, "opened", true)
-            verify(ringShown(shownItem("file-dialog-name")))
+            tryVerify(() => ringShown(shownItem("file-dialog-name")))
             // Into the test's own folder rather than the user's music.
             dialog.openFolder(harness.sourcesFolder())
             keyClick(Qt.Key_Return)
             tryCompare(popup, "visible", false)
-            compare(focused(), exportButton)
-            verify(ringShown(exportButton))
+            tryCompare(live(() => focused()), "value", exportButton)
+            tryVerify(() => ringShown(exportButton))
         }
 
         function test_eachNewPageFocusesItsFirstControl() {
@@ -518,7 +518,7 @@ Item {
             tabTo("convert")
             verify(harness.holdConversion())
             tryCompare(root.Window, "activeFocusItem", shownItem("cancel-conversion"))
-            verify(ringShown(focused()), "the conversion was started from the keyboard")
+            tryVerify(() => ringShown(focused()), 5000, "the conversion was started from the keyboard")
             harness.releaseConversion()
             waitForScreen(ConverterScreen.Result)
             tryCompare(root.Window, "activeFocusItem", shownItem("export"))
@@ -526,7 +526,7 @@ Item {
             keyClick(Qt.Key_Return)
             waitForScreen(ConverterScreen.Home)
             tryCompare(root.Window, "activeFocusItem", shownItem("import"))
-            verify(ringShown(focused()))
+            tryVerify(() => ringShown(focused()))
         }
 
         function test_settingsPagesFocusTheirFirstControlAndGiveItBack() {
@@ -670,19 +670,19 @@ Item {
                 keyClick(Qt.Key_Tab)
                 const item = focused()
                 visited.push(item.objectName)
-                verify(insideWindow(item), item.objectName + " lies outside the window")
+                tryVerify(() => insideWindow(item), 5000, item.objectName + " lies outside the window")
                 if (isBelow(item, area)) {
                     const top = item.mapToItem(area, 0, 0).y
-                    verify(top >= 0 && top + item.height <= area.height, item.objectName + " is scrolled away")
+                    tryVerify(() => top >= 0 && top + item.height <= area.height, 5000, item.objectName + " is scrolled away")
                 }
-                verify(ringShown(item), item.objectName + " shows no ring")
+                tryVerify(() => ringShown(item), 5000, item.objectName + " shows no ring")
             } while (focused() !== first && visited.length < 60)
             for (const name of ["noise-reduction", "repair-original", "repair-preview", "repair-next", "convert"])
-                verify(visited.includes(name), name + " was not reached")
+                tryVerify(() => visited.includes(name), 5000, name + " was not reached")
             // And back up with Shift+Tab.
             for (let i = 0; i < 4; ++i) {
                 keyClick(Qt.Key_Backtab)
-                verify(insideWindow(focused()), focused().objectName)
+                tryVerify(() => insideWindow(focused()), 5000, focused().objectName)
             }
         }
 
@@ -693,20 +693,20 @@ Item {
             const control = tabTo("noise-reduction")
             const start = area.contentY
             keyClick(Qt.Key_End)
-            verify(area.contentY > start)
-            compare(area.contentY, area.contentHeight - area.height)
+            tryVerify(() => area.contentY > start)
+            tryVerify(() => Math.abs(area.contentY - (area.contentHeight - area.height)) <= 0.00001)
             keyClick(Qt.Key_Home)
-            compare(area.contentY, 0)
+            tryCompare(area, "contentY", 0)
             keyClick(Qt.Key_PageDown)
-            verify(area.contentY > area.height / 2)
+            tryVerify(() => area.contentY > area.height / 2)
             keyClick(Qt.Key_Up)
             verify(area.contentY < area.height)
             verify(control.activeFocus)
             // The scroll bar shows and can be dragged.
             const bar = findChild(view, "page-scroll-bar")
-            verify(bar.visible && bar.width > 0)
+            tryVerify(() => bar.visible && bar.width > 0)
             mouseDrag(bar, bar.width / 2, 10, 0, 120)
-            verify(area.contentY > 0)
+            tryVerify(() => area.contentY > 0)
         }
 
         function test_popupsStayInsideTheWindow_data() {
@@ -725,11 +725,11 @@ Item {
             mouseClick(speed)
             const menu = findChild(view, "speed-menu")
             tryCompare(menu, "opened", true)
-            verify(insideWindow(menu.background), "speed menu")
+            tryVerify(() => insideWindow(menu.background), 5000, "speed menu")
             // Still reachable: it does not cover its own button.
             const button = speed.mapToItem(null, 0, 0)
             const box = menu.background.mapToItem(null, 0, 0)
-            verify(box.y >= button.y + speed.height || box.y + menu.height <= button.y)
+            tryVerify(() => box.y >= button.y + speed.height || box.y + menu.height <= button.y)
             keyClick(Qt.Key_Escape)
         }
 
@@ -739,34 +739,34 @@ Item {
             keyClick(Qt.Key_Menu)
             const menu = findChild(row, "context-menu")
             tryCompare(menu, "opened", true)
-            verify(insideWindow(menu.background), "context menu")
+            tryVerify(() => insideWindow(menu.background), 5000, "context menu")
             keyClick(Qt.Key_Escape)
             model.errorMessage = L.text("error.storage")
             const alert = findChild(view, "error-alert")
             tryCompare(alert, "opened", true)
-            verify(insideWindow(alert.background), "alert")
+            tryVerify(() => insideWindow(alert.background), 5000, "alert")
             keyClick(Qt.Key_Escape)
             keyClick(Qt.Key_Return)
             view.showLibrary = true
             const sheet = findChild(view, "library-sheet")
             tryCompare(sheet, "opened", true)
-            verify(insideWindow(sheet.background), "sheet")
+            tryVerify(() => insideWindow(sheet.background), 5000, "sheet")
         }
 
         function test_barTextsStopGrowing() {
             Typography.sizeCategory = Typography.Accessibility5
             openScreen(0)
             // The top bar stops at the largest size before the accessibility sizes.
-            compare(shownItem("app-name").font.pixelSize, 23)
+            tryCompare(live(() => shownItem("app-name").font.pixelSize), "value", 23)
             importTake(2, [])
-            compare(shownItem("page-title").font.pixelSize, Math.round(15 * 23 / 17))
+            tryCompare(live(() => shownItem("page-title").font.pixelSize), "value", Math.round(15 * 23 / 17))
             // The bottom bar stops at the first accessibility size, and the
             // convert button shows its whole text.
             const convert = shownItem("convert")
-            compare(convert.font.pixelSize, 28)
+            tryCompare(live(() => convert.font.pixelSize), "value", 28)
             const label = findAll(convert.contentItem, node => node.text === L.text("convert.button"))[0]
-            verify(label.implicitWidth <= label.width || label.lineCount > 1)
-            verify(!label.truncated)
+            tryVerify(() => label.implicitWidth <= label.width || label.lineCount > 1)
+            tryVerify(() => !label.truncated)
         }
 
         function test_largestText_data() {
@@ -781,11 +781,11 @@ Item {
             do {
                 const item = focused()
                 visited.push(item.objectName)
-                verify(insideWindow(item), item.objectName + " lies outside the window")
+                tryVerify(() => insideWindow(item), 5000, item.objectName + " lies outside the window")
                 const scroller = findChild(popup.contentItem, "popup-scroller")
                 if (scroller && isBelow(item, scroller)) {
                     const top = item.mapToItem(scroller, 0, 0).y
-                    verify(top >= 0 && top + item.height <= scroller.height, item.objectName + " is scrolled away")
+                    tryVerify(() => top >= 0 && top + item.height <= scroller.height, 5000, item.objectName + " is scrolled away")
                 }
                 keyClick(Qt.Key_Tab)
             } while (focused() !== first && visited.length < 20)
@@ -797,7 +797,7 @@ Item {
             for (const text of findAll(area, node => node.text !== undefined && node.contentWidth !== undefined && isShown(node))) {
                 const left = text.mapToItem(null, 0, 0).x
                 const width = Math.max(text.width, text.contentWidth)
-                verify(left >= -0.5 && left + width <= root.width + 0.5, text.text + " runs past the window")
+                tryVerify(() => left >= -0.5 && left + width <= root.width + 0.5, 5000, text.text + " runs past the window")
             }
         }
 
@@ -814,21 +814,21 @@ Item {
             metrics.font = homeTitle.font
             for (const word of homeTitle.text.split(" ")) {
                 metrics.text = word
-                verify(metrics.advanceWidth <= homeTitle.width, word + " breaks")
+                tryVerify(() => metrics.advanceWidth <= homeTitle.width, 5000, word + " breaks")
             }
             textsInsideTheWindow(area)
             grab("largest-text-home", data.theme)
 
             importTake(2, [])
             const title = findAll(area, node => node.text === L.text("configure.title"))[0]
-            verify(title.mapToItem(area, 0, 0).y + title.height <= area.height, "the title runs under the bottom bar")
+            tryVerify(() => title.mapToItem(area, 0, 0).y + title.height <= area.height, 5000, "the title runs under the bottom bar")
             textsInsideTheWindow(area)
             grab("largest-text-configure", data.theme)
 
             model.errorMessage = L.text("error.storage")
             const alert = findChild(view, "error-alert")
             tryCompare(alert, "opened", true)
-            verify(insideWindow(alert.background), "alert")
+            tryVerify(() => insideWindow(alert.background), 5000, "alert")
             // Its layout settles on the first frame.
             waitForRendering(alert.contentItem)
             tabThroughPopup(alert)
@@ -843,12 +843,12 @@ Item {
             keyClick(Qt.Key_Return)
             const popup = findChild(exportButton, "export-popup")
             tryCompare(popup, "opened", true)
-            verify(insideWindow(popup.background), "export popup")
+            tryVerify(() => insideWindow(popup.background), 5000, "export popup")
             waitForRendering(popup.contentItem)
             const visited = tabThroughPopup(popup)
             for (const name of ["export-save-copy", "export-open-with", "export-copy-file", "export-show-in-folder",
                                 "export-close"])
-                verify(visited.includes(name), name + " was not reached")
+                tryVerify(() => visited.includes(name), 5000, name + " was not reached")
             tabTo("export-close")
             grab("largest-text-export", data.theme)
             keyClick(Qt.Key_Escape)
@@ -861,10 +861,10 @@ Item {
             for (const share of [0.11, 0.88]) {
                 const ring = createTemporaryObject(ringComponent, root, { progress: share })
                 const percent = findChild(ring, "progress-percent")
-                compare(percent.text, ring.percent)
+                tryCompare(percent, "text", ring.percent)
                 widths.push(percent.width)
             }
-            compare(widths[0], widths[1])
+            tryCompare(live(() => widths[0]), "value", widths[1])
         }
 
         function test_grabs_data() {

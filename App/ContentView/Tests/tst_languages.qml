@@ -56,7 +56,7 @@ Item {
         function test_glyphCheck(data) {
             const item = createTemporaryObject(data.component, root,
                                                { text: data.text, visible: data.visible !== false })
-            compare(harness.missingGlyphs(item), data.missing)
+            tryCompare(live(() => harness.missingGlyphs(item)), "value", data.missing)
         }
 
         // Names in the language's own script, as a user would give them.
@@ -72,7 +72,7 @@ Item {
 
         function test_pagesInEachScript(data) {
             AppLanguageSettings.selection = data.code
-            compare(AppLanguageSettings.language, data.code)
+            tryCompare(AppLanguageSettings, "language", data.code)
             openScreen(0)
             harness.addExports(3, data.name)
             // The top bar's last control stands at the trailing edge.
@@ -82,7 +82,7 @@ Item {
             // The way back stands at the leading edge.
             checkPage("configure", data.code, "home", true)
             // Nothing is played yet, in either direction.
-            compare(findChild(shownItem("source-progress"), "slider-fill").width, 0)
+            tryCompare(findChild(shownItem("source-progress"), "slider-fill"), "width", 0)
 
             click("convert")
             waitForScreen(ConverterScreen.Result)
@@ -102,10 +102,10 @@ Item {
             tryCompare(host.Window.window, "height", root.height)
             verify(harness.grab(host, page + "-studio-" + code))
             const missing = harness.missingGlyphs(host.Window.window.contentItem)
-            verify(missing.length === 0, page + ": " + missing.join("; "))
+            tryVerify(() => missing.length === 0, 5000, page + ": " + missing.join("; "))
             const item = shownItem(edgeItem)
             const right = item.mapToItem(root, item.width / 2, 0).x > root.width / 2
-            compare(right, leading === (code === "ar"), page + ": " + edgeItem + " on the wrong side")
+            tryCompare(live(() => right), "value", leading === (code === "ar"), 5000, page + ": " + edgeItem + " on the wrong side")
         }
     }
 }

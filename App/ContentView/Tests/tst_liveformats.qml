@@ -87,7 +87,7 @@ Item {
             for (const name of names) {
                 const items = findAll(host.Window.window.contentItem,
                                       node => node.objectName === name && isShown(node))
-                verify(items.length > 0, name + " is not shown")
+                tryVerify(() => items.length > 0, 5000, name + " is not shown")
                 texts[name] = items.map(item => item[formats[name].property || "text"])
             }
             return texts

@@ -51,24 +51,24 @@ Item {
 
         function test_configure(data) {
             open(data, 6, [2.0, 4.0])
-            compare(model.screen, ConverterScreen.Configure)
+            tryCompare(model, "screen", ConverterScreen.Configure)
             shownItem("quality-128")
             grab("configure-source", data.theme)
             showRepairCard()
             const card = shownItem("repair-card")
-            compare(card.repairState, RepairCardState.NotScanned)
+            tryCompare(card, "repairState", RepairCardState.NotScanned)
             shownItem("repair-scan")
             grab("configure-repair-scan", data.theme)
             press("repair-scan")
-            verify(model.isAnalyzing)
+            tryVerify(() => model.isAnalyzing)
             showRepairCard()
-            compare(card.repairState, RepairCardState.Analysing)
+            tryCompare(card, "repairState", RepairCardState.Analysing)
             shownItem("repair-progress")
             grab("configure-repair-analysing", data.theme)
             tryCompare(model, "isAnalyzing", false, 30000)
             showRepairCard()
-            compare(card.repairState, RepairCardState.Found)
-            compare(model.repairPlan.count, 2)
+            tryCompare(card, "repairState", RepairCardState.Found)
+            tryCompare(live(() => model.repairPlan.count), "value", 2)
             shownItem("repair-preview")
             grab("configure-repair-found", data.theme)
             press("source-speed")
@@ -81,7 +81,7 @@ Item {
             open(data, 4, [])
             analyse()
             showRepairCard()
-            compare(shownItem("repair-card").repairState, RepairCardState.NoneFound)
+            tryCompare(shownItem("repair-card"), "repairState", RepairCardState.NoneFound)
             shownItem("repair-none")
             grab("configure-repair-none", data.theme)
         }
@@ -93,7 +93,7 @@ Item {
             open(data, 16, dense)
             analyse()
             showRepairCard()
-            compare(shownItem("repair-card").repairState, RepairCardState.TooDense)
+            tryCompare(shownItem("repair-card"), "repairState", RepairCardState.TooDense)
             shownItem("repair-dense")
             grab("configure-repair-dense", data.theme)
         }
@@ -101,7 +101,7 @@ Item {
         function test_convertingAndResult(data) {
             open(data, 4, [])
             verify(harness.holdConversion())
-            compare(model.screen, ConverterScreen.Converting)
+            tryCompare(model, "screen", ConverterScreen.Converting)
             shownItem("conversion-progress")
             shownItem("cancel-conversion")
             grab("converting", data.theme)
@@ -121,7 +121,7 @@ Item {
             AppLanguageSettings.selection = data.language
             harness.setWindowTheme(root, data.theme)
             const ring = createTemporaryObject(ringComponent, root, { progress: 0.42 })
-            compare(findChild(ring, "progress-percent").text, PercentText.text(0.42))
+            tryCompare(findChild(ring, "progress-percent"), "text", PercentText.text(0.42))
             const language = AppLanguageSettings.isRightToLeft ? "-" + AppLanguageSettings.language : ""
             grabImage(ring).save(harness.artefactFolder + "/progress-ring-" + data.theme + language + ".png")
         }

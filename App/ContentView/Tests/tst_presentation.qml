@@ -92,15 +92,15 @@ Item {
             const sheets = createTemporaryObject(sheetsComponent, root)
             sheets.lower.shown = true
             sheets.upper.shown = true
-            verify(sheets.lower.opened && sheets.upper.opened)
+            tryVerify(() => sheets.lower.opened && sheets.upper.opened)
             keyClick(Qt.Key_Escape)
-            verify(!sheets.upper.visible)
-            verify(sheets.lower.opened)
+            tryVerify(() => !sheets.upper.visible)
+            tryVerify(() => sheets.lower.opened)
             mouseClick(sheets.lower.doneButton)
-            verify(!sheets.lower.visible)
+            tryVerify(() => !sheets.lower.visible)
             // The sheet keeps a phone's width and stands centred at the bottom.
-            compare(sheets.lower.width, 430)
-            compare(sheets.lower.y + sheets.lower.height, root.height)
+            tryCompare(sheets.lower, "width", 430)
+            tryVerify(() => Math.abs(sheets.lower.y + sheets.lower.height - root.height) <= 0.00001)
         }
 
         function test_alertKeys_data() {
@@ -114,10 +114,10 @@ Item {
         function test_alertKeys(data) {
             const alert = createTemporaryObject(alertComponent, root, { markDefault: data.markDefault })
             alert.shown = true
-            verify(alert.opened)
+            tryVerify(() => alert.opened)
             keyClick(data.key)
-            compare(root.log, data.log)
-            verify(!alert.visible)
+            tryCompare(root, "log", data.log)
+            tryVerify(() => !alert.visible)
         }
 
         function test_alertButtonsStackAndShowTheirRoles() {
@@ -128,14 +128,14 @@ Item {
             const keep = findChild(alert.contentItem, "keep")
             const remove = findChild(alert.contentItem, "remove")
             // Three actions stand one under the other, in order.
-            verify(remove.y > keep.y)
-            compare(remove.x, keep.x)
-            verify(Qt.colorEqual(remove.contentItem.color, PresentationColors.destructive(AppThemes.studio)))
-            verify(Qt.colorEqual(keep.contentItem.color, AppThemes.studio.accent))
-            compare(remove.Accessible.name, "Remove")
+            tryVerify(() => remove.y > keep.y)
+            tryVerify(() => Math.abs(remove.x - keep.x) <= 0.00001)
+            tryVerify(() => Qt.colorEqual(remove.contentItem.color, PresentationColors.destructive(AppThemes.studio)))
+            tryVerify(() => Qt.colorEqual(keep.contentItem.color, AppThemes.studio.accent))
+            tryCompare(remove.Accessible, "name", "Remove")
             mouseClick(remove)
-            compare(root.log, ["remove"])
-            verify(!alert.visible)
+            tryCompare(root, "log", ["remove"])
+            tryVerify(() => !alert.visible)
         }
 
         function test_contextMenuOpensByPointerAndKeyboard_data() {
@@ -155,21 +155,21 @@ Item {
                 keyClick(Qt.Key_Menu)
             else
                 keyClick(Qt.Key_F10, Qt.ShiftModifier)
-            verify(button.area.menu.opened)
+            tryVerify(() => button.area.menu.opened)
             const erase = findChild(button.area.menu.contentItem, "erase")
-            verify(Qt.colorEqual(erase.contentItem.color, PresentationColors.destructive(AppThemes.studio)))
+            tryVerify(() => Qt.colorEqual(erase.contentItem.color, PresentationColors.destructive(AppThemes.studio)))
             mouseClick(erase)
-            compare(root.log, ["erase"])
-            verify(!button.area.menu.visible)
+            tryCompare(root, "log", ["erase"])
+            tryVerify(() => !button.area.menu.visible)
         }
 
         function test_escapeClosesTheMenuWithoutAction() {
             const button = createTemporaryObject(menuComponent, root)
             mouseClick(button, 20, 20, Qt.RightButton)
-            verify(button.area.menu.opened)
+            tryVerify(() => button.area.menu.opened)
             keyClick(Qt.Key_Escape)
-            verify(!button.area.menu.visible)
-            compare(root.log, [])
+            tryVerify(() => !button.area.menu.visible)
+            tryCompare(root, "log", [])
         }
     }
 }

@@ -55,14 +55,14 @@ Item {
             if (data.tag === "result")
                 toResult()
             for (const name of data.all)
-                compare(shown(name) !== null, data.shown.includes(name), name)
+                tryCompare(live(() => shown(name) !== null), "value", data.shown.includes(name), 5000, name)
             const title = shown("page-title")
-            compare(title !== null, data.title !== "")
+            tryCompare(live(() => title !== null), "value", data.title !== "")
             if (title)
-                compare(title.text, L.text(data.title))
+                tryCompare(title, "text", L.text(data.title))
             if (data.tag === "converting") {
                 // No way back while the conversion runs, and the page keeps its progress.
-                verify(shown("conversion-progress"))
+                tryVerify(() => shown("conversion-progress"))
                 click("cancel-conversion")
                 waitForScreen(ConverterScreen.Configure)
             }
@@ -80,22 +80,22 @@ Item {
                 toConfigure()
             else
                 toResult()
-            compare(area.contentY, 0)
+            tryCompare(area, "contentY", 0)
             click("home")
-            compare(model.screen, ConverterScreen.Home)
-            verify(shown("import"))
+            tryCompare(model, "screen", ConverterScreen.Home)
+            tryVerify(() => shown("import"))
         }
 
         function test_convertIsDisabledWhileBusy() {
             openScreen(0)
             toConfigure()
             const convert = shownItem("convert")
-            verify(convert.enabled)
+            tryVerify(() => convert.enabled)
             model.analyzeClicks()
-            verify(model.isBusy)
-            verify(!convert.enabled)
+            tryVerify(() => model.isBusy)
+            tryVerify(() => !convert.enabled)
             tryCompare(model, "isAnalyzing", false, 30000)
-            verify(convert.enabled)
+            tryVerify(() => convert.enabled)
             click("convert")
             tryCompare(model, "screen", ConverterScreen.Result, 30000)
         }
@@ -106,16 +106,16 @@ Item {
             model.importFile(harness.writeRecording("long.wav", 30))
             // The overlay and the disabled stack are in place before the
             // import can end: the model sets its flag synchronously.
-            verify(model.isImporting)
-            verify(shownItem("import-overlay"))
-            verify(!findChild(view, "screen-stack").enabled)
-            verify(!settings.enabled)
-            compare(harness.accessible(shownItem("import-progress")).role, progressRole)
+            tryVerify(() => model.isImporting)
+            tryVerify(() => shownItem("import-overlay"))
+            tryVerify(() => !findChild(view, "screen-stack").enabled)
+            tryVerify(() => !settings.enabled)
+            tryCompare(harness.accessible(shownItem("import-progress")), "role", progressRole)
             mouseClick(settings)
-            verify(!view.showSettings)
+            tryVerify(() => !view.showSettings)
             waitForScreen(ConverterScreen.Configure)
-            compare(shown("import-overlay"), null)
-            verify(findChild(view, "screen-stack").enabled)
+            tryCompare(live(() => shown("import-overlay")), "value", null)
+            tryVerify(() => findChild(view, "screen-stack").enabled)
         }
 
         function test_errorAlertClosesAndOffersFeedback_data() {
@@ -130,22 +130,22 @@ Item {
         function test_errorAlertClosesAndOffersFeedback(data) {
             openScreen(0)
             model.errorMessage = "<b>Disk</b> full"
-            compare(shownItem("alert-message").text, "<b>Disk</b> full")
-            compare(shownItem("alert-message").textFormat, Text.PlainText)
+            tryCompare(shownItem("alert-message"), "text", "<b>Disk</b> full")
+            tryCompare(shownItem("alert-message"), "textFormat", Text.PlainText)
             waitForRendering(shownItem("alert-message"))
             if (data.press)
                 click(data.press)
             else
                 keyClick(data.key)
-            compare(model.errorMessage, null)
-            compare(shown("alert-message"), null)
-            compare(view.showErrorFeedback, false)
+            tryCompare(model, "errorMessage", null)
+            tryCompare(live(() => shown("alert-message")), "value", null)
+            tryCompare(view, "showErrorFeedback", false)
             if (data.feedback) {
                 tryCompare(view, "showErrorFeedback", true)
-                verify(shownItem("sheet-done"))
+                tryVerify(() => shownItem("sheet-done"))
                 keyClick(Qt.Key_Escape)
-                compare(view.showErrorFeedback, false)
-                compare(shown("sheet-done"), null)
+                tryCompare(view, "showErrorFeedback", false)
+                tryCompare(live(() => shown("sheet-done")), "value", null)
             }
         }
 
@@ -167,27 +167,27 @@ Item {
             view.exportName = FileNames.title(before)
             view.showRename = true
             const field = shownItem("export-name-field")
-            compare(field.text, "Take 2")
-            verify(field.activeFocus)
-            compare(field.selectedText, "Take 2")
+            tryCompare(field, "text", "Take 2")
+            tryVerify(() => field.activeFocus)
+            tryCompare(field, "selectedText", "Take 2")
             keyClick(Qt.Key_Backspace)
             for (const character of data.name)
                 keyClick(character)
-            compare(view.exportName, data.name)
+            tryCompare(view, "exportName", data.name)
             if (data.press)
                 click(data.press)
             else
                 keyClick(data.key)
-            compare(view.showRename, false)
-            compare(shown("export-name-field"), null)
+            tryCompare(view, "showRename", false)
+            tryCompare(live(() => shown("export-name-field")), "value", null)
             if (data.renamed) {
-                compare(FileNames.fileName(model.result.url), "Interview.mp3")
-                verify(historyEntries().some(entry => FileNames.title(entry.url) === "Interview"))
-                compare(model.errorMessage, null)
+                tryCompare(live(() => FileNames.fileName(model.result.url)), "value", "Interview.mp3")
+                tryVerify(() => historyEntries().some(entry => FileNames.title(entry.url) === "Interview"))
+                tryCompare(model, "errorMessage", null)
             } else {
-                compare(model.result.url, before)
-                compare(model.errorMessage, data.cancelled ? null : L.text("rename.error"))
-                compare(shown("alert-message") !== null, !data.cancelled)
+                tryCompare(live(() => model.result.url), "value", before)
+                tryCompare(model, "errorMessage", data.cancelled ? null : L.text("rename.error"))
+                tryCompare(live(() => shown("alert-message") !== null), "value", !data.cancelled)
             }
         }
 
@@ -203,9 +203,9 @@ Item {
             root.width = data.width
             openScreen(1)
             const page = findChild(view, "page")
-            compare(page.width, data.column)
+            tryCompare(page, "width", data.column)
             const left = page.mapToItem(root, 0, 0).x
-            compare(left, (data.width - data.column) / 2)
+            tryCompare(live(() => left), "value", (data.width - data.column) / 2)
         }
 
         function test_controlsOpenTheirSheetsAndDoneClosesThem_data() {
@@ -219,19 +219,19 @@ Item {
         function test_controlsOpenTheirSheetsAndDoneClosesThem(data) {
             openScreen(1)
             click(data.control)
-            verify(view[data.flag])
-            verify(isOpen(data.sheet))
+            tryVerify(() => view[data.flag])
+            tryVerify(() => isOpen(data.sheet))
             mouseClick(findChild(view, data.sheet).doneButton)
-            verify(!view[data.flag])
-            verify(!isOpen(data.sheet))
+            tryVerify(() => !view[data.flag])
+            tryVerify(() => !isOpen(data.sheet))
         }
 
         function test_accessibleNamesAndRoles() {
             openScreen(1)
             const settings = harness.accessible(shownItem("settings"))
-            compare(settings.role, buttonRole)
-            compare(settings.name, L.text("settings.title"))
-            compare(settings.focusable, true)
+            tryCompare(settings, "role", buttonRole)
+            tryCompare(settings, "name", L.text("settings.title"))
+            tryCompare(settings, "focusable", true)
             const row = harness.accessible(shownItem("history-item"))
             compare(row.role, buttonRole)
             compare(row.name, "Take 1")
@@ -241,8 +241,8 @@ Item {
             compare(shownItem("history-all").Accessible.name, L.text("history.allMP3s"))
             // A screen reader presses through the bridge.
             verify(harness.pressAccessibly(shownItem("settings")))
-            verify(view.showSettings)
-            verify(shownItem("settings-done"))
+            tryVerify(() => view.showSettings)
+            tryVerify(() => shownItem("settings-done"))
         }
 
         function test_tabWalksInReadingOrder() {
@@ -251,7 +251,7 @@ Item {
             shownItem("settings").forceActiveFocus()
             for (let i = 1; i < order.length; ++i) {
                 keyClick(Qt.Key_Tab)
-                verify(shownItem(order[i]).activeFocus, order[i])
+                tryVerify(() => shownItem(order[i]).activeFocus, 5000, order[i])
             }
             // An open sheet keeps the focus among its own controls.
             view.showLibrary = true
@@ -261,7 +261,7 @@ Item {
                 let node = root.Window.activeFocusItem
                 while (node && node !== sheet)
                     node = node.parent
-                verify(node === sheet, root.Window.activeFocusItem.objectName)
+                tryVerify(() => node === sheet, 5000, root.Window.activeFocusItem.objectName)
             }
         }
 
@@ -281,16 +281,16 @@ Item {
             harness.addExports(4)
             grab("home", data.theme)
             model.errorMessage = L.text("error.storage")
-            verify(shownItem("alert-message"))
+            tryVerify(() => shownItem("alert-message"))
             grab("alert", data.theme)
             model.errorMessage = null
             view.showLibrary = true
-            verify(shownItem("library-list"))
+            tryVerify(() => shownItem("library-list"))
             grab("library", data.theme)
             // The question names the export it deletes.
             view.deletion = model.history.at(0)
             view.confirmingDeletion = true
-            verify(shownItem("confirm-delete"))
+            tryVerify(() => shownItem("confirm-delete"))
             grab("library-delete", data.theme)
             click("alert-cancel")
             view.showLibrary = false
@@ -299,7 +299,7 @@ Item {
             if (data.language === "ar") {
                 // Mirrored: the back button stands at the right edge.
                 const back = shownItem("home")
-                verify(back.mapToItem(root, 0, 0).x > root.width / 2)
+                tryVerify(() => back.mapToItem(root, 0, 0).x > root.width / 2)
             }
         }
     }

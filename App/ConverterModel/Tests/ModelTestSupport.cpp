@@ -126,6 +126,7 @@ struct ConversionGate::State {
     fs::path output;
     bool released = false;
     bool passedAfterRelease = false;
+    bool through = false;
     std::exception_ptr failure;
 };
 
@@ -141,7 +142,7 @@ ConversionEngine ConversionGate::engine() const
             const int arrival = ++state->arrivals;
             state->output = job.output;
             state->released = false;
-            if (!state->changed.wait(lock, token, [&] { return state->opened >= arrival; }))
+            if (!state->changed.wait(lock, token, [&] { return state->through || state->opened >= arrival; }))
                 throw tavrel::CancellationError();
             failure = state->failure;
         }
@@ -194,6 +195,13 @@ void ConversionGate::failWith(std::exception_ptr error)
 {
     std::lock_guard lock(state_->mutex);
     state_->failure = std::move(error);
+}
+
+void ConversionGate::letThrough(bool through)
+{
+    std::lock_guard lock(state_->mutex);
+    state_->through = through;
+    state_->changed.notify_all();
 }
 
 ModelHarness::ModelHarness()
@@ -265,6 +273,19 @@ bool ModelHarness::startConversion(ConverterModel& model)
     model.convert();
     waitUntil([&] { return model.isConverting() || !model.isBusy(); });
     return model.isConverting();
+}
+
+bool ModelHarness::holdConversion(ConverterModel& model)
+{
+    gate->letThrough(false);
+    bool paused = false;
+    if (startConversion(model)) {
+        // The expiry reaches the model through the event loop.
+        tasks->expire();
+        paused = waitUntil([&] { return model.notice().has_value(); });
+    }
+    gate->letThrough(true);
+    return paused && model.isConverting();
 }
 
 std::vector<fs::path> ModelHarness::temporaryFiles() const

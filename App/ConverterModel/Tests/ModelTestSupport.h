@@ -61,6 +61,9 @@ public:
     bool passedSwitchAfterRelease() const;
     // Thrown in place of the engine's work by every later conversion.
     void failWith(std::exception_ptr error);
+    // While set, conversions pass the gate without waiting (a waiting one
+    // goes on at once).
+    void letThrough(bool through);
 
 private:
     struct State;
@@ -107,6 +110,10 @@ public:
     // Converts and waits until the export's name is reserved and the
     // conversion runs; true when it does (with `gate` it then waits there).
     bool startConversion(ConverterModel& model);
+    // Starts a conversion and takes its background time away while it waits
+    // at `gate` (which must be set), then lets it on: it stops, paused, at
+    // its first block until the pause is released. True when it is paused.
+    bool holdConversion(ConverterModel& model);
 
     // Every file in the temporary folder (preview clips).
     std::vector<fs::path> temporaryFiles() const;

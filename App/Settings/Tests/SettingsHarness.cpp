@@ -77,6 +77,9 @@ ConverterModel* SettingsHarness::makeModel()
     stopWork();
     model_.reset();
     folders_ = std::make_unique<modeltest::ModelHarness>();
+    // Conversions run as in the app; only a held one waits at the gate.
+    folders_->gate = std::make_shared<modeltest::ConversionGate>();
+    folders_->gate->letThrough(true);
     model_ = folders_->makeModel();
     QQmlEngine::setObjectOwnership(model_.get(), QQmlEngine::CppOwnership);
     return model_.get();
@@ -102,13 +105,9 @@ bool SettingsHarness::holdConversion()
 {
     if (!importRecording("Held", 30))
         return false;
-    if (!folders_->startConversion(*model_))
-        return false;
     // Background time taken away at once pauses the conversion; the pause
-    // reaches the model through the event loop and shows as its notice.
-    folders_->tasks->expire();
-    return modeltest::waitUntil([this] { return model_->notice().has_value(); }) && model_->isConverting() &&
-           model_->isBusy();
+    // shows as its notice.
+    return folders_->holdConversion(*model_) && model_->isBusy();
 }
 
 void SettingsHarness::releaseConversion()

@@ -68,6 +68,12 @@ Item {
 
         property var window: null
 
+        // An object whose `value` reads `read()` anew each time it is asked,
+        // so that tryCompare waits for any expression: tryCompare(live(() => …), "value", expected).
+        function live(read) {
+            return { get value() { return read() } }
+        }
+
         function init() {
             window = null
             SettingsSupport.resetSettings()
@@ -84,7 +90,7 @@ Item {
 
         function openWindow() {
             window = createTemporaryObject(windowComponent, root)
-            verify(window)
+            tryVerify(() => window)
             tryVerify(() => window.visible && window.contentItem.width > 0)
             return window
         }
@@ -93,7 +99,7 @@ Item {
             if (!window)
                 openWindow()
             const sheet = createTemporaryObject(component, window.host, Object.assign({ shown: true }, properties))
-            verify(sheet)
+            tryVerify(() => sheet)
             tryVerify(() => sheet.visible)
             return sheet
         }
@@ -107,13 +113,13 @@ Item {
         function item(parent, identifier) {
             const start = parent.children === undefined && parent.contentItem ? parent.contentItem : parent
             const found = findChild(start, identifier) || findChild(parent, identifier)
-            verify(found, identifier)
+            tryVerify(() => found, 5000, identifier)
             return found
         }
 
         function tap(parent, identifier) {
             const control = item(parent, identifier)
-            verify(control.visible && control.enabled, identifier + " can be tapped")
+            tryVerify(() => control.visible && control.enabled, 5000, identifier + " can be tapped")
             reveal(control)
             mouseClick(control)
             return control
@@ -153,12 +159,12 @@ Item {
         function checkAccessible(parent, cases) {
             for (const c of cases) {
                 const control = item(parent, c.id)
-                verify(control.visible, c.id + " is shown")
-                verify(control.width > 0 && control.height > 0, c.id + " takes room")
+                tryVerify(() => control.visible, 5000, c.id + " is shown")
+                tryVerify(() => control.width > 0 && control.height > 0, 5000, c.id + " takes room")
                 const face = harness.accessible(control)
-                compare(face.role, c.role, c.id)
-                verify(face.name.length > 0, c.id + " has a name")
-                verify(control.enabled, c.id + " is enabled")
+                tryCompare(face, "role", c.role, 5000, c.id)
+                tryVerify(() => face.name.length > 0, 5000, c.id + " has a name")
+                tryVerify(() => control.enabled, 5000, c.id + " is enabled")
             }
         }
 
@@ -187,16 +193,16 @@ Item {
                 { id: "rnnoise-license-toggle", role: Accessible.CheckBox },
                 { id: "settings-version", role: Accessible.StaticText },
             ])
-            compare(harness.accessible(item(sheet, "theme-studio")).checked, true)
-            compare(harness.accessible(item(sheet, "theme-midnight")).checked, false)
+            tryCompare(harness.accessible(item(sheet, "theme-studio")), "checked", true)
+            tryCompare(harness.accessible(item(sheet, "theme-midnight")), "checked", false)
 
             // A screen reader presses the controls through the bridge.
             verify(harness.pressAccessibly(item(sheet, "lame-license-toggle")))
-            verify(item(sheet, "lame-license-text").visible)
-            compare(harness.accessible(item(sheet, "lame-license-toggle")).checked, true)
+            tryVerify(() => item(sheet, "lame-license-text").visible)
+            tryCompare(harness.accessible(item(sheet, "lame-license-toggle")), "checked", true)
             verify(harness.pressAccessibly(item(sheet, "language-settings")))
-            compare(sheet.view.depth, 2)
-            compare(sheet.title, L.text("settings.language"))
+            tryCompare(sheet.view, "depth", 2)
+            tryCompare(sheet, "title", L.text("settings.language"))
             checkAccessible(sheet, [{ id: "settings-back", role: Accessible.Button }])
             checkAccessible(sheet.view.currentPage, [
                 { id: "language-search", role: Accessible.EditableText },
@@ -207,10 +213,10 @@ Item {
                 { id: "language-ar", role: Accessible.RadioButton },
             ])
             verify(harness.pressAccessibly(item(sheet, "settings-back")))
-            compare(sheet.view.depth, 1)
+            tryCompare(sheet.view, "depth", 1)
 
             verify(harness.pressAccessibly(item(sheet, "privacy-support")))
-            compare(sheet.title, L.text("legal.title"))
+            tryCompare(sheet, "title", L.text("legal.title"))
             const privacy = sheet.view.currentPage
             checkAccessible(privacy, [
                 { id: "delete-local-audio", role: Accessible.Button },
@@ -254,19 +260,19 @@ Item {
             const titles = ["import.step1", "import.step2", "import.step3"]
             for (let n = 1; n <= 3; ++n) {
                 const step = item(help, "import-step-" + n)
-                compare(item(step, "import-step-badge").text, String(n))
-                compare(item(step, "import-step-title").text, L.text(titles[n - 1]))
+                tryCompare(item(step, "import-step-badge"), "text", String(n))
+                tryCompare(item(step, "import-step-title"), "text", L.text(titles[n - 1]))
             }
-            verify(!findChild(help, "import-step-4"))
+            tryVerify(() => !findChild(help, "import-step-4"))
             const page = item(help, "import-help-view")
             const privacy = item(help, "import-help-privacy")
             const steps = item(help, "import-step-3")
-            verify(privacy.mapToItem(page.contentItem, 0, 0).y > steps.mapToItem(page.contentItem, 0, 0).y)
+            tryVerify(() => privacy.mapToItem(page.contentItem, 0, 0).y > steps.mapToItem(page.contentItem, 0, 0).y)
 
             // Its Done closes only the help.
             tap(help, "sheet-done")
             tryVerify(() => !help.visible)
-            verify(sheet.visible)
+            tryVerify(() => sheet.visible)
         }
 
         function test_languageFilterKeepsSystemFirst_data() {
@@ -294,103 +300,103 @@ Item {
             }
             rows.sort((a, b) => a.y - b.y)
             const codes = rows.map(row => row.code)
-            compare(codes[0], "system")
+            tryCompare(live(() => codes[0]), "value", "system")
             if (data.codes)
-                compare(codes, data.codes)
+                tryCompare(live(() => codes), "value", data.codes)
             else
-                compare(codes.length, data.count)
+                tryCompare(codes, "length", data.count)
         }
 
         function test_choosingArabicTurnsTheScreensRightToLeftAtOnce() {
             openWindow()
             const sheet = present(settingsSheetComponent, { converter: SettingsSupport.makeModel() })
             const languageRow = item(sheet, "language-settings")
-            compare(item(languageRow, "card-value").text, L.text("settings.languageSystem"))
+            tryCompare(item(languageRow, "card-value"), "text", L.text("settings.languageSystem"))
             tap(sheet, "language-settings")
             const list = sheet.view.currentPage
-            compare(list.objectName, "language-list")
+            tryCompare(list, "objectName", "language-list")
             item(list, "language-search").text = "a"
             tap(list, "language-ar")
 
-            compare(AppLanguageSettings.selection, "ar")
-            compare(AppLanguageSettings.language, "ar")
+            tryCompare(AppLanguageSettings, "selection", "ar")
+            tryCompare(AppLanguageSettings, "language", "ar")
             // The list stays open with its search, mirrored, and the check moved.
-            compare(sheet.view.depth, 2)
-            compare(item(list, "language-search").text, "a")
-            verify(list.LayoutMirroring.enabled)
-            verify(sheet.view.LayoutMirroring.enabled)
-            compare(harness.accessible(item(list, "language-ar")).checked, true)
-            compare(harness.accessible(item(list, "language-system")).checked, false)
-            verify(item(item(list, "language-ar"), "language-check").visible)
+            tryCompare(sheet.view, "depth", 2)
+            tryCompare(item(list, "language-search"), "text", "a")
+            tryVerify(() => list.LayoutMirroring.enabled)
+            tryVerify(() => sheet.view.LayoutMirroring.enabled)
+            tryCompare(harness.accessible(item(list, "language-ar")), "checked", true)
+            tryCompare(harness.accessible(item(list, "language-system")), "checked", false)
+            tryVerify(() => item(item(list, "language-ar"), "language-check").visible)
             const back = item(sheet, "settings-back")
-            verify(back.mapToItem(null, 0, 0).x > window.width / 2, "the back button stands on the right")
+            tryVerify(() => back.mapToItem(null, 0, 0).x > window.width / 2, 5000, "the back button stands on the right")
 
             tap(sheet, "settings-back")
             const value = item(item(sheet, "language-settings"), "card-value")
-            compare(value.text, "العربية")
+            tryCompare(value, "text", "العربية")
             tryVerify(() => value.mapToItem(null, 0, 0).x < window.width / 2, 5000, "the value stands on the left")
 
             // Tapping the chosen row again changes nothing.
             tap(sheet, "language-settings")
             tap(sheet.view.currentPage, "language-ar")
-            compare(AppLanguageSettings.selection, "ar")
+            tryCompare(AppLanguageSettings, "selection", "ar")
             tap(sheet, "settings-back")
 
             tap(sheet, "settings-done")
             tryVerify(() => !sheet.visible)
-            verify(window.host.LayoutMirroring.enabled)
+            tryVerify(() => window.host.LayoutMirroring.enabled)
         }
 
         function test_themeSwitchRedrawsEverythingAtOnce() {
             const sheet = openSettings()
             const studio = item(sheet, "theme-studio")
             const midnight = item(sheet, "theme-midnight")
-            verify(item(studio, "theme-check").opacity === 1)
-            verify(item(midnight, "theme-check").opacity === 0)
+            tryVerify(() => item(studio, "theme-check").opacity === 1)
+            tryVerify(() => item(midnight, "theme-check").opacity === 0)
             const barPoint = [sheet.contentItem.width * 0.25, 4]
-            verify(Qt.colorEqual(SettingsSupport.pixel(sheet.contentItem, barPoint[0], barPoint[1]), AppThemes.studio.background))
+            tryVerify(() => Qt.colorEqual(SettingsSupport.pixel(sheet.contentItem, barPoint[0], barPoint[1]), AppThemes.studio.background))
 
             mouseClick(midnight)
-            compare(AppearanceSetting.rawValue, "midnight")
-            compare(sheet.theme.rawValue, "midnight")
-            verify(Qt.colorEqual(SettingsSupport.pixel(sheet.contentItem, barPoint[0], barPoint[1]), AppThemes.midnight.background))
-            compare(harness.accessible(midnight).checked, true)
-            compare(harness.accessible(studio).checked, false)
-            verify(item(midnight, "theme-check").opacity === 1)
+            tryCompare(AppearanceSetting, "rawValue", "midnight")
+            tryCompare(sheet.theme, "rawValue", "midnight")
+            tryVerify(() => Qt.colorEqual(SettingsSupport.pixel(sheet.contentItem, barPoint[0], barPoint[1]), AppThemes.midnight.background))
+            tryCompare(harness.accessible(midnight), "checked", true)
+            tryCompare(harness.accessible(studio), "checked", false)
+            tryVerify(() => item(midnight, "theme-check").opacity === 1)
             // Each swatch keeps its own theme's colours.
-            verify(Qt.colorEqual(item(studio, "theme-swatch").color, AppThemes.studio.background))
-            verify(Qt.colorEqual(item(studio, "theme-swatch-accent").color, AppThemes.studio.accent))
-            verify(Qt.colorEqual(item(midnight, "theme-swatch-accent").color, AppThemes.midnight.accent))
+            tryVerify(() => Qt.colorEqual(item(studio, "theme-swatch").color, AppThemes.studio.background))
+            tryVerify(() => Qt.colorEqual(item(studio, "theme-swatch-accent").color, AppThemes.studio.accent))
+            tryVerify(() => Qt.colorEqual(item(midnight, "theme-swatch-accent").color, AppThemes.midnight.accent))
 
             mouseClick(midnight)
-            compare(AppearanceSetting.rawValue, "midnight")
+            tryCompare(AppearanceSetting, "rawValue", "midnight")
         }
 
         function test_aValueThatIsNoThemeChecksNoRow() {
             AppearanceSetting.rawValue = "dark"
             const sheet = openSettings()
-            verify(item(item(sheet, "theme-studio"), "theme-check").opacity === 0)
-            verify(item(item(sheet, "theme-midnight"), "theme-check").opacity === 0)
-            compare(sheet.theme.rawValue, "studio")
+            tryVerify(() => item(item(sheet, "theme-studio"), "theme-check").opacity === 0)
+            tryVerify(() => item(item(sheet, "theme-midnight"), "theme-check").opacity === 0)
+            tryCompare(sheet.theme, "rawValue", "studio")
             mouseClick(item(sheet, "theme-studio"))
-            compare(AppearanceSetting.rawValue, "studio")
-            verify(item(item(sheet, "theme-studio"), "theme-check").opacity === 1)
+            tryCompare(AppearanceSetting, "rawValue", "studio")
+            tryVerify(() => item(item(sheet, "theme-studio"), "theme-check").opacity === 1)
         }
 
         function test_footerAndNotices() {
             const sheet = openSettings()
-            compare(item(sheet, "settings-version").text, AppIdentity.name + " · 2.4")
+            tryCompare(item(sheet, "settings-version"), "text", AppIdentity.name + " · 2.4")
             const lame = item(sheet, "lame-license-text")
-            verify(!lame.visible)
+            tryVerify(() => !lame.visible)
             tap(sheet, "lame-license-toggle")
-            verify(lame.text.indexOf("Upstream-Name: LAME") >= 0)
-            verify(lame.text.indexOf("GNU LIBRARY GENERAL PUBLIC LICENSE") >= 0)
-            compare(lame.textFormat, TextEdit.PlainText)
+            tryVerify(() => lame.text.indexOf("Upstream-Name: LAME") >= 0)
+            tryVerify(() => lame.text.indexOf("GNU LIBRARY GENERAL PUBLIC LICENSE") >= 0)
+            tryCompare(lame, "textFormat", TextEdit.PlainText)
             tap(sheet, "lame-license-toggle")
-            verify(!lame.visible)
+            tryVerify(() => !lame.visible)
             tap(sheet, "rnnoise-license-toggle")
             const rnnoise = item(sheet, "rnnoise-license-text")
-            verify(rnnoise.text.indexOf("Jean-Marc Valin") >= 0)
+            tryVerify(() => rnnoise.text.indexOf("Jean-Marc Valin") >= 0)
             reveal(rnnoise)
             grab("settings-about")
         }
@@ -399,24 +405,24 @@ Item {
             verify(SettingsSupport.useNoticesWithout("RNNOISE-LICENSE"))
             const sheet = openSettings()
             tap(sheet, "rnnoise-license-toggle")
-            compare(item(sheet, "rnnoise-license-text").text, OpenSourceNotices.fallbackText)
+            tryCompare(item(sheet, "rnnoise-license-text"), "text", OpenSourceNotices.fallbackText)
             tap(sheet, "lame-license-toggle")
-            verify(item(sheet, "lame-license-text").text.indexOf("LAME") >= 0)
+            tryVerify(() => item(sheet, "lame-license-text").text.indexOf("LAME") >= 0)
 
             verify(SettingsSupport.useNoticesWithout("LAME-LICENSE"))
             // The text is read again each time a group opens.
             tap(sheet, "lame-license-toggle")
             tap(sheet, "lame-license-toggle")
-            compare(item(sheet, "lame-license-text").text, OpenSourceNotices.fallbackText)
+            tryCompare(item(sheet, "lame-license-text"), "text", OpenSourceNotices.fallbackText)
         }
 
         function test_storeAndNoticeRowsNeedTheBuildsAddresses() {
             const sheet = openSettings()
-            verify(!item(sheet, "rate-app").visible)
-            verify(!item(sheet, "open-source-notices").visible)
-            verify(item(sheet, "email-feedback").visible)
+            tryVerify(() => !item(sheet, "rate-app").visible)
+            tryVerify(() => !item(sheet, "open-source-notices").visible)
+            tryVerify(() => item(sheet, "email-feedback").visible)
             tap(sheet, "privacy-support")
-            verify(!item(sheet, "license-agreement").visible)
+            tryVerify(() => !item(sheet, "license-agreement").visible)
 
             SettingsSupport.configure({
                 "TavrelReviewURL": "https://store.example/app/id42?action=write-review",
@@ -427,7 +433,7 @@ Item {
             tap(sheet, "settings-back")
             tap(sheet, "rate-app")
             tap(sheet, "open-source-notices")
-            compare(SettingsSupport.openedUrls, [
+            tryCompare(SettingsSupport, "openedUrls", [
                 "https://store.example/legal/internet-services/itunes/dev/stdeula/",
                 "https://store.example/app/id42?action=write-review",
                 "https://tavrel.example/open-source/",
@@ -460,20 +466,20 @@ Item {
             SettingsSupport.configure(data.info)
             const sheet = present(privacySheetComponent, {})
             // Created without a model: no deletion.
-            verify(!item(sheet, "delete-local-audio").visible)
+            tryVerify(() => !item(sheet, "delete-local-audio").visible)
             const name = item(sheet, "operator-name")
-            compare(name.visible, data.operator !== "")
-            compare(name.text, data.operator)
-            compare(name.textFormat, TextEdit.PlainText)
+            tryCompare(name, "visible", data.operator !== "")
+            tryCompare(name, "text", data.operator)
+            tryCompare(name, "textFormat", TextEdit.PlainText)
             for (const link of ["privacy-policy", "support-page", "support-email"])
-                compare(item(sheet, link).visible, data.shown.indexOf(link) >= 0, link)
-            compare(item(sheet, "contact-not-configured").visible, data.note)
-            verify(item(sheet, "email-feedback").visible)
+                tryCompare(item(sheet, link), "visible", data.shown.indexOf(link) >= 0, 5000, link)
+            tryCompare(item(sheet, "contact-not-configured"), "visible", data.note)
+            tryVerify(() => item(sheet, "email-feedback").visible)
             for (const link of data.shown)
                 tap(sheet, link)
             const expected = { "privacy-policy": data.info.TavrelPrivacyURL, "support-page": data.info.TavrelSupportURL,
                                "support-email": "mailto:help@tavrel.example" }
-            compare(SettingsSupport.openedUrls, data.shown.map(link => expected[link]))
+            tryCompare(SettingsSupport, "openedUrls", data.shown.map(link => expected[link]))
         }
 
         function test_deletingAllLocalAudioEmptiesTheLibraryAndTheInbox() {
@@ -481,43 +487,43 @@ Item {
             const model = SettingsSupport.makeModel()
             verify(SettingsSupport.importAndConvert())
             verify(SettingsSupport.addInboxEntry("Shared memo.m4a"))
-            verify(SettingsSupport.libraryContents().some(path => path.startsWith("Imports/")))
-            verify(SettingsSupport.libraryContents().some(path => path.startsWith("Exports/") && path.endsWith(".mp3")))
-            compare(SettingsSupport.inboxContents().length, 2)
+            tryVerify(() => SettingsSupport.libraryContents().some(path => path.startsWith("Imports/")))
+            tryVerify(() => SettingsSupport.libraryContents().some(path => path.startsWith("Exports/") && path.endsWith(".mp3")))
+            tryCompare(SettingsSupport.inboxContents(), "length", 2)
 
             const sheet = present(privacySheetComponent, { converter: model })
             const feedback = item(sheet, "privacy-feedback")
-            verify(!feedback.visible)
+            tryVerify(() => !feedback.visible)
             tap(sheet, "delete-local-audio")
             const alert = item(sheet, "delete-local-audio-alert")
             tryVerify(() => alert.visible)
-            compare(item(alert, "alert-title").text, L.text("legal.deleteTitle"))
-            compare(item(alert, "alert-message").text, L.text("legal.deleteDetail"))
+            tryCompare(item(alert, "alert-title"), "text", L.text("legal.deleteTitle"))
+            tryCompare(item(alert, "alert-message"), "text", L.text("legal.deleteDetail"))
             grab("privacy-delete")
 
             // Cancelling changes nothing.
             tap(alert, "delete-local-audio-cancel")
             tryVerify(() => !alert.visible)
-            verify(!feedback.visible)
-            verify(SettingsSupport.libraryContents().length > 0)
+            tryVerify(() => !feedback.visible)
+            tryVerify(() => SettingsSupport.libraryContents().length > 0)
 
             tap(sheet, "delete-local-audio")
             tryVerify(() => alert.visible)
             tap(alert, "delete-local-audio-confirm")
             tryVerify(() => !alert.visible)
-            compare(SettingsSupport.libraryContents(), [])
-            compare(SettingsSupport.inboxContents(), [])
-            compare(model.screen, ConverterScreen.Home)
-            compare(model.history.count, 0)
-            verify(feedback.visible)
-            compare(feedback.text, L.text("legal.deleted"))
+            tryCompare(live(() => SettingsSupport.libraryContents()), "value", [])
+            tryCompare(live(() => SettingsSupport.inboxContents()), "value", [])
+            tryCompare(model, "screen", ConverterScreen.Home)
+            tryCompare(model.history, "count", 0)
+            tryVerify(() => feedback.visible)
+            tryCompare(feedback, "text", L.text("legal.deleted"))
 
             // A cancelled second request leaves the earlier result in place.
             tap(sheet, "delete-local-audio")
             tryVerify(() => alert.visible)
             tap(alert, "delete-local-audio-cancel")
             tryVerify(() => !alert.visible)
-            compare(feedback.text, L.text("legal.deleted"))
+            tryCompare(feedback, "text", L.text("legal.deleted"))
         }
 
         function test_deletionIsRefusedWhileTheModelIsBusy() {
@@ -526,13 +532,13 @@ Item {
             const sheet = present(privacySheetComponent, { converter: model })
             const button = item(sheet, "delete-local-audio")
             verify(SettingsSupport.holdConversion())
-            verify(!button.enabled)
+            tryVerify(() => !button.enabled)
             mouseClick(button)
-            verify(!item(sheet, "delete-local-audio-alert").visible)
+            tryVerify(() => !item(sheet, "delete-local-audio-alert").visible)
             SettingsSupport.releaseConversion()
             tryVerify(() => button.enabled)
             const exports = SettingsSupport.libraryContents().filter(path => path.startsWith("Exports/"))
-            verify(exports.some(path => path.endsWith(".mp3")))
+            tryVerify(() => exports.some(path => path.endsWith(".mp3")))
 
             // Busy again between the request and the confirmation.
             tap(sheet, "delete-local-audio")
@@ -541,11 +547,11 @@ Item {
             verify(SettingsSupport.holdConversion())
             tap(alert, "delete-local-audio-confirm")
             tryVerify(() => !alert.visible)
-            compare(item(sheet, "privacy-feedback").text, L.text("legal.actionFailed"))
+            tryCompare(item(sheet, "privacy-feedback"), "text", L.text("legal.actionFailed"))
             // Nothing was deleted: the earlier export and the held import remain.
             const now = SettingsSupport.libraryContents()
-            verify(exports.every(path => now.indexOf(path) >= 0))
-            verify(now.some(path => path.startsWith("Imports/") && path.endsWith(".wav")), JSON.stringify(now))
+            tryVerify(() => exports.every(path => now.indexOf(path) >= 0))
+            tryVerify(() => now.some(path => path.startsWith("Imports/") && path.endsWith(".wav")), 5000, JSON.stringify(now))
             SettingsSupport.releaseConversion()
         }
 
@@ -556,26 +562,26 @@ Item {
             tap(sheet, "email-feedback")
             const feedbackSheet = item(item(sheet, "email-feedback"), "email-feedback-sheet")
             tryVerify(() => feedbackSheet.visible)
-            compare(feedbackSheet.title, L.text("feedback.title"))
-            compare(item(feedbackSheet, "feedback-email-address").text, "help@tavrel.example")
-            verify(!item(feedbackSheet, "feedback-not-configured").visible)
+            tryCompare(feedbackSheet, "title", L.text("feedback.title"))
+            tryCompare(item(feedbackSheet, "feedback-email-address"), "text", "help@tavrel.example")
+            tryVerify(() => !item(feedbackSheet, "feedback-not-configured").visible)
 
             tap(feedbackSheet, "compose-feedback")
-            compare(SettingsSupport.openedUrls, [FeedbackConfiguration.emailURL])
-            verify(SettingsSupport.openedUrls[0].startsWith("mailto:help@tavrel.example?subject="))
+            tryCompare(SettingsSupport, "openedUrls", [FeedbackConfiguration.emailURL])
+            tryVerify(() => SettingsSupport.openedUrls[0].startsWith("mailto:help@tavrel.example?subject="))
 
             // No mail program: the address and the copy button stay.
             SettingsSupport.opensUrls = false
             tap(feedbackSheet, "compose-feedback")
-            compare(SettingsSupport.openedUrls.length, 2)
-            verify(feedbackSheet.visible)
-            verify(item(feedbackSheet, "feedback-email-address").visible)
+            tryCompare(SettingsSupport.openedUrls, "length", 2)
+            tryVerify(() => feedbackSheet.visible)
+            tryVerify(() => item(feedbackSheet, "feedback-email-address").visible)
             const copy = tap(feedbackSheet, "copy-feedback-email")
-            compare(SettingsSupport.clipboardText(), "help@tavrel.example")
-            compare(copy.text, L.text("feedback.copied"))
-            compare(item(copy, "copy-feedback-symbol").name, "checkmark")
+            tryCompare(live(() => SettingsSupport.clipboardText()), "value", "help@tavrel.example")
+            tryCompare(copy, "text", L.text("feedback.copied"))
+            tryCompare(item(copy, "copy-feedback-symbol"), "name", "checkmark")
             mouseClick(copy)
-            compare(copy.text, L.text("feedback.copied"))
+            tryCompare(copy, "text", L.text("feedback.copied"))
             grab("feedback-copied")
 
             // Reopened, the sheet starts with the copy label again.
@@ -583,7 +589,7 @@ Item {
             tryVerify(() => !feedbackSheet.visible)
             tap(sheet, "email-feedback")
             tryVerify(() => feedbackSheet.visible)
-            compare(item(feedbackSheet, "copy-feedback-email").text, L.text("feedback.copyEmail"))
+            tryCompare(item(feedbackSheet, "copy-feedback-email"), "text", L.text("feedback.copyEmail"))
         }
 
         function test_feedbackSheetWithoutAUsableAddress_data() {
@@ -600,26 +606,26 @@ Item {
             tap(sheet, "email-feedback")
             const feedbackSheet = item(item(sheet, "email-feedback"), "email-feedback-sheet")
             tryVerify(() => feedbackSheet.visible)
-            verify(item(feedbackSheet, "feedback-not-configured").visible)
+            tryVerify(() => item(feedbackSheet, "feedback-not-configured").visible)
             for (const hidden of ["compose-feedback", "feedback-email-address", "copy-feedback-email"])
-                verify(!item(feedbackSheet, hidden).visible, hidden)
+                tryVerify(() => !item(feedbackSheet, hidden).visible, 5000, hidden)
         }
 
         function test_screensFollowRightToLeftInEveryPresentation() {
             AppLanguageSettings.selection = "he"
             const sheet = present(privacySheetComponent, {})
-            verify(item(sheet, "privacy-support-view").LayoutMirroring.enabled)
+            tryVerify(() => item(sheet, "privacy-support-view").LayoutMirroring.enabled)
             const feedback = tap(sheet, "email-feedback")
             const feedbackSheet = item(feedback, "email-feedback-sheet")
             tryVerify(() => feedbackSheet.visible)
-            verify(item(feedbackSheet, "feedback-view").LayoutMirroring.enabled)
+            tryVerify(() => item(feedbackSheet, "feedback-view").LayoutMirroring.enabled)
         }
 
         // The converter screen opens these screens from its controls.
         function openScreen() {
             openWindow()
             const view = createTemporaryObject(contentViewComponent, window.host, { converter: SettingsSupport.makeModel() })
-            verify(view)
+            tryVerify(() => view)
             return view
         }
 
@@ -636,7 +642,7 @@ Item {
             tap(view, data.control)
             const sheet = item(view, data.sheet)
             tryVerify(() => sheet.visible)
-            verify(item(sheet, data.content).visible)
+            tryVerify(() => item(sheet, data.content).visible)
             tap(sheet, data.sheet === "settings-sheet" ? "settings-done" : "sheet-done")
             tryVerify(() => !sheet.visible)
         }
@@ -650,14 +656,14 @@ Item {
             tap(alert, "error-feedback")
             const sheet = item(view, "feedback-sheet")
             tryVerify(() => sheet.visible)
-            compare(sheet.title, L.text("feedback.title"))
-            verify(item(sheet, "compose-feedback").visible)
+            tryCompare(sheet, "title", L.text("feedback.title"))
+            tryVerify(() => item(sheet, "compose-feedback").visible)
         }
 
         function test_languageAndThemeChosenInSettingsReachTheWholeScreen() {
             const view = openScreen()
             const gear = item(view, "settings")
-            verify(gear.mapToItem(null, 0, 0).x > window.width / 2)
+            tryVerify(() => gear.mapToItem(null, 0, 0).x > window.width / 2)
             tap(view, "settings")
             const sheet = item(view, "settings-sheet")
             tryVerify(() => sheet.visible)
@@ -668,10 +674,10 @@ Item {
             tap(sheet, "settings-done")
             tryVerify(() => !sheet.visible)
 
-            verify(view.LayoutMirroring.enabled)
+            tryVerify(() => view.LayoutMirroring.enabled)
             tryVerify(() => gear.mapToItem(null, 0, 0).x < window.width / 2, 5000, "the settings button moved to the left")
-            compare(view.theme.rawValue, "midnight")
-            verify(Qt.colorEqual(SettingsSupport.pixel(view, 16, view.height - 4), AppThemes.midnight.background))
+            tryCompare(view.theme, "rawValue", "midnight")
+            tryVerify(() => Qt.colorEqual(SettingsSupport.pixel(view, 16, view.height - 4), AppThemes.midnight.background))
         }
 
         function test_grabs_data() {

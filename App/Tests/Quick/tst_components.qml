@@ -18,6 +18,12 @@ Item {
         name: "Components"
         when: windowShown
 
+        // An object whose `value` reads `read()` anew each time it is asked,
+        // so that tryCompare waits for any expression: tryCompare(live(() => …), "value", expected).
+        function live(read) {
+            return { get value() { return read() } }
+        }
+
         Component {
             id: sceneComponent
 
@@ -95,7 +101,7 @@ Item {
 
         function makeScene(data) {
             const scene = createTemporaryObject(sceneComponent, root, { themeName: data.themeName })
-            verify(scene)
+            tryVerify(() => scene)
             waitForRendering(scene)
             verify(windowGrabber.grab(scene))
             verify(windowGrabber.save(artefactFolder + "/components-" + data.themeName + ".png"))
@@ -111,7 +117,7 @@ Item {
 
         function item(scene, objectName) {
             const found = findChild(scene, objectName)
-            verify(found, objectName)
+            tryVerify(() => found, 5000, objectName)
             return found
         }
 
@@ -141,15 +147,15 @@ Item {
             const surface = item(scene, "surface")
             const background = item(surface, "surface-background")
             const theme = scene.theme
-            compare(background.radius, data.themeName === "studio" ? 24 : 16)
+            tryCompare(background, "radius", data.themeName === "studio" ? 24 : 16)
             sameColour(background.color, theme.surface, 1, "fill")
-            compare(background.border.width, 1)
+            tryCompare(background.border, "width", 1)
             sameColour(background.border.color, theme.border, data.themeName === "studio" ? 0.35 : 0.6, "border")
-            compare(surface.padding, 20)
-            compare(surface.width, 400)
+            tryCompare(surface, "padding", 20)
+            tryCompare(surface, "width", 400)
             const content = item(surface, "surface-content")
-            compare(content.mapToItem(surface, 0, 0).x, 20)
-            compare(content.mapToItem(surface, 0, 0).y, 20)
+            tryCompare(content.mapToItem(surface, 0, 0), "x", 20)
+            tryCompare(content.mapToItem(surface, 0, 0), "y", 20)
 
             const image = grab(surface)
             samePixel(image, surface.width - 40, surface.height / 2, theme.surface, "card fill")
@@ -162,24 +168,24 @@ Item {
             const theme = scene.theme
             const button = item(scene, "primary")
             const background = item(button, "primary-background")
-            compare(background.radius, data.themeName === "studio" ? 18 : 14)
+            tryCompare(background, "radius", data.themeName === "studio" ? 18 : 14)
             sameColour(background.color, theme.accent, 1, "enabled fill")
             sameColour(button.contentItem.color, theme.onAccent, 1, "text")
-            compare(button.font.pixelSize, 17)
-            compare(button.font.weight, Font.DemiBold)
-            compare([button.leftPadding, button.rightPadding, button.topPadding, button.bottomPadding], [18, 18, 16, 16])
-            compare(button.width, 400)
+            tryCompare(live(() => button.font.pixelSize), "value", 17)
+            tryCompare(live(() => button.font.weight), "value", Font.DemiBold)
+            tryCompare(live(() => [button.leftPadding, button.rightPadding, button.topPadding, button.bottomPadding]), "value", [18, 18, 16, 16])
+            tryCompare(button, "width", 400)
             samePixel(grab(button), 6, button.height / 2, theme.accent, "enabled")
 
             const disabled = item(scene, "primary-disabled")
             sameColour(item(disabled, "primary-background").color, theme.accent, 0.45, "disabled fill")
             samePixel(grab(disabled), 6, disabled.height / 2, blend(theme.accent, 0.45, theme.background), "disabled")
 
-            compare(button.opacity, 1)
+            tryCompare(button, "opacity", 1)
             mousePress(button, 10, button.height / 2)
-            compare(button.opacity, 0.8)
+            tryCompare(button, "opacity", 0.8)
             mouseRelease(button, 10, button.height / 2)
-            compare(button.opacity, 1)
+            tryCompare(button, "opacity", 1)
         }
 
         function test_secondaryButton(data) {
@@ -187,17 +193,17 @@ Item {
             const theme = scene.theme
             const button = item(scene, "secondary")
             const background = item(button, "secondary-background")
-            compare(background.radius, 14)
+            tryCompare(background, "radius", 14)
             sameColour(background.color, theme.inset, 1, "fill")
             sameColour(button.contentItem.color, theme.ink, 1, "text")
-            compare(button.font.pixelSize, 15)
-            compare(button.font.weight, Font.DemiBold)
-            compare([button.leftPadding, button.rightPadding, button.topPadding, button.bottomPadding], [12, 12, 14, 14])
+            tryCompare(live(() => button.font.pixelSize), "value", 15)
+            tryCompare(live(() => button.font.weight), "value", Font.DemiBold)
+            tryCompare(live(() => [button.leftPadding, button.rightPadding, button.topPadding, button.bottomPadding]), "value", [12, 12, 14, 14])
             samePixel(grab(button), 6, button.height / 2, theme.inset, "fill")
 
             mousePress(button, 10, button.height / 2)
             sameColour(background.color, theme.inset, 0.55, "pressed fill")
-            compare(button.opacity, 1)
+            tryCompare(button, "opacity", 1)
             mouseRelease(button, 10, button.height / 2)
             sameColour(background.color, theme.inset, 1, "released fill")
         }
@@ -206,10 +212,10 @@ Item {
             const scene = makeScene(data)
             const eyebrow = item(scene, "eyebrow")
             // The title is shown as given, never looked up.
-            compare(eyebrow.text, "home.source")
-            compare(eyebrow.font.family, "JetBrains Mono")
-            compare(eyebrow.font.pixelSize, 11)
-            compare(eyebrow.font.weight, Font.DemiBold)
+            tryCompare(eyebrow, "text", "home.source")
+            tryCompare(live(() => eyebrow.font.family), "value", "JetBrains Mono")
+            tryCompare(live(() => eyebrow.font.pixelSize), "value", 11)
+            tryCompare(live(() => eyebrow.font.weight), "value", Font.DemiBold)
             fuzzyCompare(eyebrow.font.letterSpacing, 1.4, 0.02)
             sameColour(eyebrow.color, scene.theme.secondary, 1, "text")
         }
@@ -221,12 +227,12 @@ Item {
             const idleLabel = item(idle, "format-badge-label")
             sameColour(idle.color, theme.inset, 1, "idle fill")
             sameColour(idleLabel.color, theme.secondary, 1, "idle text")
-            compare(idle.radius, 7)
-            compare(idle.implicitWidth, idleLabel.implicitWidth + 20)
-            compare(idle.implicitHeight, idleLabel.implicitHeight + 12)
-            compare(idleLabel.font.family, "JetBrains Mono")
-            compare(idleLabel.font.pixelSize, 12)
-            compare(idleLabel.font.weight, Font.Bold)
+            tryCompare(idle, "radius", 7)
+            tryCompare(idle, "implicitWidth", idleLabel.implicitWidth + 20)
+            tryCompare(idle, "implicitHeight", idleLabel.implicitHeight + 12)
+            tryCompare(live(() => idleLabel.font.family), "value", "JetBrains Mono")
+            tryCompare(live(() => idleLabel.font.pixelSize), "value", 12)
+            tryCompare(live(() => idleLabel.font.weight), "value", Font.Bold)
             samePixel(grab(idle), 2, idle.height / 2, theme.inset, "idle")
 
             const active = item(scene, "badge-active")
@@ -238,18 +244,18 @@ Item {
         function test_audioMark(data) {
             const scene = makeScene(data)
             const mark = item(scene, "mark")
-            compare(mark.width, 38)
-            compare(mark.height, 38)
+            tryCompare(mark, "width", 38)
+            tryCompare(mark, "height", 38)
             fuzzyCompare(mark.cornerRadius, 11.4, 1e-9)
-            compare(mark.Accessible.ignored, true)
+            tryCompare(mark.Accessible, "ignored", true)
             const small = item(scene, "mark-32")
-            compare([small.width, small.height], [32, 32])
+            tryCompare(live(() => [small.width, small.height]), "value", [32, 32])
 
             // The artwork is drawn (the SVG plug-in is there) in its own colours,
             // and the corners are cut round.
             const image = grab(mark)
             const centre = image.pixel(19, 19)
-            verify(!Qt.colorEqual(centre, scene.theme.background), "the mark is drawn")
+            tryVerify(() => !Qt.colorEqual(centre, scene.theme.background), 5000, "the mark is drawn")
             samePixel(image, 0, 0, scene.theme.background, "cut corner")
         }
 
@@ -259,31 +265,31 @@ Item {
 
             const empty = item(scene, "waveform-empty")
             const line = item(empty, "waveform-line")
-            verify(line.visible)
-            compare(line.height, 2)
-            compare(line.width, 400)
-            compare(line.y + line.height / 2, empty.height / 2)
+            tryVerify(() => line.visible)
+            tryCompare(line, "height", 2)
+            tryCompare(line, "width", 400)
+            tryCompare(live(() => line.y + line.height / 2), "value", empty.height / 2)
             sameColour(line.color, theme.secondary, 0.3, "line")
             samePixel(grab(empty), 200, 10, blend(theme.secondary, 0.3, theme.background), "line")
-            compare(empty.Accessible.ignored, true)
+            tryCompare(empty.Accessible, "ignored", true)
 
             const one = item(scene, "waveform-one")
-            verify(!item(one, "waveform-line").visible)
+            tryVerify(() => !item(one, "waveform-line").visible)
             const only = item(one, "waveform-bar-0")
-            compare(only.width, 400)
-            compare(only.height, 10)
+            tryCompare(only, "width", 400)
+            tryCompare(only, "height", 10)
 
             const small = item(scene, "waveform-small")
-            compare(item(small, "waveform-bar-0").height, 3)
-            compare(item(small, "waveform-bar-1").height, 3)
-            compare(item(small, "waveform-bar-2").height, 20)
+            tryCompare(item(small, "waveform-bar-0"), "height", 3)
+            tryCompare(item(small, "waveform-bar-1"), "height", 3)
+            tryCompare(item(small, "waveform-bar-2"), "height", 20)
 
             const bars = item(scene, "waveform-56")
             const image = grab(bars)
             for (let i = 0; i < 56; ++i) {
                 const bar = item(bars, "waveform-bar-" + i)
-                compare(bar.width, 4)
-                compare(bar.height, 48)
+                tryCompare(bar, "width", 4)
+                tryCompare(bar, "height", 48)
                 const played = i <= 27
                 sameColour(bar.color, theme.accent, played ? 1 : 0.32, "bar " + i)
                 samePixel(image, i * 7 + 2, 30, played ? theme.accent : blend(theme.accent, 0.32, theme.background),
@@ -297,7 +303,7 @@ Item {
             const other = data.themeName === "studio" ? AppThemes.midnight : AppThemes.studio
             scene.themeName = other.rawValue
             sameColour(background.color, other.surface, 1, "after the switch")
-            compare(background.radius, other.radius)
+            tryCompare(background, "radius", other.radius)
             // A subtree can set a theme of its own.
             const column = item(scene, "column")
             column.ThemeEnvironment.theme = AppThemes.fromRawValue(data.themeName)
@@ -310,24 +316,24 @@ Item {
             const row = createTemporaryObject(symbolsComponent, root)
             const forward = findChild(row, "forward")
             const play = findChild(row, "play")
-            compare(forward.text, "\ue5cc")
-            compare(forward.font.family, "Material Icons")
-            compare(forward.font.pixelSize, 17)
-            compare(play.font.pixelSize, 22)
-            compare(findChild(row, "unknown").text, "")
-            compare(forward.Accessible.ignored, true)
-            compare(forward.transform[0].xScale, 1)
+            tryCompare(forward, "text", "\ue5cc")
+            tryCompare(live(() => forward.font.family), "value", "Material Icons")
+            tryCompare(live(() => forward.font.pixelSize), "value", 17)
+            tryCompare(live(() => play.font.pixelSize), "value", 22)
+            tryCompare(findChild(row, "unknown"), "text", "")
+            tryCompare(forward.Accessible, "ignored", true)
+            tryCompare(live(() => forward.transform[0].xScale), "value", 1)
             // Directional symbols turn round in right-to-left layouts; others do not.
             row.mirrored = true
-            compare(forward.transform[0].xScale, -1)
-            compare(play.transform[0].xScale, 1)
+            tryCompare(live(() => forward.transform[0].xScale), "value", -1)
+            tryCompare(live(() => play.transform[0].xScale), "value", 1)
         }
 
         function test_withoutAThemeDrawsStudio() {
             const bare = createTemporaryObject(bareComponent, root)
-            verify(bare)
+            tryVerify(() => bare)
             sameColour(findChild(bare, "surface-background").color, AppThemes.studio.surface, 1, "fill")
-            compare(findChild(bare, "surface-background").radius, 24)
+            tryCompare(findChild(bare, "surface-background"), "radius", 24)
         }
     }
 }

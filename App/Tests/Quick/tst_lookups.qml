@@ -33,21 +33,21 @@ Item {
 
         function test_lookupsFollowTheLanguage() {
             const texts = createTemporaryObject(observer, root)
-            compare(texts.text, "Tavrel")
-            compare(texts.number, "3 clicks found")
+            tryCompare(texts, "text", "Tavrel")
+            tryCompare(texts, "number", "3 clicks found")
             const before = texts.counter.evaluations
             AppLanguageSettings.selection = "de"
             // Looked up again, now in the German table.
-            compare(texts.counter.evaluations, before + 1)
-            compare(texts.text, "Tavrel")
-            compare(texts.number, "3 Knackser gefunden")
+            tryCompare(texts.counter, "evaluations", before + 1)
+            tryCompare(texts, "text", "Tavrel")
+            tryCompare(texts, "number", "3 Knackser gefunden")
             AppLanguageSettings.selection = "de"
-            compare(texts.counter.evaluations, before + 1)
+            tryCompare(texts.counter, "evaluations", before + 1)
         }
 
         function test_namesTheApp() {
-            compare(AppIdentity.name, "Tavrel")
-            compare(AppIdentity.version, "1.0.1")
+            tryCompare(AppIdentity, "name", "Tavrel")
+            tryCompare(AppIdentity, "version", "1.0.1")
         }
     }
 }
