@@ -1,15 +1,53 @@
 #include "AccessibleStates.h"
 
+#include "AtSpiEvents.h"
+
 #include <QAccessible>
+#include <QMetaProperty>
 #include <QQuickItem>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
 #include <QtQuickTemplates2/private/qquickabstractbutton_p_p.h>
 
+#include <functional>
+#include <memory>
+
 namespace AccessibleStates {
 
 namespace {
+
+// Calls back each time an item's `expanded` property changes. A QML
+// property's change signal is only known by its meta-method, so it needs a
+// slot to connect to.
+class ExpandedWatch : public QObject {
+    Q_OBJECT
+
+public:
+    // None when the item has no Boolean `expanded` property that signals changes.
+    static std::unique_ptr<ExpandedWatch> of(QObject* item, std::function<void()> changed)
+    {
+        const QMetaObject* meta = item->metaObject();
+        const int index = meta->indexOfProperty("expanded");
+        if (index < 0)
+            return nullptr;
+        const QMetaProperty property = meta->property(index);
+        if (property.metaType().id() != QMetaType::Bool || !property.hasNotifySignal())
+            return nullptr;
+        auto watch = std::unique_ptr<ExpandedWatch>(new ExpandedWatch(std::move(changed)));
+        const QMetaMethod slot = watch->metaObject()->method(watch->metaObject()->indexOfSlot("changed()"));
+        QObject::connect(item, property.notifySignal(), watch.get(), slot);
+        return watch;
+    }
+
+public slots:
+    void changed() { changed_(); }
+
+private:
+    explicit ExpandedWatch(std::function<void()> changed) : changed_(std::move(changed)) { }
+
+    std::function<void()> changed_;
+};
 
 // What a click does to a button, in its order: the next check state (a
 // checkable button toggles, a radio button checks itself) and then
@@ -30,32 +68,28 @@ public:
 // in a disabled parent is disabled too), no actions while disabled, and the
 // value range of controls that name their ends `from` and `to`; a button's
 // "Press" and "Toggle" actions do what a click does, and a button with an
-// `expanded` property (a disclosure) reads as expandable, open or closed; a
-// button in a menu reads as a menu item.
+// `expanded` property (a disclosure) reads as an expandable button, open or
+// closed; a button in a menu reads as a menu item. A change of the enabled
+// state, and a disclosure opening or closing, is announced as it happens.
 class AccessibleQuickItem : public QAccessibleQuickItem {
 public:
     explicit AccessibleQuickItem(QQuickItem* item)
         : QAccessibleQuickItem(item),
-          enabledChange_(QObject::connect(item, &QQuickItem::enabledChanged, item, [this, item] {
-              // Qt keeps an interface per item and type, so an item first asked
-              // while its QML type was still being built has two; only the one
-              // Qt now hands out speaks.
-              if (!QAccessible::isActive() || QAccessible::queryAccessibleInterface(item) != this)
-                  return;
-              QAccessible::State changed;
-              changed.disabled = true;
-              QAccessibleStateChangeEvent event(item, changed);
-              QAccessible::updateAccessibility(&event);
-          }))
+          enabledChange_(QObject::connect(item, &QQuickItem::enabledChanged, item, [this] { enabledChanged(); })),
+          expandedChange_(ExpandedWatch::of(item, [this] { expandedChanged(); }))
     {
     }
 
     ~AccessibleQuickItem() override { QObject::disconnect(enabledChange_); }
 
     // A control reports the role of its kind whatever its QML says, so a
-    // button that stands in a menu is made one of the menu's items here.
+    // button that stands in a menu is made one of the menu's items here, and
+    // a disclosure, which Qt Quick reports as a check box because it keeps
+    // its state as `checked`, is made a button again.
     QAccessible::Role role() const override
     {
+        if (isDisclosure())
+            return QAccessible::Button;
         const QAccessible::Role role = QAccessibleQuickItem::role();
         if (role == QAccessible::Button) {
             const QAccessibleInterface* container = parent();
@@ -70,11 +104,15 @@ public:
         QAccessible::State state = QAccessibleQuickItem::state();
         if (!item()->isEnabled())
             state.disabled = true;
-        const QVariant expanded = item()->property("expanded");
-        if (expanded.typeId() == QMetaType::Bool) {
+        if (isDisclosure()) {
+            // Open or closed, never checked, though `checked` is where the
+            // button keeps it.
+            const bool expanded = item()->property("expanded").toBool();
+            state.checkable = false;
+            state.checked = false;
             state.expandable = true;
-            state.expanded = expanded.toBool();
-            state.collapsed = !expanded.toBool();
+            state.expanded = expanded;
+            state.collapsed = !expanded;
         }
         return state;
     }
@@ -118,6 +156,8 @@ protected:
     }
 
 private:
+    bool isDisclosure() const { return item()->property("expanded").typeId() == QMetaType::Bool; }
+
     // A busy indicator drawn with the progress bar role has no value to read.
     bool hasValue() const
     {
@@ -129,7 +169,38 @@ private:
         return item()->metaObject()->indexOfProperty(property) >= 0 ? item()->property(property) : fallback;
     }
 
+    void enabledChanged()
+    {
+        QAccessible::State changed;
+        changed.disabled = true;
+        announce(changed);
+    }
+
+    void expandedChanged()
+    {
+        QAccessible::State changed;
+        changed.expanded = true;
+        changed.collapsed = true;
+        if (announce(changed))
+            // Qt's own bridge drops this change; see AtSpiEvents.
+            AtSpiEvents::expandedChanged(this, state().expanded);
+    }
+
+    // Sends the change to assistive technology; false when it has nobody to
+    // reach. Qt keeps an interface per item and type, so an item first asked
+    // while its QML type was still being built has two; only the one Qt now
+    // hands out speaks.
+    bool announce(QAccessible::State changed)
+    {
+        if (!QAccessible::isActive() || QAccessible::queryAccessibleInterface(item()) != this)
+            return false;
+        QAccessibleStateChangeEvent event(item(), changed);
+        QAccessible::updateAccessibility(&event);
+        return true;
+    }
+
     QMetaObject::Connection enabledChange_;
+    std::unique_ptr<ExpandedWatch> expandedChange_;
 };
 
 QAccessibleInterface* quickItemInterface(const QString& className, QObject* object)
@@ -155,3 +226,5 @@ void install()
 }
 
 } // namespace AccessibleStates
+
+#include "AccessibleStates.moc"

@@ -6,7 +6,8 @@
 // without a value, give sliders no range, and let a screen reader's "Toggle"
 // set a radio button's or switch's `checked` behind its handlers; the
 // interfaces installed here fill those gaps, make a button's actions do what
-// a click does, and announce when an item becomes enabled or disabled.
+// a click does, and announce when an item becomes enabled or disabled and
+// when a disclosure opens or closes.
 namespace AccessibleStates {
 
 // Call once the application object exists and before any view is loaded:

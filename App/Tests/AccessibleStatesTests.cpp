@@ -119,6 +119,23 @@ void recordStateChange(QAccessibleEvent* event)
                                  event->accessibleInterface()->state().disabled);
 }
 
+std::vector<std::pair<std::string, bool>>& expansions()
+{
+    static std::vector<std::pair<std::string, bool>> events;
+    return events;
+}
+
+// Keeps each change of the expanded state with what the interface says then.
+void recordExpandedChange(QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::StateChanged)
+        return;
+    if (!static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().expanded)
+        return;
+    expansions().emplace_back(event->object()->objectName().toStdString(),
+                              event->accessibleInterface()->state().expanded);
+}
+
 // The scene in a window, read the way a screen reader reads it through the
 // platform bridge.
 class AccessibleStatesTest : public testing::Test {
@@ -258,9 +275,13 @@ TEST_F(AccessibleStatesTest, DisclosureReadsAsExpandable)
 {
     QAccessibleInterface* interface = accessible("notice");
     ASSERT_TRUE(interface);
+    // A button, though it keeps its state as `checked`, which makes Qt Quick
+    // call it a check box.
+    EXPECT_EQ(interface->role(), QAccessible::Button);
     for (const bool open : {false, true, false}) {
         SCOPED_TRACE(open ? "open" : "closed");
         const QAccessible::State state = interface->state();
+        EXPECT_FALSE(state.checkable || state.checked);
         EXPECT_TRUE(state.expandable);
         EXPECT_EQ(bool(state.expanded), open);
         EXPECT_EQ(bool(state.collapsed), !open);
@@ -268,6 +289,40 @@ TEST_F(AccessibleStatesTest, DisclosureReadsAsExpandable)
     }
     // A plain button is no disclosure.
     EXPECT_FALSE(accessible("convert")->state().expandable);
+}
+
+// A disclosure is heard as it opens and closes, whatever opened it; a switch
+// that toggles changes only its checked state.
+TEST_F(AccessibleStatesTest, AnnouncesDisclosuresAsTheyOpenAndClose)
+{
+    struct {
+        const char* objectName;
+        bool pressed; // else its `checked` is set, as a binding would
+        bool checked;
+        std::vector<std::pair<std::string, bool>> announced;
+    } steps[] = {
+        {"notice", true, true, {{"notice", true}}},
+        {"notice", true, false, {{"notice", false}}},
+        {"notice", false, true, {{"notice", true}}},
+        // Already open: nothing changes, nothing is said.
+        {"notice", false, true, {}},
+        {"denoise", true, true, {}},
+        {"enhance", false, false, {}},
+    };
+    for (const char* name : {"notice", "denoise", "enhance"})
+        ASSERT_TRUE(accessible(name));
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(recordExpandedChange);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.objectName) + (step.pressed ? " pressed" : " set"));
+        expansions().clear();
+        if (step.pressed)
+            accessible(step.objectName)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        else
+            item(step.objectName)->setProperty("checked", step.checked);
+        EXPECT_EQ(item(step.objectName)->property("checked").toBool(), step.checked);
+        EXPECT_EQ(expansions(), step.announced);
+    }
+    QAccessible::installUpdateHandler(previous);
 }
 
 TEST_F(AccessibleStatesTest, ProgressAndSliderExposeTheirValueAndRange)

@@ -193,6 +193,7 @@ QVariantMap TestHarness::accessible(QQuickItem* item) const
         {QStringLiteral("focusable"), bool(state.focusable)},
         {QStringLiteral("focused"), bool(state.focused)},
         {QStringLiteral("checked"), bool(state.checked)},
+        {QStringLiteral("expanded"), bool(state.expanded)},
         {QStringLiteral("invisible"), bool(state.invisible)},
     };
 }

@@ -75,7 +75,7 @@ public:
 
     // What the accessibility bridge reports for an item: role (QAccessible::Role
     // as a number), name, description and the states disabled, focusable,
-    // focused, checked, invisible; null when the bridge has nothing.
+    // focused, checked, expanded, invisible; null when the bridge has nothing.
     Q_INVOKABLE QVariantMap accessible(QQuickItem* item) const;
     // Runs the press action through the bridge, as a screen reader would.
     Q_INVOKABLE bool pressAccessibly(QQuickItem* item) const;

@@ -44,10 +44,10 @@ Item {
                 { id: "email-feedback", role: Accessible.Button },
                 { id: "privacy-support", role: Accessible.Button },
                 { id: "settings-import-help", role: Accessible.Button },
-                // A disclosure tells whether it is open as its checked state.
-                { id: "lame-license-toggle", role: Accessible.CheckBox },
+                // A disclosure is a button that tells whether it is open.
+                { id: "lame-license-toggle", role: Accessible.Button },
                 { id: "open-source-notices", role: Accessible.Link },
-                { id: "rnnoise-license-toggle", role: Accessible.CheckBox },
+                { id: "rnnoise-license-toggle", role: Accessible.Button },
                 { id: "settings-version", role: Accessible.StaticText },
             ])
             tryCompare(harness.accessible(item(sheet, "theme-studio")), "checked", true)
@@ -56,7 +56,7 @@ Item {
             // A screen reader presses the controls through the bridge.
             verify(harness.pressAccessibly(item(sheet, "lame-license-toggle")))
             tryVerify(() => item(sheet, "lame-license-text").visible)
-            tryCompare(harness.accessible(item(sheet, "lame-license-toggle")), "checked", true)
+            tryCompare(harness.accessible(item(sheet, "lame-license-toggle")), "expanded", true)
             verify(harness.pressAccessibly(item(sheet, "language-settings")))
             tryCompare(sheet.view, "depth", 2)
             tryCompare(sheet, "title", L.text("settings.language"))

@@ -58,10 +58,11 @@ def write_recording(path, seconds=300):
 
 class Checks:
     def __init__(self, session, app_path, share_path, texts):
-        from atspi_tree import Heard, Program
+        from atspi_tree import Heard, Program, StateChanges
 
         self.Program = Program
         self.heard = Heard()
+        self.changes = StateChanges("checked", "collapsed", "expanded")
         self.session = session
         self.app_path = app_path
         self.share_path = share_path
@@ -158,6 +159,36 @@ class Checks:
     def close_sheet(self):
         self.app.press(self.app.wait_for("push button", self.t["done"]))
 
+    def focus_on(self, role, name):
+        """Puts the focus on a control, as a reader's command to focus an item
+        does, and returns it."""
+        from gi.repository import Atspi
+
+        self.focus_window()
+        node = wait_until(lambda: next(iter(self.app.find(role, name, nodes=self.app.nodes())), None), 10,
+                          "%s %r in %s" % (role, name, self.app.label))
+        node.accessible.grab_focus()
+        wait_until(lambda: node.accessible.get_state_set().contains(Atspi.StateType.FOCUSED), 5,
+                   "the focus on %s %r" % (role, name))
+        return node
+
+    def toggle_with_space(self, node, changes):
+        """Space on the focused control changes its states as `changes` says
+        (state name to new value): each change is heard on the bus as it
+        happens, and the control then reads so. A reader keeps the states it
+        has heard, so a change it does not hear leaves it reading the old one."""
+        from atspi_tree import KEY_SPACE, press_key
+        from gi.repository import Atspi
+
+        since = self.changes.mark()
+        press_key(KEY_SPACE)
+        for state, value in changes.items():
+            self.changes.wait_for(state, node.role, node.name, value, since)
+        states = node.accessible.get_state_set()
+        for state, value in changes.items():
+            assert states.contains(getattr(Atspi.StateType, state.upper())) == value, \
+                "%s reads %s %s after the change was heard" % (node, state, "off" if value else "on")
+
     # Checks, in the order they run ----------------------------------------
 
     def home(self):
@@ -213,6 +244,27 @@ class Checks:
         finally:
             self.close_sheet()
             app.wait_gone("dialog", self.t["legal.title"])
+
+    def notices(self):
+        """Each licence notice is an expandable button that says it opened or
+        closed as Space toggles it, not only when the focus next lands on it."""
+        from gi.repository import Atspi
+
+        app = self.app
+        app.press(app.wait_for("push button", self.t["settings.title"]))
+        app.wait_for("dialog", self.t["settings.title"])
+        try:
+            for title in ("LAME 3.100 · LGPL", "RNNoise 0.2 · BSD"):
+                header = self.focus_on("push button", title)
+                assert header.states.contains(Atspi.StateType.EXPANDABLE) and header.states.contains(
+                    Atspi.StateType.COLLAPSED), "%s does not read as a closed disclosure" % header
+                self.toggle_with_space(header, {"expanded": True, "collapsed": False})
+                app.wait_for("label", title)
+                self.toggle_with_space(header, {"expanded": False, "collapsed": True})
+                app.wait_gone("label", title)
+        finally:
+            self.close_sheet()
+            app.wait_gone("dialog", self.t["settings.title"])
 
     def configure(self):
         app = self.start_app(self.recording)
@@ -288,6 +340,19 @@ class Checks:
 
     def configure_keyboard(self):
         self.tab_round("configure")
+
+    def switches(self):
+        """A switch toggled with Space says its new state at once. It reads
+        as a check box: Qt 6.4's bridge has no toggle-button or switch role,
+        and a check box is the one role it sends that carries on and off."""
+        from gi.repository import Atspi
+
+        for key in ("audio.denoise", "audio.voice"):
+            switch = self.focus_on(None, self.t[key])
+            assert switch.role == "check box", "%s is not read as a check box" % switch
+            was = switch.states.contains(Atspi.StateType.CHECKED)
+            self.toggle_with_space(switch, {"checked": not was})
+            self.toggle_with_space(switch, {"checked": was})
 
     def result(self):
         app = self.app
@@ -376,9 +441,9 @@ class Checks:
             raise AssertionError("the share window did not close on Return") from None
 
 
-ORDER = ["home", "home_keyboard", "enter_opens_importer", "import_help", "privacy",
+ORDER = ["home", "home_keyboard", "enter_opens_importer", "import_help", "privacy", "notices",
          "configure", "quality_names", "values", "quality_action", "repair_hint", "configure_keyboard",
-         "result", "result_keyboard", "library", "share_window"]
+         "switches", "result", "result_keyboard", "library", "share_window"]
 
 
 def main(argv):

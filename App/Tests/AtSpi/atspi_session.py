@@ -188,9 +188,10 @@ class Session:
                     QT_ACCESSIBILITY="1",
                     QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 
-    def start(self, argv, log_name):
+    def start(self, argv, log_name, env=None):
+        """Starts a program of the session, with `env` added to its environment."""
         log = open(self.path(log_name + ".log"), "wb")
-        return self._spawn(argv, self.program_env(), stdout=log, stderr=subprocess.STDOUT)
+        return self._spawn(argv, dict(self.program_env(), **(env or {})), stdout=log, stderr=subprocess.STDOUT)
 
     def log(self, log_name):
         try:

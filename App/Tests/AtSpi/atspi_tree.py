@@ -11,6 +11,7 @@ from gi.repository import Atspi
 KEY_TAB = 0xFF09
 KEY_RETURN = 0xFF0D
 KEY_ESCAPE = 0xFF1B
+KEY_SPACE = 0x20
 
 
 def english_texts(table):
@@ -208,3 +209,38 @@ class Heard:
         except AssertionError as error:
             said = "\n  ".join("%s %s %r" % event for event in self.events[since:] if event[2])
             raise AssertionError("%s; heard instead:\n  %s" % (error, said or "nothing")) from None
+
+
+class StateChanges:
+    """The state changes a screen reader hears as they happen: each
+    "object:state-changed:<state>" event of the given states, with its
+    source's role and name and the new value."""
+
+    def __init__(self, *states):
+        self.events = []
+        self._listener = Atspi.EventListener.new(self._record)
+        for state in states:
+            self._listener.register("object:state-changed:" + state)
+
+    def _record(self, event):
+        try:
+            self.events.append((event.type.rsplit(":", 1)[-1], event.source.get_role_name(),
+                                event.source.get_name() or "", bool(event.detail1)))
+        except Exception:
+            pass
+
+    def mark(self):
+        """Where the events from now on begin."""
+        pump_events()
+        return len(self.events)
+
+    def wait_for(self, state, role, name, value, since, timeout=10):
+        """Waits for a change after `since` of `state` to `value` on a node
+        with the role and name."""
+        wanted = (state, role, name, value)
+        try:
+            return wait_until(lambda: wanted in self.events[since:], timeout,
+                              "%s %r to hear %s %s" % (role, name, state, "on" if value else "off"))
+        except AssertionError as error:
+            heard = "\n  ".join("%s %s %r %s" % event for event in self.events[since:])
+            raise AssertionError("%s; heard instead:\n  %s" % (error, heard or "nothing")) from None
