@@ -79,10 +79,7 @@ void ConverterModel::connectJobs()
 {
     // Each job's fields notify as the model's own (RelayedProperty.h); the
     // estimate and the busy flag follow the fields they are made of.
-    relayChanges(library_, *this);
-    relayChanges(conversion_, *this);
-    relayChanges(repair_, *this);
-    relayChanges(player_, *this);
+    relayChanges(*this, {&library_, &conversion_, &repair_, &player_});
     connect(&library_, &LibraryController::infoChanged, this, &ConverterModel::estimateChanged);
     connect(&library_, &LibraryController::historyLoadedChanged, this, [this] {
         // The start-up's order: the files the app was opened with, then the

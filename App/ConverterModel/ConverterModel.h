@@ -89,6 +89,8 @@ class ConverterModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The app creates the one converter model.")
+
+public:
     Q_PROPERTY(ConverterScreens::ConverterScreen screen READ screen NOTIFY screenChanged FINAL)
     TAVREL_RELAYED_PROPERTY_AS(QUrl, input, library_)
     TAVREL_RELAYED_PROPERTY_AS(AudioFacts, info, library_)
@@ -128,7 +130,6 @@ class ConverterModel : public QObject {
     Q_PROPERTY(bool estimateIsLarger READ estimateIsLarger NOTIFY estimateChanged FINAL)
     Q_PROPERTY(QList<float> playbackRates READ playbackRateList CONSTANT FINAL)
 
-public:
     using Callback = std::function<void()>;
 
     static const std::vector<float>& playbackRates() { return PlaybackController::playbackRates(); }
