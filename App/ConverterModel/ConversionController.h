@@ -8,6 +8,7 @@
 #include "PauseSwitch.h"
 
 #include <QObject>
+#include <QProperty>
 #include <QString>
 
 #include <filesystem>
@@ -53,10 +54,14 @@ public:
     double progress() const { return progress_; }
     // Back to 0 for a new import; keeps its last value after a conversion.
     void clearProgress() { setProgress(0); }
-    bool isConverting() const { return isConverting_; }
+    bool isConverting() const { return isConverting_.value(); }
     // A started conversion's export name is being reserved; it is not
     // converting yet, and nothing has changed for it.
-    bool isReservingExport() const { return isReservingExport_; }
+    bool isReservingExport() const { return isReservingExport_.value(); }
+    // The conversion's running flag, from the moment it is asked for to its
+    // end. Both flags are bindable properties, so that a binding on this
+    // (the model's busy flag) follows them.
+    bool isRunning() const { return isReservingExport() || isConverting(); }
     const ConversionBackgroundSession& backgroundSession() const { return *backgroundSession_; }
 
     // The localized words of the job's effects, in the order noise
@@ -112,8 +117,9 @@ private:
     bool noiseReduction_ = false;
     bool voiceEnhancement_ = false;
     double progress_ = 0;
-    bool isConverting_ = false;
-    bool isReservingExport_ = false;
+    Q_OBJECT_BINDABLE_PROPERTY(ConversionController, bool, isConverting_, &ConversionController::isConvertingChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(ConversionController, bool, isReservingExport_,
+                               &ConversionController::isReservingExportChanged)
     ConversionEngine engine_;
     // Cancelling requests a stop of the detached task; its outcome still
     // arrives through the event loop.

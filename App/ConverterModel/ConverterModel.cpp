@@ -62,6 +62,9 @@ ConverterModel::ConverterModel(std::optional<fs::path> storageRoot, ConverterSer
       repair_(this), player_(services_.players, services_.audioSession, services_.temporaryFolder, this),
       conversion_(*services_.backgroundTasks, *services_.scheduler, services_.bundleIdentifier, services_.convert, this)
 {
+    // A new long operation is one more running flag here; every guard asks
+    // refusedWhileBusy().
+    isBusy_.setBinding([this] { return library_.isImporting() || repair_.isAnalyzing() || conversion_.isRunning(); });
     connectJobs();
     // After a sleep the desktop does not activate the window again, so the
     // wake is what resumes a conversion the sleep paused.
@@ -78,7 +81,7 @@ ConverterModel::~ConverterModel() = default;
 void ConverterModel::connectJobs()
 {
     // Each job's fields notify as the model's own (RelayedProperty.h); the
-    // estimate and the busy flag follow the fields they are made of.
+    // estimate follows the fields it is made of.
     relayChanges(*this, {&library_, &conversion_, &repair_, &player_});
     connect(&library_, &LibraryController::infoChanged, this, &ConverterModel::estimateChanged);
     connect(&library_, &LibraryController::historyLoadedChanged, this, [this] {
@@ -89,10 +92,6 @@ void ConverterModel::connectJobs()
             importSharedRecordingIfAvailable();
     });
     connect(&conversion_, &ConversionController::qualityChanged, this, &ConverterModel::estimateChanged);
-    connect(&library_, &LibraryController::isImportingChanged, this, &ConverterModel::isBusyChanged);
-    connect(&conversion_, &ConversionController::isConvertingChanged, this, &ConverterModel::isBusyChanged);
-    connect(&repair_, &RepairController::isAnalyzingChanged, this, &ConverterModel::isBusyChanged);
-    connect(&conversion_, &ConversionController::isReservingExportChanged, this, &ConverterModel::isBusyChanged);
 
     // One error slot for every job.
     const auto show = [this](const UserMessage& message) { showError(message); };
@@ -178,7 +177,7 @@ std::optional<QString> ConverterModel::notice() const
 
 void ConverterModel::goHome()
 {
-    if (isBusy())
+    if (refusedWhileBusy())
         return;
     stopPlayback();
     setNotice(std::nullopt);
@@ -187,7 +186,7 @@ void ConverterModel::goHome()
 
 void ConverterModel::editConversion()
 {
-    if (isBusy() || !input())
+    if (refusedWhileBusy() || !input())
         return;
     stopPlayback();
     setNotice(std::nullopt);
@@ -217,7 +216,7 @@ QString ConverterModel::time(double seconds)
 
 void ConverterModel::convert()
 {
-    if (isBusy() || !input() || !fingerprint() || !hasLibrary() || !info())
+    if (refusedWhileBusy() || !input() || !fingerprint() || !hasLibrary() || !info())
         return;
     // The export's name is reserved off the main thread; the conversion's
     // start follows only once it is, and a failed reservation changes
@@ -252,7 +251,7 @@ void ConverterModel::resumeBackgroundWork()
 
 void ConverterModel::analyzeClicks()
 {
-    if (isBusy() || !input())
+    if (refusedWhileBusy() || !input())
         return;
     stopPlayback();
     repair_.analyze(*input());
@@ -269,7 +268,7 @@ void ConverterModel::nextRepairPosition()
 
 void ConverterModel::previewRepair(bool repaired)
 {
-    if (isBusy() || !input())
+    if (refusedWhileBusy() || !input())
         return;
     if (auto excerpt = repair_.excerpt(repaired))
         play(*input(), PlaybackMode::excerpt, excerpt->start, std::move(excerpt->repair), excerpt->kind);
@@ -279,7 +278,7 @@ void ConverterModel::previewRepair(bool repaired)
 
 void ConverterModel::importFile(const fs::path& url, Callback onSuccess, Callback onFailure)
 {
-    if (isBusy() || !hasLibrary())
+    if (refusedWhileBusy() || !hasLibrary())
         return;
     stopPlayback();
     library_.importFile(url, std::move(onSuccess), std::move(onFailure));
@@ -289,7 +288,7 @@ void ConverterModel::importFile(const fs::path& url, Callback onSuccess, Callbac
 
 void ConverterModel::openResult(const tavrel::StoredMP3& entry)
 {
-    if (isBusy())
+    if (refusedWhileBusy())
         return;
     stopPlayback();
     library_.openResult(entry);
@@ -298,7 +297,7 @@ void ConverterModel::openResult(const tavrel::StoredMP3& entry)
 
 void ConverterModel::openResult(const QUrl& url)
 {
-    if (isBusy())
+    if (refusedWhileBusy())
         return;
     if (const tavrel::StoredMP3* entry = library_.historyEntry(url))
         openResult(tavrel::StoredMP3(*entry));
@@ -308,7 +307,7 @@ void ConverterModel::openResult(const QUrl& url)
 
 void ConverterModel::renameResult(const QString& name)
 {
-    if (isBusy() || !result() || !hasLibrary())
+    if (refusedWhileBusy() || !result() || !hasLibrary())
         return;
     stopPlayback();
     library_.renameResult(name);
@@ -331,7 +330,7 @@ void ConverterModel::deleteExport(const QUrl& url)
 
 void ConverterModel::clearLocalAudio()
 {
-    if (isBusy() || !hasLibrary())
+    if (refusedWhileBusy() || !hasLibrary())
         throw FileError(FileError::fileWriteNoPermission);
     stopPlayback();
     library_.clearLocalAudio();
@@ -353,7 +352,7 @@ void ConverterModel::importSharedRecordingIfAvailable()
         inboxLookWaiting_ = true;
         return;
     }
-    if (isBusy())
+    if (refusedWhileBusy())
         return;
     if (auto shared = library_.firstSharedRecording())
         importFile(shared->file, shared->acknowledge, shared->acknowledge);
@@ -367,7 +366,7 @@ void ConverterModel::importOpenedFiles(std::vector<fs::path> files, bool someUnr
         unreadableAtStart_ = unreadableAtStart_ || someUnreadable;
         return;
     }
-    if (isBusy() || !hasLibrary())
+    if (refusedWhileBusy() || !hasLibrary())
         return;
     // The first starts an import, which refuses the others.
     for (const fs::path& file : files)

@@ -24,6 +24,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QProperty>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -122,8 +123,8 @@ public:
     TAVREL_RELAYED_PROPERTY(bool, isPlaying, player_)
     TAVREL_RELAYED_PROPERTY(float, playbackRate, player_)
     TAVREL_RELAYED_PROPERTY_AS(QVariant, fingerprint, library_)
-    // Derived on each read.
-    Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged FINAL)
+    // Bound to the jobs' running flags.
+    Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged BINDABLE bindableIsBusy FINAL)
     TAVREL_RELAYED_PROPERTY(double, playbackFraction, player_)
     // A double to QML, whose tools in Qt 6.4 know no 64-bit integer (exact to 2^53 bytes).
     Q_PROPERTY(double estimatedBytes READ estimatedBytes NOTIFY estimateChanged FINAL)
@@ -153,9 +154,12 @@ public:
     const std::vector<tavrel::StoredMP3>& history() const { return library_.history(); }
     bool isHistoryLoaded() const { return library_.isHistoryLoaded(); }
 
-    // Derived values. A conversion whose export name is still being reserved
-    // counts: nothing has changed for it yet, but nothing else may start.
-    bool isBusy() const { return isImporting() || isConverting() || isAnalyzing() || conversion_.isReservingExport(); }
+    // Derived values. Busy while any job's long operation runs (a bound
+    // property, set up in the constructor): an import or an opening, a click
+    // analysis, or a conversion from the moment it is asked for, while its
+    // export name is still being reserved and nothing has changed for it yet.
+    bool isBusy() const { return isBusy_.value(); }
+    QBindable<bool> bindableIsBusy() { return &isBusy_; }
     int64_t estimatedBytes() const;
     bool estimateIsLarger() const;
 
@@ -263,6 +267,11 @@ private:
     void setScreen(ConverterScreen screen);
     void showError(std::optional<UserMessage> message);
     void setNotice(std::optional<UserMessage> notice);
+    // The busy rule's one question, asked first by every operation that
+    // starts long work, moves the page or changes the shown files: a request
+    // refused while busy is dropped (there is no queue), and the caller asks
+    // again later.
+    bool refusedWhileBusy() const { return isBusy(); }
     void conversionStarted();
     void conversionSucceeded(const CompletedAudio& result);
 
@@ -298,4 +307,6 @@ private:
     RepairController repair_;
     PlaybackController player_;
     ConversionController conversion_;
+    // After the jobs, so that it goes before the flags it is bound to.
+    Q_OBJECT_BINDABLE_PROPERTY(ConverterModel, bool, isBusy_, &ConverterModel::isBusyChanged)
 };

@@ -181,10 +181,7 @@ void LibraryController::setHistory(std::vector<tavrel::StoredMP3> history)
 {
     historyRows_.setEntries(std::move(history));
 }
-void LibraryController::setIsImporting(bool on)
-{
-    assignAndNotify(isImporting_, on, this, &LibraryController::isImportingChanged);
-}
+void LibraryController::setIsImporting(bool on) { isImporting_ = on; }
 
 void LibraryController::showStorageError() { emit failed(UserMessage::localized(QStringLiteral("error.storage"))); }
 

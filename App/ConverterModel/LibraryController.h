@@ -9,6 +9,7 @@
 #include "TavrelCore/FileLibrary.h"
 
 #include <QObject>
+#include <QProperty>
 #include <QUrl>
 
 #include <filesystem>
@@ -96,7 +97,9 @@ public:
     const std::vector<tavrel::StoredMP3>& history() const { return historyRows_.entries(); }
     // The history as the views read it, changed row by row.
     HistoryModel& historyRows() { return historyRows_; }
-    bool isImporting() const { return isImporting_; }
+    // An import or an opening runs: the library's running flag, a bindable
+    // property so that the model's busy flag follows it.
+    bool isImporting() const { return isImporting_.value(); }
 
     // Every export, newest first, listed now; a failure shows the storage
     // error and keeps the list. A listing still under way from the opening
@@ -174,7 +177,7 @@ private:
     // Counts the listings, so that the opening's late answer never replaces
     // a newer one.
     int historyListing_ = 0;
-    bool isImporting_ = false;
+    Q_OBJECT_BINDABLE_PROPERTY(LibraryController, bool, isImporting_, &LibraryController::isImportingChanged)
     // Until the leftover imports of an earlier run are gone, an accepted
     // import waits here.
     bool removingLeftoverImports_ = false;
