@@ -23,16 +23,6 @@
 namespace fs = std::filesystem;
 using tavrel::FileError;
 
-namespace {
-
-QString pathText(const fs::path& path) { return QString::fromStdString(path.string()); }
-
-// What QML reads as null for an absent value (an invalid variant would read
-// as undefined).
-QVariant absentValue() { return QVariant::fromValue(nullptr); }
-
-} // namespace
-
 ConverterServices ConverterServices::desktop()
 {
     ConverterServices services;
@@ -384,11 +374,6 @@ fs::path ConverterModel::localPath(const QUrl& url)
     return (url.isLocalFile() ? url.toLocalFile() : url.toString()).toStdString();
 }
 
-QUrl ConverterModel::qmlForm(const std::optional<fs::path>& file)
-{
-    return file ? QUrl::fromLocalFile(pathText(*file)) : QUrl();
-}
-
 CompletedAudio ConverterModel::qmlForm(const std::optional<CompletedAudio>& result)
 {
     return result.value_or(CompletedAudio{});
@@ -398,31 +383,6 @@ void ConverterModel::setQualityKbps(int kbps)
 {
     if (const auto quality = tavrel::conversionQuality(kbps))
         setQuality(*quality);
-}
-
-QVariant ConverterModel::errorMessageValue() const
-{
-    const auto text = errorMessage();
-    return text ? QVariant(*text) : absentValue();
-}
-
-void ConverterModel::setErrorMessageValue(const QVariant& value)
-{
-    if (value.isNull())
-        setErrorMessage(std::nullopt);
-    else
-        setErrorMessage(value.toString());
-}
-
-QVariant ConverterModel::noticeValue() const
-{
-    const auto text = notice();
-    return text ? QVariant(*text) : absentValue();
-}
-
-QVariant ConverterModel::qmlForm(const std::optional<std::string>& fingerprint)
-{
-    return fingerprint ? QVariant(QString::fromStdString(*fingerprint)) : absentValue();
 }
 
 QList<float> ConverterModel::playbackRateList() const

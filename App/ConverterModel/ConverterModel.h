@@ -7,6 +7,7 @@
 #include "ConverterScreen.h"
 #include "HistoryModel.h"
 #include "LibraryController.h"
+#include "OptionalValues.h"
 #include "PlaybackController.h"
 #include "RelayedProperty.h"
 #include "RepairController.h"
@@ -27,7 +28,6 @@
 #include <QProperty>
 #include <QString>
 #include <QUrl>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
@@ -82,8 +82,8 @@ struct ConverterServices {
 //
 // Published fields are Q_PROPERTYs in declaration order; each notifies when it
 // changes. A field that only relays a job's field is declared in one line
-// (RelayedProperty.h). An absent optional value reads in QML as a value whose
-// `isPresent` is false; an absent text or fingerprint as null. The error and
+// (RelayedProperty.h). An absent optional value reads in QML as a typed value
+// whose `isPresent` is false (OptionalValues.h, MessageValue). The error and
 // the notice keep their localization keys, so a shown text follows a change
 // of language (and notifies).
 class ConverterModel : public QObject {
@@ -93,7 +93,7 @@ class ConverterModel : public QObject {
 
 public:
     Q_PROPERTY(ConverterScreens::ConverterScreen screen READ screen NOTIFY screenChanged FINAL)
-    TAVREL_RELAYED_PROPERTY_AS(QUrl, input, library_)
+    TAVREL_RELAYED_PROPERTY_AS(OptionalUrl, input, library_)
     TAVREL_RELAYED_PROPERTY_AS(AudioFacts, info, library_)
     TAVREL_RELAYED_PROPERTY_AS(CompletedAudio, result, library_)
     TAVREL_RELAYED_PROPERTY_AS(QList<double>, waveform, library_)
@@ -110,19 +110,20 @@ public:
     TAVREL_RELAYED_PROPERTY(double, progress, conversion_)
     TAVREL_RELAYED_PROPERTY(bool, isImporting, library_)
     TAVREL_RELAYED_PROPERTY(bool, isConverting, conversion_)
-    Q_PROPERTY(QVariant errorMessage READ errorMessageValue WRITE setErrorMessageValue NOTIFY errorMessageChanged FINAL)
-    Q_PROPERTY(QVariant notice READ noticeValue NOTIFY noticeChanged FINAL)
+    // Set from QML through showErrorText and dismissError.
+    Q_PROPERTY(MessageValue errorMessage READ errorMessageValue NOTIFY errorMessageChanged FINAL)
+    Q_PROPERTY(MessageValue notice READ noticeValue NOTIFY noticeChanged FINAL)
     // Row by row: a view of it keeps its position as exports come and go.
     Q_PROPERTY(HistoryModel* history READ historyRows CONSTANT FINAL)
     // False until the history is known after the start (the recent list is
     // then not yet an empty one).
     Q_PROPERTY(bool historyLoaded READ isHistoryLoaded NOTIFY historyLoadedChanged FINAL)
-    TAVREL_RELAYED_PROPERTY_AS(QUrl, playingURL, player_)
+    TAVREL_RELAYED_PROPERTY_AS(OptionalUrl, playingURL, player_)
     TAVREL_RELAYED_PROPERTY(double, playbackTime, player_)
     TAVREL_RELAYED_PROPERTY(double, playbackDuration, player_)
     TAVREL_RELAYED_PROPERTY(bool, isPlaying, player_)
     TAVREL_RELAYED_PROPERTY(float, playbackRate, player_)
-    TAVREL_RELAYED_PROPERTY_AS(QVariant, fingerprint, library_)
+    TAVREL_RELAYED_PROPERTY_AS(OptionalText, fingerprint, library_)
     // Bound to the jobs' running flags.
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged BINDABLE bindableIsBusy FINAL)
     TAVREL_RELAYED_PROPERTY(double, playbackFraction, player_)
@@ -150,6 +151,10 @@ public:
     std::optional<QString> errorMessage() const;
     // A text given here is shown as given; none clears the slot.
     void setErrorMessage(std::optional<QString> message);
+    // The same for the views: the user dismissed the shown error, or a text
+    // to show as it is written.
+    Q_INVOKABLE void dismissError() { setErrorMessage(std::nullopt); }
+    Q_INVOKABLE void showErrorText(const QString& text) { setErrorMessage(text); }
     std::optional<QString> notice() const;
     const std::vector<tavrel::StoredMP3>& history() const { return library_.history(); }
     bool isHistoryLoaded() const { return library_.isHistoryLoaded(); }
@@ -276,7 +281,7 @@ private:
     void conversionSucceeded(const CompletedAudio& result);
 
     // QML forms of the fields.
-    static QUrl qmlForm(const std::optional<std::filesystem::path>& file);
+    static OptionalUrl qmlForm(const std::optional<std::filesystem::path>& file) { return OptionalUrl::of(file); }
     static AudioFacts qmlForm(const std::optional<tavrel::AudioInfo>& info) { return AudioFacts::of(info); }
     static CompletedAudio qmlForm(const std::optional<CompletedAudio>& result);
     static QList<double> qmlForm(const std::vector<double>& bars) { return QList<double>(bars.begin(), bars.end()); }
@@ -284,12 +289,11 @@ private:
     {
         return RepairPlanSummary::of(plan);
     }
-    static QVariant qmlForm(const std::optional<std::string>& fingerprint);
+    static OptionalText qmlForm(const std::optional<std::string>& fingerprint) { return OptionalText::of(fingerprint); }
     int qualityKbps() const { return tavrel::rawValue(quality()); }
     void setQualityKbps(int kbps);
-    QVariant errorMessageValue() const;
-    void setErrorMessageValue(const QVariant& value);
-    QVariant noticeValue() const;
+    MessageValue errorMessageValue() const { return MessageValue::of(errorMessage_); }
+    MessageValue noticeValue() const { return MessageValue::of(notice_); }
     QList<float> playbackRateList() const;
     HistoryModel* historyRows() { return &library_.historyRows(); }
 
