@@ -93,6 +93,13 @@ signals:
     void progressChanged();
     void isConvertingChanged();
     void isReservingExportChanged();
+    // The steps below come back after work on a worker thread, never during
+    // start(): the reservation of the export's name runs there before the
+    // conversion starts, and the engine before its outcome. The model's step
+    // after each (the page, the playback, the notice) must wait for that
+    // work, and a failed reservation must leave it undone, so the model
+    // listens instead of acting when start() returns.
+    //
     // The export's name could not be reserved; no conversion was started.
     void reservationFailed(const UserMessage& message);
     // The conversion is under way; its page may show.

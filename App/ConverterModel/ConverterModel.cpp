@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -96,24 +97,16 @@ void ConverterModel::connectJobs()
     // the notice stay.
     connect(&conversion_, &ConversionController::reservationFailed, this, show);
 
-    // What one job's outcome means for the others and for the page.
+    // What one job's outcome means for the others and for the page. These
+    // come after work on a worker thread (the import, the opening, the
+    // export's reservation, the engine), so the model listens for them;
+    // what follows a call at once is done after the call returns.
     connect(&library_, &LibraryController::imported, this, [this] {
         repair_.reset();
         conversion_.clearProgress();
         setScreen(ConverterScreen::configure);
     });
     connect(&library_, &LibraryController::opened, this, [this] { setScreen(ConverterScreen::result); });
-    connect(&library_, &LibraryController::shownResultDeleted, this, [this] {
-        // A running conversion keeps its page (and its cancel button); it
-        // shows its own result when it ends.
-        if (!isConverting())
-            setScreen(ConverterScreen::home);
-    });
-    connect(&library_, &LibraryController::cleared, this, [this] {
-        repair_.reset();
-        setScreen(ConverterScreen::home);
-        conversion_.clearProgress();
-    });
     connect(&player_, &PlaybackController::repairedExcerptStarted, &repair_, &RepairController::markPreviewed);
     connect(&conversion_, &ConversionController::pausedForBackground, this,
             [this] { setNotice(UserMessage::localized(QStringLiteral("background.paused"))); });
@@ -210,7 +203,9 @@ void ConverterModel::convert()
         return;
     // The export's name is reserved off the main thread; the conversion's
     // start follows only once it is, and a failed reservation changes
-    // nothing but the error.
+    // nothing but the error. So the converting page, the playback stop and
+    // the cleared notice wait for `started` (conversionStarted) rather than
+    // follow this call.
     conversion_.start(conversion_.prepare({*input(), *fingerprint(), *info(), waveform(), repair_.planForConversion()}),
                       library_.conversionExports());
 }
@@ -307,7 +302,10 @@ void ConverterModel::deleteExport(const tavrel::StoredMP3& entry)
 {
     if (playingURL() && *playingURL() == entry.url)
         stopPlayback();
-    library_.deleteExport(entry);
+    // A running conversion keeps its page (and its cancel button); it shows
+    // its own result when it ends.
+    if (library_.deleteExport(entry) == LibraryController::Deletion::shownResult && !isConverting())
+        setScreen(ConverterScreen::home);
 }
 
 void ConverterModel::deleteExport(const QUrl& url)
@@ -323,6 +321,13 @@ void ConverterModel::clearLocalAudio()
     if (refusedWhileBusy() || !hasLibrary())
         throw FileError(FileError::fileWriteNoPermission);
     stopPlayback();
+    // The model's part of the reset, after the library's whether or not its
+    // clearing throws.
+    const auto reset = qScopeGuard([this] {
+        repair_.reset();
+        setScreen(ConverterScreen::home);
+        conversion_.clearProgress();
+    });
     library_.clearLocalAudio();
 }
 

@@ -343,21 +343,21 @@ void LibraryController::renameResult(const QString& name)
     refreshHistory();
 }
 
-void LibraryController::deleteExport(const tavrel::StoredMP3& entry)
+LibraryController::Deletion LibraryController::deleteExport(const tavrel::StoredMP3& entry)
 {
     if (library_) {
         try {
             library_->deleteExport(entry.url);
         } catch (...) {
             showStorageError();
-            return;
+            return Deletion::failed;
         }
     }
-    if (result_ && result_->url == entry.url) {
+    const bool shown = result_ && result_->url == entry.url;
+    if (shown)
         setResult(std::nullopt);
-        emit shownResultDeleted();
-    }
     refreshHistory();
+    return shown ? Deletion::shownResult : Deletion::other;
 }
 
 void LibraryController::clearLocalAudio()
@@ -369,7 +369,6 @@ void LibraryController::clearLocalAudio()
         setFingerprint(std::nullopt);
         setResult(std::nullopt);
         setWaveform({});
-        emit cleared();
         refreshHistory();
     };
     try {

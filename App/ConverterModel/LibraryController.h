@@ -57,6 +57,8 @@ class LibraryController final : public QObject {
     Q_OBJECT
 public:
     using Callback = std::function<void()>;
+    // What deleteExport did: its caller's next step depends on it.
+    enum class Deletion { failed, other, shownResult };
     using HistoryLister = std::function<std::vector<tavrel::StoredMP3>(const tavrel::FileLibrary&)>;
     // Marks the library's root to be left out of backups; throws when it
     // cannot.
@@ -120,12 +122,12 @@ public:
     void openResult(const tavrel::StoredMP3& entry);
     // Gives the shown export a new name; every failure shows the rename error.
     void renameResult(const QString& name);
-    // Deletes an export; `shownResultDeleted` when it was the shown result.
+    // Deletes an export, forgetting the shown result when it was that one.
     // A failure shows the storage error and changes nothing.
-    void deleteExport(const tavrel::StoredMP3& entry);
-    // Empties the library and the inbox and forgets the import and the result
-    // (`cleared` is part of that reset), then throws the first failure if
-    // there was one. Only with a library.
+    Deletion deleteExport(const tavrel::StoredMP3& entry);
+    // Empties the library and the inbox and forgets the import and the
+    // result, then throws the first failure if there was one. Only with a
+    // library.
     void clearLocalAudio();
     // The first pending inbox entry; none without one or when the inbox
     // cannot be read.
@@ -142,8 +144,6 @@ signals:
     // The import's fields were set; the callbacks have not run yet.
     void imported();
     void opened();
-    void shownResultDeleted();
-    void cleared();
     void failed(const UserMessage& message);
 
 private:
