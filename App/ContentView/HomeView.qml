@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Shapes
 import Tavrel.ContentView
 import Tavrel.ConverterModel
 import Tavrel.DesignSystem
@@ -16,7 +15,6 @@ ColumnLayout {
     required property ScreenShell shell
 
     readonly property appTheme theme: ThemeEnvironment.theme
-    readonly property HistoryModel history: converter.history
 
     spacing: 24
 
@@ -44,125 +42,8 @@ ColumnLayout {
         }
     }
 
-    Surface {
-        padding: 22
-
-        ColumnLayout {
-            width: parent.width
-            spacing: 22
-
-            // Side by side, or one above the other at the accessibility
-            // sizes, where the two no longer fit a row.
-            GridLayout {
-                id: formats
-
-                readonly property bool stacked: Typography.isAccessibilitySize
-
-                Layout.fillWidth: true
-                columns: stacked ? 1 : 5
-                rowSpacing: 8
-
-                // Both columns start at the top, so their headings line up.
-                ColumnLayout {
-                    Layout.alignment: Qt.AlignTop
-                    spacing: 8
-                    Eyebrow { title: L.text("home.source") }
-                    Text {
-                        text: "M4A"
-                        font: Typography.adjusted(Typography.title2, Font.Bold)
-                        color: page.theme.ink
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
-                    Text {
-                        text: "AAC · WAV"
-                        font: Typography.adjusted(Typography.caption, Font.Normal, true)
-                        color: page.theme.secondary
-                        Layout.maximumWidth: formats.width
-                        wrapMode: Text.Wrap
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
-                }
-                Item { Layout.fillWidth: true; visible: !formats.stacked }
-                SymbolIcon {
-                    name: formats.stacked ? "arrow.down" : "arrow.forward"
-                    size: Typography.title3.pixelSize
-                    color: page.theme.secondary
-                }
-                Item { Layout.fillWidth: true; visible: !formats.stacked }
-                ColumnLayout {
-                    id: outputColumn
-
-                    readonly property int alignment: formats.stacked ? Qt.AlignLeft : Qt.AlignRight
-
-                    Layout.alignment: Qt.AlignTop | alignment
-                    spacing: 8
-                    Eyebrow {
-                        title: L.text("home.output")
-                        Layout.alignment: outputColumn.alignment
-                    }
-                    Text {
-                        text: "MP3"
-                        font: Typography.adjusted(Typography.largeTitle, Font.Bold)
-                        color: page.theme.accent
-                        Layout.alignment: outputColumn.alignment
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
-                    Text {
-                        text: L.text("home.compatible")
-                        font: Typography.caption
-                        color: page.theme.secondary
-                        Layout.alignment: outputColumn.alignment
-                        Layout.maximumWidth: formats.width
-                        wrapMode: Text.Wrap
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
-                }
-            }
-
-            PrimaryButton {
-                id: importButton
-
-                objectName: "import"
-                text: L.text("import.button")
-                onClicked: page.shell.showImporter = true
-
-                contentItem: RowLayout { // qmllint disable deferred-property-id
-                    id: importLabel
-
-                    spacing: 8
-                    SymbolIcon {
-                        id: plus
-
-                        name: "plus"
-                        color: importButton.foreground
-                    }
-                    Text {
-                        Layout.fillWidth: true
-                        text: importButton.text
-                        font: Typography.fitting(importButton.font, text, importButton.availableWidth - plus.width
-                                                 - document.width - 2 * importLabel.spacing)
-                        color: importButton.foreground
-                        wrapMode: Text.Wrap
-                        horizontalAlignment: Text.AlignLeft
-                    }
-                    SymbolIcon {
-                        id: document
-
-                        name: "arrow.up.doc"
-                        color: importButton.foreground
-                    }
-                }
-            }
-
-            CaptionText {
-                text: L.text("import.sourcesHint")
-                Layout.fillWidth: true
-            }
-        }
+    ImportCard {
+        shell: page.shell
     }
 
     PlainButton {
@@ -198,133 +79,9 @@ ColumnLayout {
         }
     }
 
-    ColumnLayout {
-        objectName: "recent-section"
-        spacing: 14
-        Layout.fillWidth: true
-
-        RowLayout {
-            Layout.fillWidth: true
-
-            Text {
-                Layout.fillWidth: true
-                text: L.text("history.title")
-                font: Typography.fitting(Typography.adjusted(Typography.headline, Font.DemiBold), text,
-                                         parent.width - all.width - parent.spacing)
-                color: page.theme.ink
-                wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignLeft
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-            PlainButton {
-                id: all
-
-                objectName: "history-all"
-                visible: page.history.count > 0
-                text: L.text("history.all")
-                // Read out of its row, the short label needs its object.
-                Accessible.name: L.text("history.allMP3s")
-                implicitHeight: 44
-                implicitWidth: contentItem.implicitWidth + 12
-                onClicked: page.shell.showLibrary = true
-
-                contentItem: Text {
-                    text: all.text
-                    font: Typography.adjusted(Typography.caption, Font.DemiBold)
-                    color: page.theme.accent
-                    opacity: all.down ? 0.6 : 1
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-            }
-        }
-
-        ColumnLayout {
-            objectName: "recent-list"
-            visible: page.history.count > 0
-            spacing: 2
-            Layout.fillWidth: true
-
-            Repeater {
-                model: LeadingRows { sourceModel: page.history; limit: 3 }
-
-                HistoryRow {
-                    converter: page.converter
-                    shell: page.shell
-                    Layout.fillWidth: true
-                }
-            }
-        }
-
-        Item {
-            id: empty
-
-            objectName: "history-empty"
-            visible: page.converter.historyLoaded && page.history.count === 0
-            Layout.fillWidth: true
-            implicitHeight: emptyRow.implicitHeight + 40
-
-            Shape {
-                anchors.fill: parent
-                ShapePath {
-                    id: outline
-
-                    readonly property real r: 18
-                    readonly property real w: empty.width - 1
-                    readonly property real h: empty.height - 1
-                    strokeColor: page.theme.border
-                    strokeWidth: 1
-                    strokeStyle: ShapePath.DashLine
-                    dashPattern: [4, 4]
-                    fillColor: "transparent"
-                    startX: 0.5 + outline.r
-                    startY: 0.5
-                    PathLine { x: 0.5 + outline.w - outline.r; y: 0.5 }
-                    PathArc { x: 0.5 + outline.w; y: 0.5 + outline.r; radiusX: outline.r; radiusY: outline.r }
-                    PathLine { x: 0.5 + outline.w; y: 0.5 + outline.h - outline.r }
-                    PathArc { x: 0.5 + outline.w - outline.r; y: 0.5 + outline.h; radiusX: outline.r; radiusY: outline.r }
-                    PathLine { x: 0.5 + outline.r; y: 0.5 + outline.h }
-                    PathArc { x: 0.5; y: 0.5 + outline.h - outline.r; radiusX: outline.r; radiusY: outline.r }
-                    PathLine { x: 0.5; y: 0.5 + outline.r }
-                    PathArc { x: 0.5 + outline.r; y: 0.5; radiusX: outline.r; radiusY: outline.r }
-                }
-            }
-
-            RowLayout {
-                id: emptyRow
-
-                x: 20
-                y: 20
-                width: parent.width - 40
-                spacing: 14
-
-                SymbolIcon {
-                    name: "tray"
-                    size: Typography.title3.pixelSize
-                    color: page.theme.secondary
-                    Layout.alignment: Qt.AlignTop
-                }
-                ColumnLayout {
-                    spacing: 5
-                    Layout.fillWidth: true
-                    Text {
-                        text: L.text("history.empty")
-                        font: Typography.adjusted(Typography.subheadline, Font.Medium)
-                        color: page.theme.ink
-                        wrapMode: Text.Wrap
-                        horizontalAlignment: Text.AlignLeft
-                        Layout.fillWidth: true
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
-                    }
-                    CaptionText {
-                        text: L.text("history.emptyHint")
-                        Layout.fillWidth: true
-                    }
-                }
-            }
-        }
+    RecentExports {
+        converter: page.converter
+        shell: page.shell
     }
 
     // The privacy line leads to the privacy and support screen.
