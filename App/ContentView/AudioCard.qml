@@ -92,7 +92,7 @@ Surface {
             WaveformProgress {
                 id: progress
 
-                active: ConverterPages.isPlayingFile(card.converter.playingURL, card.url)
+                active: ConverterPages.isPlayingFile(card.converter.playingURL.url, card.url)
                 fraction: card.converter.playbackFraction
                 bars: waveform.count
             }

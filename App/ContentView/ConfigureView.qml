@@ -16,7 +16,7 @@ ColumnLayout {
 
     readonly property appTheme theme: ThemeEnvironment.theme
     readonly property audioFacts info: converter.info
-    readonly property bool ready: String(converter.input) !== "" && info.isPresent
+    readonly property bool ready: converter.input.isPresent && info.isPresent
 
     spacing: 24
     visible: ready
@@ -42,7 +42,7 @@ ColumnLayout {
 
     AudioCard {
         converter: page.converter
-        url: page.converter.input
+        url: page.converter.input.url
         duration: page.info.duration
         bytes: page.info.bytes
         waveform: page.converter.waveform
@@ -157,10 +157,10 @@ ColumnLayout {
 
     SymbolLabel {
         objectName: "notice"
-        visible: page.converter.notice !== null
+        visible: page.converter.notice.isPresent
         Layout.fillWidth: true
         symbol: "pause.circle"
-        text: page.converter.notice ?? ""
+        text: page.converter.notice.text
         font: Typography.subheadline
     }
 }

@@ -219,16 +219,16 @@ ScreenShell {
 
     AlertDialog {
         objectName: "error-alert"
-        shown: root.converter.errorMessage !== null
+        shown: root.converter.errorMessage.isPresent
         title: L.text("error.title")
-        message: root.converter.errorMessage ?? ""
-        onClosed: root.converter.errorMessage = null
+        message: root.converter.errorMessage.text
+        onClosed: root.converter.dismissError()
         actions: [
             PresentationAction {
                 identifier: "error-feedback"
                 text: L.text("feedback.email")
                 onTriggered: {
-                    root.converter.errorMessage = null
+                    root.converter.dismissError()
                     feedbackDelay.restart()
                 }
             },
@@ -236,7 +236,7 @@ ScreenShell {
                 identifier: "error-ok"
                 text: L.text("ok")
                 role: PresentationAction.Cancel
-                onTriggered: root.converter.errorMessage = null
+                onTriggered: root.converter.dismissError()
             }
         ]
     }

@@ -14,7 +14,7 @@ ColumnLayout {
     required property ScreenShell shell
 
     readonly property appTheme theme: ThemeEnvironment.theme
-    readonly property bool hasInput: String(converter.input) !== ""
+    readonly property bool hasInput: converter.input.isPresent
 
     spacing: 26
 
@@ -44,7 +44,7 @@ ColumnLayout {
         Text {
             objectName: "converting-name"
             Layout.fillWidth: true
-            text: page.hasInput ? FileNames.fileName(page.converter.input) : ""
+            text: page.hasInput ? FileNames.fileName(page.converter.input.url) : ""
             textFormat: Text.PlainText
             font: Typography.subheadline
             color: page.theme.secondary
@@ -69,7 +69,7 @@ ColumnLayout {
 
                 FormatBadge {
                     objectName: "route-from"
-                    title: page.hasInput ? ConverterPages.formatName(page.converter.input) : "M4A"
+                    title: page.hasInput ? ConverterPages.formatName(page.converter.input.url) : "M4A"
                 }
                 Item {
                     Layout.fillWidth: true

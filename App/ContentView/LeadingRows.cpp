@@ -1,5 +1,7 @@
 #include "LeadingRows.h"
 
+#include <utility>
+
 void LeadingRows::setLimit(int limit)
 {
     if (limit == limit_)
@@ -11,17 +13,17 @@ void LeadingRows::setLimit(int limit)
 
 void LeadingRows::setSourceModel(QAbstractItemModel* source)
 {
-    if (sourceModel())
-        disconnect(sourceModel(), nullptr, this, nullptr);
+    for (QMetaObject::Connection& connection : sourceConnections_)
+        disconnect(std::exchange(connection, {}));
     QSortFilterProxyModel::setSourceModel(source);
     if (!source)
         return;
     // A row that comes or goes moves the rows under it across the limit,
     // which the proxy does not look at again by itself.
     const auto refilter = [this] { invalidateRowsFilter(); };
-    connect(source, &QAbstractItemModel::rowsInserted, this, refilter);
-    connect(source, &QAbstractItemModel::rowsRemoved, this, refilter);
-    connect(source, &QAbstractItemModel::rowsMoved, this, refilter);
+    sourceConnections_ = {connect(source, &QAbstractItemModel::rowsInserted, this, refilter),
+                          connect(source, &QAbstractItemModel::rowsRemoved, this, refilter),
+                          connect(source, &QAbstractItemModel::rowsMoved, this, refilter)};
 }
 
 bool LeadingRows::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const

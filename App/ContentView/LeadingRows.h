@@ -3,6 +3,8 @@
 #include <QSortFilterProxyModel>
 #include <QtQml/qqmlregistration.h>
 
+#include <array>
+
 // The first `limit` rows of a list model, following its rows as they are
 // inserted, removed and moved: the home page's newest exports.
 class LeadingRows : public QSortFilterProxyModel {
@@ -25,4 +27,7 @@ protected:
 
 private:
     int limit_ = 0;
+    // Its own connections to the source, and only those: the proxy's base
+    // class keeps connections of its own there.
+    std::array<QMetaObject::Connection, 3> sourceConnections_;
 };

@@ -18,7 +18,7 @@ ColumnLayout {
     required property bool source
 
     readonly property appTheme theme: ThemeEnvironment.theme
-    readonly property bool current: ConverterPages.isCurrent(converter.playingURL, converter.repairPreviewKind, url)
+    readonly property bool current: ConverterPages.isCurrent(converter.playingURL.url, converter.repairPreviewKind, url)
     readonly property real shownDuration: current && converter.playbackDuration > 0 ? converter.playbackDuration : duration
     readonly property real shownPosition: current ? converter.playbackTime : 0
     readonly property bool playing: current && converter.isPlaying

@@ -50,10 +50,7 @@ void ConversionController::setProgress(double value)
 {
     assignAndNotify(progress_, value, this, &ConversionController::progressChanged);
 }
-void ConversionController::setIsConverting(bool on)
-{
-    assignAndNotify(isConverting_, on, this, &ConversionController::isConvertingChanged);
-}
+void ConversionController::setIsConverting(bool on) { isConverting_ = on; }
 
 std::vector<std::string> ConversionController::effectWords(const ConversionJob& job)
 {
@@ -82,10 +79,7 @@ ConversionJob ConversionController::prepare(ConversionSource source) const
     return job;
 }
 
-void ConversionController::setIsReservingExport(bool on)
-{
-    assignAndNotify(isReservingExport_, on, this, &ConversionController::isReservingExportChanged);
-}
+void ConversionController::setIsReservingExport(bool on) { isReservingExport_ = on; }
 
 void ConversionController::start(ConversionJob prepared, ConversionExports exports)
 {
@@ -187,7 +181,7 @@ void ConversionController::run(ConversionJob reserved, ConversionExports exports
 
 void ConversionController::applyProgress(double fraction)
 {
-    if (!isConverting_)
+    if (!isConverting())
         return;
     if (!std::isnan(fraction))
         setProgress(std::max(progress_, fraction));

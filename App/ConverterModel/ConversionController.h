@@ -8,6 +8,7 @@
 #include "PauseSwitch.h"
 
 #include <QObject>
+#include <QProperty>
 #include <QString>
 
 #include <filesystem>
@@ -53,10 +54,14 @@ public:
     double progress() const { return progress_; }
     // Back to 0 for a new import; keeps its last value after a conversion.
     void clearProgress() { setProgress(0); }
-    bool isConverting() const { return isConverting_; }
+    bool isConverting() const { return isConverting_.value(); }
     // A started conversion's export name is being reserved; it is not
     // converting yet, and nothing has changed for it.
-    bool isReservingExport() const { return isReservingExport_; }
+    bool isReservingExport() const { return isReservingExport_.value(); }
+    // The conversion's running flag, from the moment it is asked for to its
+    // end. Both flags are bindable properties, so that a binding on this
+    // (the model's busy flag) follows them.
+    bool isRunning() const { return isReservingExport() || isConverting(); }
     const ConversionBackgroundSession& backgroundSession() const { return *backgroundSession_; }
 
     // The localized words of the job's effects, in the order noise
@@ -88,6 +93,13 @@ signals:
     void progressChanged();
     void isConvertingChanged();
     void isReservingExportChanged();
+    // The steps below come back after work on a worker thread, never during
+    // start(): the reservation of the export's name runs there before the
+    // conversion starts, and the engine before its outcome. The model's step
+    // after each (the page, the playback, the notice) must wait for that
+    // work, and a failed reservation must leave it undone, so the model
+    // listens instead of acting when start() returns.
+    //
     // The export's name could not be reserved; no conversion was started.
     void reservationFailed(const UserMessage& message);
     // The conversion is under way; its page may show.
@@ -112,8 +124,9 @@ private:
     bool noiseReduction_ = false;
     bool voiceEnhancement_ = false;
     double progress_ = 0;
-    bool isConverting_ = false;
-    bool isReservingExport_ = false;
+    Q_OBJECT_BINDABLE_PROPERTY(ConversionController, bool, isConverting_, &ConversionController::isConvertingChanged)
+    Q_OBJECT_BINDABLE_PROPERTY(ConversionController, bool, isReservingExport_,
+                               &ConversionController::isReservingExportChanged)
     ConversionEngine engine_;
     // Cancelling requests a stop of the detached task; its outcome still
     // arrives through the event loop.

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -22,16 +23,6 @@
 
 namespace fs = std::filesystem;
 using tavrel::FileError;
-
-namespace {
-
-QString pathText(const fs::path& path) { return QString::fromStdString(path.string()); }
-
-// What QML reads as null for an absent value (an invalid variant would read
-// as undefined).
-QVariant absentValue() { return QVariant::fromValue(nullptr); }
-
-} // namespace
 
 ConverterServices ConverterServices::desktop()
 {
@@ -62,6 +53,9 @@ ConverterModel::ConverterModel(std::optional<fs::path> storageRoot, ConverterSer
       repair_(this), player_(services_.players, services_.audioSession, services_.temporaryFolder, this),
       conversion_(*services_.backgroundTasks, *services_.scheduler, services_.bundleIdentifier, services_.convert, this)
 {
+    // A new long operation is one more running flag here; every guard asks
+    // refusedWhileBusy().
+    isBusy_.setBinding([this] { return library_.isImporting() || repair_.isAnalyzing() || conversion_.isRunning(); });
     connectJobs();
     // After a sleep the desktop does not activate the window again, so the
     // wake is what resumes a conversion the sleep paused.
@@ -78,11 +72,8 @@ ConverterModel::~ConverterModel() = default;
 void ConverterModel::connectJobs()
 {
     // Each job's fields notify as the model's own (RelayedProperty.h); the
-    // estimate and the busy flag follow the fields they are made of.
-    relayChanges(library_, *this);
-    relayChanges(conversion_, *this);
-    relayChanges(repair_, *this);
-    relayChanges(player_, *this);
+    // estimate follows the fields it is made of.
+    relayChanges(*this, {&library_, &conversion_, &repair_, &player_});
     connect(&library_, &LibraryController::infoChanged, this, &ConverterModel::estimateChanged);
     connect(&library_, &LibraryController::historyLoadedChanged, this, [this] {
         // The start-up's order: the files the app was opened with, then the
@@ -92,10 +83,6 @@ void ConverterModel::connectJobs()
             importSharedRecordingIfAvailable();
     });
     connect(&conversion_, &ConversionController::qualityChanged, this, &ConverterModel::estimateChanged);
-    connect(&library_, &LibraryController::isImportingChanged, this, &ConverterModel::isBusyChanged);
-    connect(&conversion_, &ConversionController::isConvertingChanged, this, &ConverterModel::isBusyChanged);
-    connect(&repair_, &RepairController::isAnalyzingChanged, this, &ConverterModel::isBusyChanged);
-    connect(&conversion_, &ConversionController::isReservingExportChanged, this, &ConverterModel::isBusyChanged);
 
     // One error slot for every job.
     const auto show = [this](const UserMessage& message) { showError(message); };
@@ -110,24 +97,16 @@ void ConverterModel::connectJobs()
     // the notice stay.
     connect(&conversion_, &ConversionController::reservationFailed, this, show);
 
-    // What one job's outcome means for the others and for the page.
+    // What one job's outcome means for the others and for the page. These
+    // come after work on a worker thread (the import, the opening, the
+    // export's reservation, the engine), so the model listens for them;
+    // what follows a call at once is done after the call returns.
     connect(&library_, &LibraryController::imported, this, [this] {
         repair_.reset();
         conversion_.clearProgress();
         setScreen(ConverterScreen::configure);
     });
     connect(&library_, &LibraryController::opened, this, [this] { setScreen(ConverterScreen::result); });
-    connect(&library_, &LibraryController::shownResultDeleted, this, [this] {
-        // A running conversion keeps its page (and its cancel button); it
-        // shows its own result when it ends.
-        if (!isConverting())
-            setScreen(ConverterScreen::home);
-    });
-    connect(&library_, &LibraryController::cleared, this, [this] {
-        repair_.reset();
-        setScreen(ConverterScreen::home);
-        conversion_.clearProgress();
-    });
     connect(&player_, &PlaybackController::repairedExcerptStarted, &repair_, &RepairController::markPreviewed);
     connect(&conversion_, &ConversionController::pausedForBackground, this,
             [this] { setNotice(UserMessage::localized(QStringLiteral("background.paused"))); });
@@ -181,7 +160,7 @@ std::optional<QString> ConverterModel::notice() const
 
 void ConverterModel::goHome()
 {
-    if (isBusy())
+    if (refusedWhileBusy())
         return;
     stopPlayback();
     setNotice(std::nullopt);
@@ -190,7 +169,7 @@ void ConverterModel::goHome()
 
 void ConverterModel::editConversion()
 {
-    if (isBusy() || !input())
+    if (refusedWhileBusy() || !input())
         return;
     stopPlayback();
     setNotice(std::nullopt);
@@ -220,11 +199,13 @@ QString ConverterModel::time(double seconds)
 
 void ConverterModel::convert()
 {
-    if (isBusy() || !input() || !fingerprint() || !hasLibrary() || !info())
+    if (refusedWhileBusy() || !input() || !fingerprint() || !hasLibrary() || !info())
         return;
     // The export's name is reserved off the main thread; the conversion's
     // start follows only once it is, and a failed reservation changes
-    // nothing but the error.
+    // nothing but the error. So the converting page, the playback stop and
+    // the cleared notice wait for `started` (conversionStarted) rather than
+    // follow this call.
     conversion_.start(conversion_.prepare({*input(), *fingerprint(), *info(), waveform(), repair_.planForConversion()}),
                       library_.conversionExports());
 }
@@ -255,7 +236,7 @@ void ConverterModel::resumeBackgroundWork()
 
 void ConverterModel::analyzeClicks()
 {
-    if (isBusy() || !input())
+    if (refusedWhileBusy() || !input())
         return;
     stopPlayback();
     repair_.analyze(*input());
@@ -272,7 +253,7 @@ void ConverterModel::nextRepairPosition()
 
 void ConverterModel::previewRepair(bool repaired)
 {
-    if (isBusy() || !input())
+    if (refusedWhileBusy() || !input())
         return;
     if (auto excerpt = repair_.excerpt(repaired))
         play(*input(), PlaybackMode::excerpt, excerpt->start, std::move(excerpt->repair), excerpt->kind);
@@ -282,7 +263,7 @@ void ConverterModel::previewRepair(bool repaired)
 
 void ConverterModel::importFile(const fs::path& url, Callback onSuccess, Callback onFailure)
 {
-    if (isBusy() || !hasLibrary())
+    if (refusedWhileBusy() || !hasLibrary())
         return;
     stopPlayback();
     library_.importFile(url, std::move(onSuccess), std::move(onFailure));
@@ -292,7 +273,7 @@ void ConverterModel::importFile(const fs::path& url, Callback onSuccess, Callbac
 
 void ConverterModel::openResult(const tavrel::StoredMP3& entry)
 {
-    if (isBusy())
+    if (refusedWhileBusy())
         return;
     stopPlayback();
     library_.openResult(entry);
@@ -301,7 +282,7 @@ void ConverterModel::openResult(const tavrel::StoredMP3& entry)
 
 void ConverterModel::openResult(const QUrl& url)
 {
-    if (isBusy())
+    if (refusedWhileBusy())
         return;
     if (const tavrel::StoredMP3* entry = library_.historyEntry(url))
         openResult(tavrel::StoredMP3(*entry));
@@ -311,7 +292,7 @@ void ConverterModel::openResult(const QUrl& url)
 
 void ConverterModel::renameResult(const QString& name)
 {
-    if (isBusy() || !result() || !hasLibrary())
+    if (refusedWhileBusy() || !result() || !hasLibrary())
         return;
     stopPlayback();
     library_.renameResult(name);
@@ -321,7 +302,10 @@ void ConverterModel::deleteExport(const tavrel::StoredMP3& entry)
 {
     if (playingURL() && *playingURL() == entry.url)
         stopPlayback();
-    library_.deleteExport(entry);
+    // A running conversion keeps its page (and its cancel button); it shows
+    // its own result when it ends.
+    if (library_.deleteExport(entry) == LibraryController::Deletion::shownResult && !isConverting())
+        setScreen(ConverterScreen::home);
 }
 
 void ConverterModel::deleteExport(const QUrl& url)
@@ -334,9 +318,16 @@ void ConverterModel::deleteExport(const QUrl& url)
 
 void ConverterModel::clearLocalAudio()
 {
-    if (isBusy() || !hasLibrary())
+    if (refusedWhileBusy() || !hasLibrary())
         throw FileError(FileError::fileWriteNoPermission);
     stopPlayback();
+    // The model's part of the reset, after the library's whether or not its
+    // clearing throws.
+    const auto reset = qScopeGuard([this] {
+        repair_.reset();
+        setScreen(ConverterScreen::home);
+        conversion_.clearProgress();
+    });
     library_.clearLocalAudio();
 }
 
@@ -356,7 +347,7 @@ void ConverterModel::importSharedRecordingIfAvailable()
         inboxLookWaiting_ = true;
         return;
     }
-    if (isBusy())
+    if (refusedWhileBusy())
         return;
     if (auto shared = library_.firstSharedRecording())
         importFile(shared->file, shared->acknowledge, shared->acknowledge);
@@ -370,7 +361,7 @@ void ConverterModel::importOpenedFiles(std::vector<fs::path> files, bool someUnr
         unreadableAtStart_ = unreadableAtStart_ || someUnreadable;
         return;
     }
-    if (isBusy() || !hasLibrary())
+    if (refusedWhileBusy() || !hasLibrary())
         return;
     // The first starts an import, which refuses the others.
     for (const fs::path& file : files)
@@ -388,11 +379,6 @@ fs::path ConverterModel::localPath(const QUrl& url)
     return (url.isLocalFile() ? url.toLocalFile() : url.toString()).toStdString();
 }
 
-QUrl ConverterModel::qmlForm(const std::optional<fs::path>& file)
-{
-    return file ? QUrl::fromLocalFile(pathText(*file)) : QUrl();
-}
-
 CompletedAudio ConverterModel::qmlForm(const std::optional<CompletedAudio>& result)
 {
     return result.value_or(CompletedAudio{});
@@ -402,31 +388,6 @@ void ConverterModel::setQualityKbps(int kbps)
 {
     if (const auto quality = tavrel::conversionQuality(kbps))
         setQuality(*quality);
-}
-
-QVariant ConverterModel::errorMessageValue() const
-{
-    const auto text = errorMessage();
-    return text ? QVariant(*text) : absentValue();
-}
-
-void ConverterModel::setErrorMessageValue(const QVariant& value)
-{
-    if (value.isNull())
-        setErrorMessage(std::nullopt);
-    else
-        setErrorMessage(value.toString());
-}
-
-QVariant ConverterModel::noticeValue() const
-{
-    const auto text = notice();
-    return text ? QVariant(*text) : absentValue();
-}
-
-QVariant ConverterModel::qmlForm(const std::optional<std::string>& fingerprint)
-{
-    return fingerprint ? QVariant(QString::fromStdString(*fingerprint)) : absentValue();
 }
 
 QList<float> ConverterModel::playbackRateList() const

@@ -7,6 +7,7 @@
 #include "ConverterScreen.h"
 #include "HistoryModel.h"
 #include "LibraryController.h"
+#include "OptionalValues.h"
 #include "PlaybackController.h"
 #include "RelayedProperty.h"
 #include "RepairController.h"
@@ -24,9 +25,9 @@
 
 #include <QList>
 #include <QObject>
+#include <QProperty>
 #include <QString>
 #include <QUrl>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
@@ -81,16 +82,18 @@ struct ConverterServices {
 //
 // Published fields are Q_PROPERTYs in declaration order; each notifies when it
 // changes. A field that only relays a job's field is declared in one line
-// (RelayedProperty.h). An absent optional value reads in QML as a value whose
-// `isPresent` is false; an absent text or fingerprint as null. The error and
+// (RelayedProperty.h). An absent optional value reads in QML as a typed value
+// whose `isPresent` is false (OptionalValues.h, MessageValue). The error and
 // the notice keep their localization keys, so a shown text follows a change
 // of language (and notifies).
 class ConverterModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The app creates the one converter model.")
+
+public:
     Q_PROPERTY(ConverterScreens::ConverterScreen screen READ screen NOTIFY screenChanged FINAL)
-    TAVREL_RELAYED_PROPERTY_AS(QUrl, input, library_)
+    TAVREL_RELAYED_PROPERTY_AS(OptionalUrl, input, library_)
     TAVREL_RELAYED_PROPERTY_AS(AudioFacts, info, library_)
     TAVREL_RELAYED_PROPERTY_AS(CompletedAudio, result, library_)
     TAVREL_RELAYED_PROPERTY_AS(QList<double>, waveform, library_)
@@ -107,28 +110,28 @@ class ConverterModel : public QObject {
     TAVREL_RELAYED_PROPERTY(double, progress, conversion_)
     TAVREL_RELAYED_PROPERTY(bool, isImporting, library_)
     TAVREL_RELAYED_PROPERTY(bool, isConverting, conversion_)
-    Q_PROPERTY(QVariant errorMessage READ errorMessageValue WRITE setErrorMessageValue NOTIFY errorMessageChanged FINAL)
-    Q_PROPERTY(QVariant notice READ noticeValue NOTIFY noticeChanged FINAL)
+    // Set from QML through showErrorText and dismissError.
+    Q_PROPERTY(MessageValue errorMessage READ errorMessageValue NOTIFY errorMessageChanged FINAL)
+    Q_PROPERTY(MessageValue notice READ noticeValue NOTIFY noticeChanged FINAL)
     // Row by row: a view of it keeps its position as exports come and go.
     Q_PROPERTY(HistoryModel* history READ historyRows CONSTANT FINAL)
     // False until the history is known after the start (the recent list is
     // then not yet an empty one).
     Q_PROPERTY(bool historyLoaded READ isHistoryLoaded NOTIFY historyLoadedChanged FINAL)
-    TAVREL_RELAYED_PROPERTY_AS(QUrl, playingURL, player_)
+    TAVREL_RELAYED_PROPERTY_AS(OptionalUrl, playingURL, player_)
     TAVREL_RELAYED_PROPERTY(double, playbackTime, player_)
     TAVREL_RELAYED_PROPERTY(double, playbackDuration, player_)
     TAVREL_RELAYED_PROPERTY(bool, isPlaying, player_)
     TAVREL_RELAYED_PROPERTY(float, playbackRate, player_)
-    TAVREL_RELAYED_PROPERTY_AS(QVariant, fingerprint, library_)
-    // Derived on each read.
-    Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged FINAL)
+    TAVREL_RELAYED_PROPERTY_AS(OptionalText, fingerprint, library_)
+    // Bound to the jobs' running flags.
+    Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged BINDABLE bindableIsBusy FINAL)
     TAVREL_RELAYED_PROPERTY(double, playbackFraction, player_)
     // A double to QML, whose tools in Qt 6.4 know no 64-bit integer (exact to 2^53 bytes).
     Q_PROPERTY(double estimatedBytes READ estimatedBytes NOTIFY estimateChanged FINAL)
     Q_PROPERTY(bool estimateIsLarger READ estimateIsLarger NOTIFY estimateChanged FINAL)
     Q_PROPERTY(QList<float> playbackRates READ playbackRateList CONSTANT FINAL)
 
-public:
     using Callback = std::function<void()>;
 
     static const std::vector<float>& playbackRates() { return PlaybackController::playbackRates(); }
@@ -148,13 +151,20 @@ public:
     std::optional<QString> errorMessage() const;
     // A text given here is shown as given; none clears the slot.
     void setErrorMessage(std::optional<QString> message);
+    // The same for the views: the user dismissed the shown error, or a text
+    // to show as it is written.
+    Q_INVOKABLE void dismissError() { setErrorMessage(std::nullopt); }
+    Q_INVOKABLE void showErrorText(const QString& text) { setErrorMessage(text); }
     std::optional<QString> notice() const;
     const std::vector<tavrel::StoredMP3>& history() const { return library_.history(); }
     bool isHistoryLoaded() const { return library_.isHistoryLoaded(); }
 
-    // Derived values. A conversion whose export name is still being reserved
-    // counts: nothing has changed for it yet, but nothing else may start.
-    bool isBusy() const { return isImporting() || isConverting() || isAnalyzing() || conversion_.isReservingExport(); }
+    // Derived values. Busy while any job's long operation runs (a bound
+    // property, set up in the constructor): an import or an opening, a click
+    // analysis, or a conversion from the moment it is asked for, while its
+    // export name is still being reserved and nothing has changed for it yet.
+    bool isBusy() const { return isBusy_.value(); }
+    QBindable<bool> bindableIsBusy() { return &isBusy_; }
     int64_t estimatedBytes() const;
     bool estimateIsLarger() const;
 
@@ -262,11 +272,16 @@ private:
     void setScreen(ConverterScreen screen);
     void showError(std::optional<UserMessage> message);
     void setNotice(std::optional<UserMessage> notice);
+    // The busy rule's one question, asked first by every operation that
+    // starts long work, moves the page or changes the shown files: a request
+    // refused while busy is dropped (there is no queue), and the caller asks
+    // again later.
+    bool refusedWhileBusy() const { return isBusy(); }
     void conversionStarted();
     void conversionSucceeded(const CompletedAudio& result);
 
     // QML forms of the fields.
-    static QUrl qmlForm(const std::optional<std::filesystem::path>& file);
+    static OptionalUrl qmlForm(const std::optional<std::filesystem::path>& file) { return OptionalUrl::of(file); }
     static AudioFacts qmlForm(const std::optional<tavrel::AudioInfo>& info) { return AudioFacts::of(info); }
     static CompletedAudio qmlForm(const std::optional<CompletedAudio>& result);
     static QList<double> qmlForm(const std::vector<double>& bars) { return QList<double>(bars.begin(), bars.end()); }
@@ -274,12 +289,11 @@ private:
     {
         return RepairPlanSummary::of(plan);
     }
-    static QVariant qmlForm(const std::optional<std::string>& fingerprint);
+    static OptionalText qmlForm(const std::optional<std::string>& fingerprint) { return OptionalText::of(fingerprint); }
     int qualityKbps() const { return tavrel::rawValue(quality()); }
     void setQualityKbps(int kbps);
-    QVariant errorMessageValue() const;
-    void setErrorMessageValue(const QVariant& value);
-    QVariant noticeValue() const;
+    MessageValue errorMessageValue() const { return MessageValue::of(errorMessage_); }
+    MessageValue noticeValue() const { return MessageValue::of(notice_); }
     QList<float> playbackRateList() const;
     HistoryModel* historyRows() { return &library_.historyRows(); }
 
@@ -297,4 +311,6 @@ private:
     RepairController repair_;
     PlaybackController player_;
     ConversionController conversion_;
+    // After the jobs, so that it goes before the flags it is bound to.
+    Q_OBJECT_BINDABLE_PROPERTY(ConverterModel, bool, isBusy_, &ConverterModel::isBusyChanged)
 };

@@ -134,22 +134,9 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const HistoryEntry entry = HistoryEntry::of(entries_[static_cast<size_t>(index.row())]);
-    switch (role) {
-    case EntryRole: return QVariant::fromValue(entry);
-    case UrlRole: return entry.url;
-    case BytesRole: return QVariant::fromValue(entry.bytes);
-    case CreatedRole: return entry.created;
-    case FingerprintRole: return entry.fingerprint;
-    default: return {};
-    }
+    if (role != EntryRole)
+        return {};
+    return QVariant::fromValue(HistoryEntry::of(entries_[static_cast<size_t>(index.row())]));
 }
 
-QHash<int, QByteArray> HistoryModel::roleNames() const
-{
-    return {{EntryRole, "entry"},
-            {UrlRole, "url"},
-            {BytesRole, "bytes"},
-            {CreatedRole, "created"},
-            {FingerprintRole, "fingerprint"}};
-}
+QHash<int, QByteArray> HistoryModel::roleNames() const { return {{EntryRole, "entry"}}; }

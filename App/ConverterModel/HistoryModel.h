@@ -50,7 +50,9 @@ class HistoryModel : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 
 public:
-    enum Role { EntryRole = Qt::UserRole + 1, UrlRole, BytesRole, CreatedRole, FingerprintRole };
+    // A delegate reads the whole entry, whose byte count is a double as
+    // every byte count QML reads.
+    enum Role { EntryRole = Qt::UserRole + 1 };
 
     using QAbstractListModel::QAbstractListModel;
 

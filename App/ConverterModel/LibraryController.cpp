@@ -181,10 +181,7 @@ void LibraryController::setHistory(std::vector<tavrel::StoredMP3> history)
 {
     historyRows_.setEntries(std::move(history));
 }
-void LibraryController::setIsImporting(bool on)
-{
-    assignAndNotify(isImporting_, on, this, &LibraryController::isImportingChanged);
-}
+void LibraryController::setIsImporting(bool on) { isImporting_ = on; }
 
 void LibraryController::showStorageError() { emit failed(UserMessage::localized(QStringLiteral("error.storage"))); }
 
@@ -346,21 +343,21 @@ void LibraryController::renameResult(const QString& name)
     refreshHistory();
 }
 
-void LibraryController::deleteExport(const tavrel::StoredMP3& entry)
+LibraryController::Deletion LibraryController::deleteExport(const tavrel::StoredMP3& entry)
 {
     if (library_) {
         try {
             library_->deleteExport(entry.url);
         } catch (...) {
             showStorageError();
-            return;
+            return Deletion::failed;
         }
     }
-    if (result_ && result_->url == entry.url) {
+    const bool shown = result_ && result_->url == entry.url;
+    if (shown)
         setResult(std::nullopt);
-        emit shownResultDeleted();
-    }
     refreshHistory();
+    return shown ? Deletion::shownResult : Deletion::other;
 }
 
 void LibraryController::clearLocalAudio()
@@ -372,7 +369,6 @@ void LibraryController::clearLocalAudio()
         setFingerprint(std::nullopt);
         setResult(std::nullopt);
         setWaveform({});
-        emit cleared();
         refreshHistory();
     };
     try {

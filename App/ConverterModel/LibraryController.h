@@ -9,6 +9,7 @@
 #include "TavrelCore/FileLibrary.h"
 
 #include <QObject>
+#include <QProperty>
 #include <QUrl>
 
 #include <filesystem>
@@ -56,6 +57,8 @@ class LibraryController final : public QObject {
     Q_OBJECT
 public:
     using Callback = std::function<void()>;
+    // What deleteExport did: its caller's next step depends on it.
+    enum class Deletion { failed, other, shownResult };
     using HistoryLister = std::function<std::vector<tavrel::StoredMP3>(const tavrel::FileLibrary&)>;
     // Marks the library's root to be left out of backups; throws when it
     // cannot.
@@ -96,7 +99,9 @@ public:
     const std::vector<tavrel::StoredMP3>& history() const { return historyRows_.entries(); }
     // The history as the views read it, changed row by row.
     HistoryModel& historyRows() { return historyRows_; }
-    bool isImporting() const { return isImporting_; }
+    // An import or an opening runs: the library's running flag, a bindable
+    // property so that the model's busy flag follows it.
+    bool isImporting() const { return isImporting_.value(); }
 
     // Every export, newest first, listed now; a failure shows the storage
     // error and keeps the list. A listing still under way from the opening
@@ -117,12 +122,12 @@ public:
     void openResult(const tavrel::StoredMP3& entry);
     // Gives the shown export a new name; every failure shows the rename error.
     void renameResult(const QString& name);
-    // Deletes an export; `shownResultDeleted` when it was the shown result.
+    // Deletes an export, forgetting the shown result when it was that one.
     // A failure shows the storage error and changes nothing.
-    void deleteExport(const tavrel::StoredMP3& entry);
-    // Empties the library and the inbox and forgets the import and the result
-    // (`cleared` is part of that reset), then throws the first failure if
-    // there was one. Only with a library.
+    Deletion deleteExport(const tavrel::StoredMP3& entry);
+    // Empties the library and the inbox and forgets the import and the
+    // result, then throws the first failure if there was one. Only with a
+    // library.
     void clearLocalAudio();
     // The first pending inbox entry; none without one or when the inbox
     // cannot be read.
@@ -139,8 +144,6 @@ signals:
     // The import's fields were set; the callbacks have not run yet.
     void imported();
     void opened();
-    void shownResultDeleted();
-    void cleared();
     void failed(const UserMessage& message);
 
 private:
@@ -174,7 +177,7 @@ private:
     // Counts the listings, so that the opening's late answer never replaces
     // a newer one.
     int historyListing_ = 0;
-    bool isImporting_ = false;
+    Q_OBJECT_BINDABLE_PROPERTY(LibraryController, bool, isImporting_, &LibraryController::isImportingChanged)
     // Until the leftover imports of an earlier run are gone, an accepted
     // import waits here.
     bool removingLeftoverImports_ = false;

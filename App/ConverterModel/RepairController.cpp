@@ -18,10 +18,7 @@ void RepairController::setRepairPlan(std::optional<tavrel::ClickRepairPlan> plan
 {
     assignAndNotify(repairPlan_, std::move(plan), this, &RepairController::repairPlanChanged);
 }
-void RepairController::setIsAnalyzing(bool on)
-{
-    assignAndNotify(isAnalyzing_, on, this, &RepairController::isAnalyzingChanged);
-}
+void RepairController::setIsAnalyzing(bool on) { isAnalyzing_ = on; }
 void RepairController::setAnalysisProgress(double value)
 {
     // NaN never equals itself; keep the field from notifying forever.
@@ -64,7 +61,7 @@ void RepairController::analyze(const std::filesystem::path& input)
                     input,
                     [weak](double fraction) {
                         postToMainThread([weak, fraction] {
-                            if (weak && weak->isAnalyzing_)
+                            if (weak && weak->isAnalyzing())
                                 weak->setAnalysisProgress(fraction);
                         });
                     },

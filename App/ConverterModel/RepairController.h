@@ -6,6 +6,7 @@
 #include "TavrelCore/ClickRepair.h"
 
 #include <QObject>
+#include <QProperty>
 
 #include <filesystem>
 #include <optional>
@@ -34,7 +35,9 @@ public:
     ~RepairController() override;
 
     const std::optional<tavrel::ClickRepairPlan>& repairPlan() const { return repairPlan_; }
-    bool isAnalyzing() const { return isAnalyzing_; }
+    // The analysis's running flag, a bindable property so that the model's
+    // busy flag follows it.
+    bool isAnalyzing() const { return isAnalyzing_.value(); }
     double analysisProgress() const { return analysisProgress_; }
     int repairIndex() const { return repairIndex_; }
     bool repairPreviewed() const { return repairPreviewed_; }
@@ -80,7 +83,7 @@ private:
     void finishAnalysis(std::optional<tavrel::ClickRepairPlan> plan, const std::exception_ptr& error);
 
     std::optional<tavrel::ClickRepairPlan> repairPlan_;
-    bool isAnalyzing_ = false;
+    Q_OBJECT_BINDABLE_PROPERTY(RepairController, bool, isAnalyzing_, &RepairController::isAnalyzingChanged)
     double analysisProgress_ = 0;
     int repairIndex_ = 0;
     bool repairPreviewed_ = false;

@@ -224,8 +224,8 @@ Item {
             verify(harness.holdConversion())
             click("cancel-conversion")
             waitForScreen(ConverterScreen.Configure)
-            tryVerify(() => model.notice !== null)
-            compare(reveal("notice").text, model.notice)
+            tryVerify(() => model.notice.isPresent)
+            compare(reveal("notice").text, model.notice.text)
         }
 
         function test_qualityCardsAtAccessibilitySizes_data() {

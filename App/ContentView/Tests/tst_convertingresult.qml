@@ -101,7 +101,7 @@ Item {
             tryCompare(shownItem("route-to"), "title", "MP3")
             tryVerify(() => shownItem("route-to").active)
             // The pause reaches the model through the event loop; release it only after.
-            tryVerify(() => model.notice !== null)
+            tryVerify(() => model.notice.isPresent)
             harness.releaseConversion()
             waitForScreen(ConverterScreen.Result)
         }

@@ -62,7 +62,7 @@ Item {
             // The MP3 plays on the result page.
             press("preview")
             tryCompare(model, "isPlaying", true, 30000)
-            tryCompare(model, "playingURL", result.url)
+            tryCompare(live(() => model.playingURL.url), "value", result.url)
         }
     }
 }

@@ -73,7 +73,7 @@ Item {
             click("file-dialog-accept")
             tryCompare(view, "showImporter", false)
             waitForScreen(ConverterScreen.Configure)
-            tryCompare(model, "errorMessage", null)
+            tryCompare(live(() => model.errorMessage.isPresent), "value", false)
             tryCompare(shownItem("source-name"), "text", "take")
             tryCompare(shownItem("source-facts"), "text", model.time(2) + " · " + model.size(model.info.bytes))
             tryCompare(live(() => model.info.duration), "value", 2)
@@ -127,7 +127,7 @@ Item {
             else
                 click("file-dialog-cancel")
             tryCompare(view, "showImporter", false)
-            tryCompare(model, "errorMessage", null)
+            tryCompare(live(() => model.errorMessage.isPresent), "value", false)
             tryCompare(model, "screen", ConverterScreen.Home)
             tryCompare(model, "isImporting", false)
         }
@@ -140,14 +140,14 @@ Item {
             dialog.accepted(harness.sourcesFolder() + "/notes.txt")
             dialog.close()
             tryCompare(view, "showImporter", false)
-            tryCompare(model, "errorMessage", L.text("error.import"))
+            tryCompare(live(() => model.errorMessage.text), "value", L.text("error.import"))
             tryCompare(model, "screen", ConverterScreen.Home)
             // The shown error follows a change of language.
-            const english = model.errorMessage
+            const english = model.errorMessage.text
             AppLanguageSettings.selection = "de"
-            tryVerify(() => model.errorMessage !== english)
-            tryCompare(model, "errorMessage", L.text("error.import"))
-            tryCompare(shownItem("alert-message"), "text", model.errorMessage)
+            tryVerify(() => model.errorMessage.text !== english)
+            tryCompare(live(() => model.errorMessage.text), "value", L.text("error.import"))
+            tryCompare(shownItem("alert-message"), "text", model.errorMessage.text)
         }
 
         // The importer opens where the last picked file was; the choice
@@ -169,7 +169,7 @@ Item {
             tryCompare(live(() => FileChoosers.importFolder().toString()), "value", later)
             // The file is no real recording; its import error is beside the point.
             tryCompare(model, "isBusy", false)
-            model.errorMessage = null
+            model.dismissError()
             dialog = openDialog("")
             tryCompare(live(() => dialog.folder.toString()), "value", later)
             click("file-dialog-cancel")

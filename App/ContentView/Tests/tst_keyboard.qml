@@ -224,7 +224,7 @@ Item {
                 keyClick(Qt.Key_Return)
                 break
             case "error":
-                model.errorMessage = L.text("error.storage")
+                model.showErrorText(L.text("error.storage"))
                 break
             case "privacy from home":
                 view.showPrivacy = true
@@ -420,7 +420,7 @@ Item {
             if (data.open)
                 keyClick(data.open)
             else
-                model.errorMessage = L.text("error.storage")
+                model.showErrorText(L.text("error.storage"))
             if (data.then)
                 keyClick(data.then)
             const popup = data.menu ? findChild(opener, "context-menu") : findChild(view, data.popup)
@@ -441,7 +441,7 @@ Item {
             tryCompare(live(() => focused()), "value", speed)
 
             verify(harness.holdConversion())
-            tryVerify(() => model.notice !== null)
+            tryVerify(() => model.notice.isPresent)
             harness.releaseConversion()
             waitForScreen(ConverterScreen.Result)
             const exportButton = shownItem("export")
@@ -741,7 +741,7 @@ Item {
             tryCompare(menu, "opened", true)
             tryVerify(() => insideWindow(menu.background), 5000, "context menu")
             keyClick(Qt.Key_Escape)
-            model.errorMessage = L.text("error.storage")
+            model.showErrorText(L.text("error.storage"))
             const alert = findChild(view, "error-alert")
             tryCompare(alert, "opened", true)
             tryVerify(() => insideWindow(alert.background), 5000, "alert")
@@ -825,7 +825,7 @@ Item {
             textsInsideTheWindow(area)
             grab("largest-text-configure", data.theme)
 
-            model.errorMessage = L.text("error.storage")
+            model.showErrorText(L.text("error.storage"))
             const alert = findChild(view, "error-alert")
             tryCompare(alert, "opened", true)
             tryVerify(() => insideWindow(alert.background), 5000, "alert")
@@ -914,7 +914,7 @@ Item {
             waitForScreen(ConverterScreen.Result)
             tryCompare(root.Window, "activeFocusItem", shownItem("export"))
             grab("focus-result", data.theme)
-            model.errorMessage = L.text("error.storage")
+            model.showErrorText(L.text("error.storage"))
             tryVerify(() => isOpen("error-alert"))
             keyClick(Qt.Key_Tab)
             grab("focus-alert", data.theme)

@@ -117,7 +117,7 @@ Item {
         }
 
         function endHeldConversion() {
-            tryVerify(() => model.notice !== null)
+            tryVerify(() => model.notice.isPresent)
             harness.releaseConversion()
             waitForScreen(ConverterScreen.Result)
         }

@@ -105,7 +105,7 @@ Item {
             shownItem("conversion-progress")
             shownItem("cancel-conversion")
             grab("converting", data.theme)
-            tryVerify(() => model.notice !== null)
+            tryVerify(() => model.notice.isPresent)
             harness.releaseConversion()
             waitForScreen(ConverterScreen.Result)
             shownItem("size-comparison")

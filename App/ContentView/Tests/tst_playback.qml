@@ -163,9 +163,9 @@ Item {
             press("source-play")
             tryCompare(model, "repairPreviewKind", RepairPreviewKind.None)
             tryCompare(model, "isPlaying", true, 30000)
-            tryCompare(model, "playingURL", model.input)
+            tryCompare(live(() => model.playingURL.url), "value", model.input.url)
             tryCompare(model, "playbackTime", 0)
-            tryCompare(live(() => PageFixtures.playerFile(harness)), "value", model.input.toString().replace("file://", ""))
+            tryCompare(live(() => PageFixtures.playerFile(harness)), "value", model.input.url.toString().replace("file://", ""))
         }
 
         function test_resultPageHasItsOwnControls() {
@@ -181,7 +181,7 @@ Item {
             tryCompare(findChild(card, "result-waveform"), "height", 88)
             press("preview")
             tryCompare(model, "isPlaying", true, 30000)
-            tryCompare(model, "playingURL", model.result.url)
+            tryCompare(live(() => model.playingURL.url), "value", model.result.url)
             tryCompare(shownItem("preview"), "text", L.text("playback.pause"))
             // Going home stops playback and every control returns to idle.
             click("home")

@@ -129,7 +129,7 @@ Item {
 
         function test_errorAlertClosesAndOffersFeedback(data) {
             openScreen(0)
-            model.errorMessage = "<b>Disk</b> full"
+            model.showErrorText("<b>Disk</b> full")
             tryCompare(shownItem("alert-message"), "text", "<b>Disk</b> full")
             tryCompare(shownItem("alert-message"), "textFormat", Text.PlainText)
             waitForRendering(shownItem("alert-message"))
@@ -137,7 +137,7 @@ Item {
                 click(data.press)
             else
                 keyClick(data.key)
-            tryCompare(model, "errorMessage", null)
+            tryCompare(live(() => model.errorMessage.isPresent), "value", false)
             tryCompare(live(() => shown("alert-message")), "value", null)
             tryCompare(view, "showErrorFeedback", false)
             if (data.feedback) {
@@ -183,10 +183,11 @@ Item {
             if (data.renamed) {
                 tryCompare(live(() => FileNames.fileName(model.result.url)), "value", "Interview.mp3")
                 tryVerify(() => historyEntries().some(entry => FileNames.title(entry.url) === "Interview"))
-                tryCompare(model, "errorMessage", null)
+                tryCompare(live(() => model.errorMessage.isPresent), "value", false)
             } else {
                 tryCompare(live(() => model.result.url), "value", before)
-                tryCompare(model, "errorMessage", data.cancelled ? null : L.text("rename.error"))
+                tryCompare(live(() => model.errorMessage.isPresent ? model.errorMessage.text : null), "value",
+                           data.cancelled ? null : L.text("rename.error"))
                 tryCompare(live(() => shown("alert-message") !== null), "value", !data.cancelled)
             }
         }
@@ -280,10 +281,10 @@ Item {
             grab("home-empty", data.theme)
             harness.addExports(4)
             grab("home", data.theme)
-            model.errorMessage = L.text("error.storage")
+            model.showErrorText(L.text("error.storage"))
             tryVerify(() => shownItem("alert-message"))
             grab("alert", data.theme)
-            model.errorMessage = null
+            model.dismissError()
             view.showLibrary = true
             tryVerify(() => shownItem("library-list"))
             grab("library", data.theme)

@@ -1,6 +1,7 @@
 #include "ModelTestSupport.h"
 
 #include "L.h"
+#include "SharedAudioInbox.h"
 
 #include "Support/CaseName.h"
 #include "Support/LibraryFixtures.h"
@@ -14,6 +15,8 @@
 namespace {
 
 using namespace modeltest;
+
+QUrl fileUrl(const fs::path& file) { return QUrl::fromLocalFile(QString::fromStdString(file.string())); }
 
 // Counts every change notification of the model while it lives.
 class ChangeCounter {
@@ -82,6 +85,7 @@ TEST_P(ConverterModelBusyRule, RefusesOrAllowsEachOperation)
     }
     ASSERT_TRUE(model->isBusy());
     const fs::path importedCopy = *model->input();
+    SharedAudioInbox::enqueue(writeRecording(harness.sources() / "shared.wav", 0.5), harness.inboxRoot());
 
     int callbacks = 0;
     {
@@ -96,6 +100,10 @@ TEST_P(ConverterModelBusyRule, RefusesOrAllowsEachOperation)
                      source, [&] { ++callbacks; }, [&] { ++callbacks; });
              }},
             {"openResult", [&] { model->openResult(shownEntry); }},
+            {"openResult by URL", [&] { model->openResult(fileUrl(shownEntry.url)); }},
+            {"openResult of an export not in the history",
+             [&] { model->openResult(fileUrl(harness.sources() / "gone.mp3")); }},
+            {"importSharedRecordingIfAvailable", [&] { model->importSharedRecordingIfAvailable(); }},
             {"renameResult", [&] { model->renameResult("renamed"); }},
             {"goHome", [&] { model->goHome(); }},
             {"editConversion", [&] { model->editConversion(); }},
@@ -112,6 +120,7 @@ TEST_P(ConverterModelBusyRule, RefusesOrAllowsEachOperation)
         EXPECT_THROW(model->clearLocalAudio(), tavrel::FileError);
         EXPECT_EQ(changes.count(), 0);
         EXPECT_TRUE(fs::exists(importedCopy)) << "a refused clearing deletes nothing";
+        EXPECT_EQ(SharedAudioInbox::pending(harness.inboxRoot()).size(), 1u) << "a refused inbox look keeps the entry";
         EXPECT_FALSE(model->history().empty());
     }
 
@@ -183,6 +192,31 @@ TEST_P(ConverterModelBusyRule, FilesHandedOverWhileBusyAreDropped)
     EXPECT_FALSE(model->errorMessage().has_value());
     if (GetParam().busy == Busy::analyzing)
         EXPECT_EQ(model->repairPlan()->count(), 1) << "the new plan stays";
+}
+
+// The busy flag follows the running operation, and only its changes notify:
+// once when it starts and once when it ends, with the flag already showing
+// the change (a conversion's reservation handing over to its run is no
+// change).
+TEST_P(ConverterModelBusyRule, NotifiesOnceAsItStartsAndOnceAsItEnds)
+{
+    ModelHarness harness;
+    auto model = harness.makeModel();
+    ASSERT_TRUE(harness.importAndWait(*model, writeRecording(harness.sources() / "take.wav", 1, {0.5})));
+    std::vector<bool> heard;
+    QObject::connect(model.get(), &ConverterModel::isBusyChanged, model.get(),
+                     [&] { heard.push_back(model->isBusy()); });
+
+    switch (GetParam().busy) {
+    case Busy::importing: model->importFile(writeRecording(harness.sources() / "second.wav", 0.5)); break;
+    case Busy::analyzing: model->analyzeClicks(); break;
+    case Busy::reserving:
+    case Busy::converting: model->convert(); break;
+    }
+    EXPECT_EQ(heard, std::vector<bool>{true});
+    ASSERT_TRUE(waitUntil([&] { return !model->isBusy(); }));
+    settle();
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, ConverterModelBusyRule,

@@ -294,6 +294,8 @@ TEST_F(ConverterModelHistoryEntries, ClearingEmptiesLibraryAndInboxAndKeepsTheOp
     ASSERT_EQ(SharedAudioInbox::pending(harness.inboxRoot()).size(), 2u);
     model->setNoiseReduction(true);
     model->setQuality(tavrel::ConversionQuality::maximum);
+    model->setUseClickRepair(true);
+    ASSERT_EQ(model->progress(), 1.0);
 
     model->clearLocalAudio();
     EXPECT_TRUE(SharedAudioInbox::pending(harness.inboxRoot()).empty());
@@ -306,6 +308,8 @@ TEST_F(ConverterModelHistoryEntries, ClearingEmptiesLibraryAndInboxAndKeepsTheOp
     EXPECT_FALSE(model->result().has_value());
     EXPECT_TRUE(model->waveform().empty());
     EXPECT_TRUE(model->history().empty());
+    EXPECT_FALSE(model->useClickRepair()) << "the repair state goes with the import";
+    EXPECT_EQ(model->progress(), 0.0);
     EXPECT_TRUE(model->noiseReduction());
     EXPECT_EQ(model->quality(), tavrel::ConversionQuality::maximum);
 }
@@ -323,10 +327,13 @@ TEST_F(ConverterModelHistoryEntries, ClearingResetsEvenWhenTheInboxFails)
 {
     // An inbox that is a file cannot be listed.
     tavrel::fixtures::writeText(harness.inboxRoot(), "not a folder");
+    model->setUseClickRepair(true);
     EXPECT_THROW(model->clearLocalAudio(), tavrel::FileError);
     EXPECT_EQ(model->screen(), ConverterScreen::home);
     EXPECT_FALSE(model->input().has_value());
     EXPECT_TRUE(model->history().empty());
+    EXPECT_FALSE(model->useClickRepair());
+    EXPECT_EQ(model->progress(), 0.0);
 }
 
 TEST_F(ConverterModelImport, SharedRecordingsAreImportedOneAtATime)

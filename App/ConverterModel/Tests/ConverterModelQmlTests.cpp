@@ -8,15 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 Q_IMPORT_QML_PLUGIN(Tavrel_ConverterModelPlugin)
 
 namespace {
 
 using namespace modeltest;
 
-// What a view binds to: absent texts read as null, absent values as values
-// that are not present, the result as a value with its fields, and the
-// option fields are writable.
+// What a view binds to: every absent value, a file, a text or a record, as a
+// typed value that is not present, the result as a value with its fields;
+// the option fields are writable, the error slot is set and dismissed
+// through the model.
 TEST(ConverterModelInQml, ViewsReadThePublishedState)
 {
     ModelHarness harness;
@@ -34,8 +37,16 @@ TEST(ConverterModelInQml, ViewsReadThePublishedState)
         return value;
     };
     EXPECT_EQ(evaluate("converter.screen").toInt(), static_cast<int>(ConverterScreen::result));
-    EXPECT_TRUE(evaluate("converter.errorMessage === null").toBool());
-    EXPECT_TRUE(evaluate("converter.notice === null").toBool());
+    for (const char* absent : {"converter.errorMessage", "converter.notice", "converter.playingURL"}) {
+        SCOPED_TRACE(absent);
+        EXPECT_FALSE(evaluate((std::string(absent) + ".isPresent").c_str()).toBool());
+    }
+    EXPECT_EQ(evaluate("converter.errorMessage.text").toString(), QString());
+    EXPECT_EQ(evaluate("converter.playingURL.url").toUrl(), QUrl());
+    EXPECT_TRUE(evaluate("converter.input.isPresent").toBool());
+    EXPECT_EQ(evaluate("converter.input.url").toUrl().toLocalFile().toStdString(), model->input()->string());
+    EXPECT_TRUE(evaluate("converter.fingerprint.isPresent").toBool());
+    EXPECT_EQ(evaluate("converter.fingerprint.text").toString().toStdString(), *model->fingerprint());
     EXPECT_FALSE(evaluate("converter.repairPlan.isPresent").toBool());
     EXPECT_EQ(evaluate("converter.repairPlan.count").toInt(), 0);
     EXPECT_TRUE(evaluate("converter.result.isPresent").toBool());
@@ -70,13 +81,12 @@ TEST(ConverterModelInQml, ViewsReadThePublishedState)
     EXPECT_EQ(model->quality(), tavrel::ConversionQuality::maximum);
     evaluate("converter.quality = 100");
     EXPECT_EQ(model->quality(), tavrel::ConversionQuality::maximum) << "not one of the four rates";
-    evaluate("converter.errorMessage = 'shown'");
+    evaluate("converter.showErrorText('shown')");
     EXPECT_EQ(model->errorMessage(), QStringLiteral("shown"));
-    evaluate("converter.errorMessage = null");
+    EXPECT_TRUE(evaluate("converter.errorMessage.isPresent && converter.errorMessage.text === 'shown'").toBool());
+    evaluate("converter.dismissError()");
     EXPECT_FALSE(model->errorMessage().has_value());
-    evaluate("converter.errorMessage = 'shown'");
-    evaluate("converter.errorMessage = undefined");
-    EXPECT_FALSE(model->errorMessage().has_value());
+    EXPECT_FALSE(evaluate("converter.errorMessage.isPresent").toBool());
 }
 
 } // namespace

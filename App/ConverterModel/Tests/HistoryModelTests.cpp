@@ -1,6 +1,7 @@
 #include "HistoryModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QMetaProperty>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ std::vector<std::string> names(const HistoryModel& model)
 {
     std::vector<std::string> shown;
     for (int row = 0; row < model.rowCount(); ++row)
-        shown.push_back(model.index(row).data(HistoryModel::UrlRole).toUrl().fileName().toStdString());
+        shown.push_back(model.at(row).url.fileName().toStdString());
     return shown;
 }
 
@@ -156,11 +157,19 @@ TEST(HistoryModel, ReadsEachExportsFacts)
     EXPECT_EQ(first.created.toSecsSinceEpoch(), 1'700'000'000);
     EXPECT_EQ(first.fingerprint, QString(64, QLatin1Char('a')));
     EXPECT_EQ(model.index(0).data(HistoryModel::EntryRole).value<HistoryEntry>(), first);
-    EXPECT_EQ(model.index(0).data(HistoryModel::BytesRole).toLongLong(), 4321);
+    // What a delegate reads of the entry: the byte count as a double, as
+    // every byte count reaches QML.
+    const QVariant role = model.index(0).data(HistoryModel::EntryRole);
+    const QMetaProperty bytes =
+        HistoryEntry::staticMetaObject.property(HistoryEntry::staticMetaObject.indexOfProperty("bytes"));
+    const QVariant read = bytes.readOnGadget(role.constData());
+    EXPECT_EQ(read.metaType(), QMetaType::fromType<double>());
+    EXPECT_EQ(read.toDouble(), 4321.0);
     EXPECT_FALSE(model.at(1).created.isValid());
     EXPECT_EQ(model.at(2), HistoryEntry{});
     EXPECT_EQ(model.at(-1), HistoryEntry{});
-    EXPECT_EQ(model.roleNames().value(HistoryModel::EntryRole), "entry");
+    EXPECT_EQ(model.roleNames(), (QHash<int, QByteArray>{{HistoryModel::EntryRole, "entry"}}))
+        << "a delegate reads the whole entry";
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 // A job with two published fields, a change signal nobody publishes, and
@@ -43,17 +45,44 @@ private:
 
 class Facade : public QObject {
     Q_OBJECT
+
+public:
     TAVREL_RELAYED_PROPERTY(int, value, job)
     TAVREL_RELAYED_WRITABLE_PROPERTY(bool, flag, setFlag, job)
 
-public:
-    Facade() { relayChanges(job, *this); }
+    // Public although declared after the relayed fields: they leave the
+    // access as it was.
+    Facade() { relayChanges(*this, {&job}); }
 
     Job job;
 
 signals:
     void countChanged(int count);
     void failed();
+};
+
+// A second kind of job, whose field no other job has.
+class Meter : public QObject {
+    Q_OBJECT
+
+public:
+    double reading() const { return 0.5; }
+
+signals:
+    void readingChanged();
+};
+
+// Two jobs behind one facade; which of them are handed to relayChanges is up
+// to the test.
+class TwoJobFacade : public QObject {
+    Q_OBJECT
+
+public:
+    TAVREL_RELAYED_PROPERTY(int, value, job)
+    TAVREL_RELAYED_PROPERTY(double, reading, meter)
+
+    Job job;
+    Meter meter;
 };
 
 TEST(RelayedProperty, ReadsWritesAndNotifiesThroughTheJob)
@@ -87,6 +116,22 @@ TEST(RelayedProperty, RelaysOnlyChangeSignalsWithoutArguments)
     emit facade.job.unpublishedChanged();
     EXPECT_EQ(count.count(), 0);
     EXPECT_EQ(failed.count(), 0);
+}
+
+// A relayed field whose job was not handed over would never notify its
+// views: relaying fails and names it.
+TEST(RelayedProperty, FailsWhenAFieldFindsNoJobToFollow)
+{
+    TwoJobFacade facade;
+    EXPECT_NO_THROW(relayChanges(facade, {&facade.job, &facade.meter}));
+
+    TwoJobFacade missing;
+    try {
+        relayChanges(missing, {&missing.job});
+        ADD_FAILURE() << "the reading field has no job";
+    } catch (const std::logic_error& error) {
+        EXPECT_NE(std::string(error.what()).find("readingChanged"), std::string::npos) << error.what();
+    }
 }
 
 } // namespace

@@ -50,7 +50,7 @@ Item {
         function test_theErrorAlertsFeedbackOpensTheFeedbackSheet() {
             SettingsSupport.configure({ "TavrelSupportEmail": "help@tavrel.example" })
             const view = openScreen()
-            view.converter.errorMessage = "Disk full"
+            view.converter.showErrorText("Disk full")
             const alert = item(view, "error-alert")
             tryVerify(() => alert.visible)
             tap(alert, "error-feedback")
