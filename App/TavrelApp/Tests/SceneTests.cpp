@@ -383,10 +383,22 @@ TEST_F(Scene, LaunchImportsOpenedFilesThenTheInbox)
 TEST_F(Scene, FilesOfALaterStartAreRefusedWhileAnImportRuns)
 {
     QQuickWindow& window = start();
+    // Handed over from the moment the first import starts: a small file's
+    // import can begin and end within one turn of the event loop, so polling
+    // for it could miss it.
+    const QUrl second = fileURL(recording("second.wav"));
+    bool handedOver = false;
+    const QMetaObject::Connection whileImporting =
+        QObject::connect(&model(), &ConverterModel::isImportingChanged, &window, [&] {
+            if (!model().isImporting() || handedOver)
+                return;
+            handedOver = true;
+            window.hide();
+            app->open({second});
+        });
     app->launch({fileURL(recording("first.wav"))});
-    ASSERT_TRUE(waitUntil([&] { return model().isImporting(); }));
-    window.hide();
-    app->open({fileURL(recording("second.wav"))});
+    ASSERT_TRUE(waitUntil([&] { return handedOver; }));
+    QObject::disconnect(whileImporting);
     EXPECT_TRUE(window.isVisible()) << "the window comes back";
     ASSERT_TRUE(settled());
     EXPECT_EQ(fileName(model().input()), "first.wav");
