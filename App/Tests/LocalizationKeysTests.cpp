@@ -81,22 +81,6 @@ QSet<QString> keysReadByCode()
                 keys.insert(match.captured(1));
         }
     }
-    // Keys the code builds from another key rather than names: each quality
-    // level's detail line is its title key followed by "Detail"
-    // (ConverterPages::qualityOptions).
-    struct BuiltFamily {
-        QRegularExpression base;
-        QString suffix;
-    };
-    const BuiltFamily families[] = {
-        {QRegularExpression(QStringLiteral("^quality\\.(compact|standard|high|maximum)$")), QStringLiteral("Detail")},
-    };
-    for (const BuiltFamily& family : families) {
-        for (const QString& key : QSet<QString>(keys)) {
-            if (family.base.match(key).hasMatch())
-                keys.insert(key + family.suffix);
-        }
-    }
     return keys;
 }
 
