@@ -83,22 +83,40 @@ QString ConverterPages::formatName(const QUrl& url)
     return dot >= 0 ? name.mid(dot + 1).toUpper() : QString();
 }
 
+QString ConverterPages::clicksFound(const RepairPlanSummary& plan)
+{
+    return L::format(QStringLiteral("repair.found"), {QVariant::fromValue<qint64>(plan.count)});
+}
+
 QVariantList ConverterPages::qualityOptions()
 {
     using tavrel::ConversionQuality;
     QVariantList options;
     for (const ConversionQuality quality : tavrel::allConversionQualities) {
-        QString key;
+        QString titleKey;
+        QString detailKey;
         switch (quality) {
-        case ConversionQuality::compact: key = QStringLiteral("quality.compact"); break;
-        case ConversionQuality::standard: key = QStringLiteral("quality.standard"); break;
-        case ConversionQuality::high: key = QStringLiteral("quality.high"); break;
-        case ConversionQuality::maximum: key = QStringLiteral("quality.maximum"); break;
+        case ConversionQuality::compact:
+            titleKey = QStringLiteral("quality.compact");
+            detailKey = QStringLiteral("quality.compactDetail");
+            break;
+        case ConversionQuality::standard:
+            titleKey = QStringLiteral("quality.standard");
+            detailKey = QStringLiteral("quality.standardDetail");
+            break;
+        case ConversionQuality::high:
+            titleKey = QStringLiteral("quality.high");
+            detailKey = QStringLiteral("quality.highDetail");
+            break;
+        case ConversionQuality::maximum:
+            titleKey = QStringLiteral("quality.maximum");
+            detailKey = QStringLiteral("quality.maximumDetail");
+            break;
         }
         options.append(QVariantMap{
             {QStringLiteral("kbps"), tavrel::rawValue(quality)},
-            {QStringLiteral("titleKey"), key},
-            {QStringLiteral("detailKey"), key + QStringLiteral("Detail")},
+            {QStringLiteral("titleKey"), titleKey},
+            {QStringLiteral("detailKey"), detailKey},
             {QStringLiteral("recommended"), quality == ConversionQuality::standard},
         });
     }

@@ -50,6 +50,11 @@ public:
     // 0-9). Empty when `index` is not one of the plan's clicks, so a stale
     // index never shows a wrong position.
     Q_INVOKABLE static QString clickPosition(const RepairPlanSummary& plan, int index);
+    // "3 clicks found": the plan's count in the plural form of the language in
+    // effect. Made here rather than in QML because lupdate learns that a text
+    // counts only from a marker QML lacks (QT_TRID_N_NOOP), and a QML use of
+    // the key would take its plural forms away.
+    Q_INVOKABLE static QString clicksFound(const RepairPlanSummary& plan);
 
     // "0.5×", "1×", "1.25×": the rate in its shortest form, in the digits of
     // the language in effect (L::fixedFormat).
@@ -68,7 +73,8 @@ public:
     static double playedShare(double fraction, int bars);
 
     // The quality options in the engine's order, each a map of "kbps",
-    // "titleKey", "detailKey" and "recommended".
+    // "titleKey", "detailKey" and "recommended". Both keys are named in full,
+    // so that lupdate finds them.
     Q_INVOKABLE static QVariantList qualityOptions();
 };
 

@@ -206,7 +206,7 @@ Surface {
 
                 objectName: "repair-found"
                 Layout.fillWidth: true
-                text: card.plan.isPresent ? L.format("repair.found", card.plan.count) : ""
+                text: card.plan.isPresent ? L.live(ConverterPages.clicksFound(card.plan)) : ""
                 color: card.theme.ink
             }
             CaptionText {

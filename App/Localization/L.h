@@ -6,6 +6,11 @@
 // Text lookup for everything the app shows. Keys are looked up in the table of
 // the language in effect (AppLanguageSettings), then in the English table, and
 // the key itself stands in when neither has it. Main thread only.
+//
+// The code marks each key where it names it, with QT_TRID_NOOP around the
+// key's literal after a `//% "English text"` comment (QT_TRID_N_NOOP for a
+// text that counts), so that lupdate finds it: tools/update-strings.sh keeps
+// the tables by it.
 namespace L {
 
 QString text(const QString& key);

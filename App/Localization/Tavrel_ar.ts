@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>تصدير</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>تم نسخ ملف MP3.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>نسخ الملف</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>تعذّر حفظ النسخة.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>تم حفظ النسخة.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Language: %4$@</source>
     <message id="history.all">
         <source>See all</source>
         <translation>عرض الكل</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>عرض كل ملفات MP3</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Language: %4$@</source>
         <source>Repair clicks</source>
         <translation>إصلاح النقرات</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>يمكنك الآن تشغيل «%@».</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>النقرات كثيرة جدًا بحيث يتعذر إصلاحها بأمان.</translation>
@@ -596,6 +612,10 @@ Language: %4$@</source>
         <source>Original</source>
         <translation>الأصلي</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>قيد التشغيل: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>النقرة %1$lld عند %2$@ ث</translation>
@@ -611,6 +631,10 @@ Language: %4$@</source>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>البحث عن النقرات</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>متوقف: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -687,30 +711,6 @@ Language: %4$@</source>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>فاتح وهادئ.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>تم نسخ ملف MP3.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>تم حفظ النسخة.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>عرض كل ملفات MP3</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>يمكنك الآن تشغيل «%@».</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>قيد التشغيل: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>متوقف: %@</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>এক্সপোর্ট</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 কপি করা হয়েছে।</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>ফাইল কপি করুন</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>কপিটি সংরক্ষণ করা যায়নি।</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>কপি সংরক্ষণ করা হয়েছে।</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Language: %4$@</source>
     <message id="history.all">
         <source>See all</source>
         <translation>সব দেখুন</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>সব MP3 দেখুন</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Language: %4$@</source>
         <source>Repair clicks</source>
         <translation>ক্লিক মেরামত করুন</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>এখন “%@” চালু করা যাবে।</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>নিরাপদে মেরামতের জন্য ক্লিক অনেক বেশি।</translation>
@@ -592,6 +608,10 @@ Language: %4$@</source>
         <source>Original</source>
         <translation>মূল</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>চলছে: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>ক্লিক %1$lld, %2$@ সেকেন্ডে</translation>
@@ -607,6 +627,10 @@ Language: %4$@</source>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>ক্লিক খুঁজুন</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>থেমেছে: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -683,30 +707,6 @@ Language: %4$@</source>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>হালকা ও শান্ত।</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>MP3 কপি করা হয়েছে।</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>কপি সংরক্ষণ করা হয়েছে।</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>সব MP3 দেখুন</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>এখন “%@” চালু করা যাবে।</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>চলছে: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>থেমেছে: %@</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>Exporta</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>S’ha copiat l’MP3.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>Copia el fitxer</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>No s’ha pogut desar la còpia.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>S’ha desat la còpia.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Idioma: %4$@</translation>
     <message id="history.all">
         <source>See all</source>
         <translation>Mostra-ho tot</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Mostra tots els MP3</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Idioma: %4$@</translation>
         <source>Repair clicks</source>
         <translation>Repara els clics</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Ara ja pots activar «%@».</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>Hi ha massa clics per reparar-los amb seguretat.</translation>
@@ -592,6 +608,10 @@ Idioma: %4$@</translation>
         <source>Original</source>
         <translation>Original</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>S’està reproduint: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>Clic %1$lld a %2$@ s</translation>
@@ -607,6 +627,10 @@ Idioma: %4$@</translation>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>Cerca clics</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Aturat: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -683,30 +707,6 @@ Idioma: %4$@</translation>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>Clar i serè.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>S’ha copiat l’MP3.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>S’ha desat la còpia.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>Mostra tots els MP3</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>Ara ja pots activar «%@».</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>S’està reproduint: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>Aturat: %@</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>Exportovat</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 bylo zkopírováno.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>Kopírovat soubor</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>Kopii se nepodařilo uložit.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Kopie byla uložena.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Jazyk: %4$@</translation>
     <message id="history.all">
         <source>See all</source>
         <translation>Zobrazit vše</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Zobrazit všechna MP3</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Jazyk: %4$@</translation>
         <source>Repair clicks</source>
         <translation>Opravit lupance</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Funkci „%@“ teď můžete zapnout.</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>Lupanců je příliš mnoho na bezpečnou opravu.</translation>
@@ -593,6 +609,10 @@ Jazyk: %4$@</translation>
         <source>Original</source>
         <translation>Originál</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Přehrává se: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>Lupanec %1$lld v čase %2$@ s</translation>
@@ -608,6 +628,10 @@ Jazyk: %4$@</translation>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>Najít lupance</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Zastaveno: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -684,30 +708,6 @@ Jazyk: %4$@</translation>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>Světlý a klidný.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>MP3 bylo zkopírováno.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>Kopie byla uložena.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>Zobrazit všechna MP3</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>Funkci „%@“ teď můžete zapnout.</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>Přehrává se: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>Zastaveno: %@</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>Die MP3 wurde kopiert.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>Datei kopieren</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>Die Kopie konnte nicht gespeichert werden.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Die Kopie wurde gespeichert.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Sprache: %4$@</translation>
     <message id="history.all">
         <source>See all</source>
         <translation>Alle anzeigen</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Alle MP3s anzeigen</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Sprache: %4$@</translation>
         <source>Repair clicks</source>
         <translation>Knackser entfernen</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>„%@“ kann jetzt eingeschaltet werden.</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>Zu viele Knackser für eine sichere Reparatur.</translation>
@@ -592,6 +608,10 @@ Sprache: %4$@</translation>
         <source>Original</source>
         <translation>Original</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Wiedergabe: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>Knackser %1$lld bei %2$@ s</translation>
@@ -607,6 +627,10 @@ Sprache: %4$@</translation>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>Knackser suchen</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Angehalten: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -683,30 +707,6 @@ Sprache: %4$@</translation>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>Hell und ruhig.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>Die MP3 wurde kopiert.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>Die Kopie wurde gespeichert.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>Alle MP3s anzeigen</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>„%@“ kann jetzt eingeschaltet werden.</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>Wiedergabe: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>Angehalten: %@</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>Εξαγωγή</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>Το MP3 αντιγράφηκε.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>Αντιγραφή αρχείου</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>Δεν ήταν δυνατή η αποθήκευση του αντιγράφου.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Το αντίγραφο αποθηκεύτηκε.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Language: %4$@</source>
     <message id="history.all">
         <source>See all</source>
         <translation>Όλα</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Όλα τα MP3</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Language: %4$@</source>
         <source>Repair clicks</source>
         <translation>Επιδιόρθωση κλικ</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Μπορείτε τώρα να ενεργοποιήσετε την επιλογή «%@».</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>Πάρα πολλά κλικ για ασφαλή επιδιόρθωση.</translation>
@@ -592,6 +608,10 @@ Language: %4$@</source>
         <source>Original</source>
         <translation>Πρωτότυπο</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Αναπαραγωγή: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>Κλικ %1$lld στα %2$@ δ</translation>
@@ -607,6 +627,10 @@ Language: %4$@</source>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>Εύρεση κλικ</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Διακοπή: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -683,30 +707,6 @@ Language: %4$@</source>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>Φωτεινό και ήρεμο.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>Το MP3 αντιγράφηκε.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>Το αντίγραφο αποθηκεύτηκε.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>Όλα τα MP3</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>Μπορείτε τώρα να ενεργοποιήσετε την επιλογή «%@».</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>Αναπαραγωγή: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>Διακοπή: %@</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>Export</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>The MP3 was copied.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>Copy file</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>The copy could not be saved.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>The copy was saved.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Language: %4$@</translation>
     <message id="history.all">
         <source>See all</source>
         <translation>See all</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>See all MP3s</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Language: %4$@</translation>
         <source>Repair clicks</source>
         <translation>Repair clicks</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>“%@” can now be turned on.</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>Too many clicks to repair safely.</translation>
@@ -592,6 +608,10 @@ Language: %4$@</translation>
         <source>Original</source>
         <translation>Original</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Playing: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>Click %1$lld at %2$@ s</translation>
@@ -607,6 +627,10 @@ Language: %4$@</translation>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>Find clicks</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Stopped: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -683,30 +707,6 @@ Language: %4$@</translation>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>Light and calm.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>The MP3 was copied.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>The copy was saved.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>See all MP3s</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>“%@” can now be turned on.</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>Playing: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>Stopped: %@</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>Se copió el MP3.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>Copiar archivo</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>No se pudo guardar la copia.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Se guardó la copia.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Idioma: %4$@</translation>
     <message id="history.all">
         <source>See all</source>
         <translation>Ver todos</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Ver todos los MP3</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Idioma: %4$@</translation>
         <source>Repair clicks</source>
         <translation>Reparar clics</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Ya puedes activar “%@”.</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>Hay demasiados clics para repararlos con seguridad.</translation>
@@ -592,6 +608,10 @@ Idioma: %4$@</translation>
         <source>Original</source>
         <translation>Original</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Reproduciendo: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>Clic %1$lld en %2$@ s</translation>
@@ -607,6 +627,10 @@ Idioma: %4$@</translation>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>Buscar clics</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Detenido: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -683,30 +707,6 @@ Idioma: %4$@</translation>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>Claro y sereno.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>Se copió el MP3.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>Se guardó la copia.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>Ver todos los MP3</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>Ya puedes activar “%@”.</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>Reproduciendo: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>Detenido: %@</translation>
     </message>
 </context>
 </TS>

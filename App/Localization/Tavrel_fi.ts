@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>Vie</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3-tiedosto kopioitiin.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>Kopioi tiedosto</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>Kopiota ei voitu tallentaa.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Kopio tallennettiin.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Kieli: %4$@</translation>
     <message id="history.all">
         <source>See all</source>
         <translation>Näytä kaikki</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Näytä kaikki MP3-tiedostot</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Kieli: %4$@</translation>
         <source>Repair clicks</source>
         <translation>Korjaa naksahdukset</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>”%@” voidaan nyt ottaa käyttöön.</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>Naksahduksia on liikaa turvalliseen korjaukseen.</translation>
@@ -592,6 +608,10 @@ Kieli: %4$@</translation>
         <source>Original</source>
         <translation>Alkuperäinen</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Toistetaan: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>Naksahdus %1$lld kohdassa %2$@ s</translation>
@@ -607,6 +627,10 @@ Kieli: %4$@</translation>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>Etsi naksahduksia</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Pysäytetty: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -683,30 +707,6 @@ Kieli: %4$@</translation>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>Vaalea ja rauhallinen.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>MP3-tiedosto kopioitiin.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>Kopio tallennettiin.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>Näytä kaikki MP3-tiedostot</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>”%@” voidaan nyt ottaa käyttöön.</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>Toistetaan: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>Pysäytetty: %@</translation>
     </message>
 </context>
 </TS>

@@ -41,7 +41,7 @@
     </message>
     <message id="audio.denoiseHint">
         <source>Noise reduction and voice enhancement are made for speech; music may sound altered.</source>
-        <translation>La réduction du bruit et l’amélioration de la voix sont conçues pour la parole ; la musique peut sembler altérée.</translation>
+        <translation>La réduction du bruit et l’amélioration de la voix sont conçues pour la parole&#xa0;; la musique peut sembler altérée.</translation>
     </message>
     <message id="audio.voice">
         <source>Voice enhancement</source>
@@ -85,7 +85,7 @@
     </message>
     <message id="delete.confirm">
         <source>Delete this MP3?</source>
-        <translation>Supprimer ce MP3 ?</translation>
+        <translation>Supprimer ce MP3&#xa0;?</translation>
     </message>
     <message id="done">
         <source>Done</source>
@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>Le MP3 a été copié.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>Copier le fichier</translation>
@@ -173,7 +177,7 @@
     </message>
     <message id="export.replaceQuestion">
         <source>“%@” already exists there. Replace it with this copy?</source>
-        <translation>« %@ » existe déjà à cet emplacement. Le remplacer par cette copie ?</translation>
+        <translation>«&#xa0;%@&#xa0;» existe déjà à cet emplacement. Le remplacer par cette copie&#xa0;?</translation>
     </message>
     <message id="export.save">
         <source>Save</source>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>Impossible d’enregistrer la copie.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>La copie a été enregistrée.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -224,10 +232,10 @@ Language: %4$@</source>
 
 
 —
-App : %1$@
-Version : %2$@
-Système : %3$@
-Langue : %4$@</translation>
+App&#xa0;: %1$@
+Version&#xa0;: %2$@
+Système&#xa0;: %3$@
+Langue&#xa0;: %4$@</translation>
     </message>
     <message id="feedback.emailSubject">
         <source>%@ feedback</source>
@@ -239,7 +247,7 @@ Langue : %4$@</translation>
     </message>
     <message id="feedback.mailFallback">
         <source>No mail app? Write to this address instead:</source>
-        <translation>Pas d’app de messagerie ? Écrivez plutôt à cette adresse :</translation>
+        <translation>Pas d’app de messagerie&#xa0;? Écrivez plutôt à cette adresse&#xa0;:</translation>
     </message>
     <message id="feedback.privacy">
         <source>Your message goes only to us. Attach a recording only if you want to.</source>
@@ -288,6 +296,10 @@ Langue : %4$@</translation>
     <message id="history.all">
         <source>See all</source>
         <translation>Tout afficher</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Afficher tous les MP3</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -359,19 +371,19 @@ Langue : %4$@</translation>
     </message>
     <message id="import.step2">
         <source>Choose “Open With”</source>
-        <translation>Choisissez « Ouvrir avec »</translation>
+        <translation>Choisissez «&#xa0;Ouvrir avec&#xa0;»</translation>
     </message>
     <message id="import.step2Detail">
         <source>Right-click the file and choose “Open With” (KDE) or “Open With…” (GNOME Files).</source>
-        <translation>Faites un clic droit sur le fichier et choisissez « Ouvrir avec » (KDE) ou « Ouvrir avec… » (Fichiers de GNOME).</translation>
+        <translation>Faites un clic droit sur le fichier et choisissez «&#xa0;Ouvrir avec&#xa0;» (KDE) ou «&#xa0;Ouvrir avec…&#xa0;» (Fichiers de GNOME).</translation>
     </message>
     <message id="import.step3">
         <source>Choose Tavrel or Send to Tavrel</source>
-        <translation>Choisissez « Tavrel » ou « Send to Tavrel »</translation>
+        <translation>Choisissez «&#xa0;Tavrel&#xa0;» ou «&#xa0;Send to Tavrel&#xa0;»</translation>
     </message>
     <message id="import.step3Detail">
         <source>“Tavrel” opens the file in the app at once. “Send to Tavrel” keeps a copy, and Tavrel imports that copy the next time you open or switch back to Tavrel.</source>
-        <translation>« Tavrel » ouvre tout de suite le fichier dans l’app. « Send to Tavrel » en garde une copie, que Tavrel importe la prochaine fois que vous ouvrez Tavrel ou que vous y revenez.</translation>
+        <translation>«&#xa0;Tavrel&#xa0;» ouvre tout de suite le fichier dans l’app. «&#xa0;Send to Tavrel&#xa0;» en garde une copie, que Tavrel importe la prochaine fois que vous ouvrez Tavrel ou que vous y revenez.</translation>
     </message>
     <message id="import.voiceMemos">
         <source>Importing from other apps</source>
@@ -395,7 +407,7 @@ Langue : %4$@</translation>
     </message>
     <message id="legal.contactHint">
         <source>Questions about privacy? Write to us.</source>
-        <translation>Des questions sur la confidentialité ? Écrivez-nous.</translation>
+        <translation>Des questions sur la confidentialité&#xa0;? Écrivez-nous.</translation>
     </message>
     <message id="legal.deleteAudio">
         <source>Delete all local audio</source>
@@ -411,7 +423,7 @@ Langue : %4$@</translation>
     </message>
     <message id="legal.deleteTitle">
         <source>Delete all local audio?</source>
-        <translation>Supprimer tout l’audio local ?</translation>
+        <translation>Supprimer tout l’audio local&#xa0;?</translation>
     </message>
     <message id="legal.deleted">
         <source>All local audio was deleted.</source>
@@ -565,6 +577,10 @@ Langue : %4$@</translation>
         <source>Repair clicks</source>
         <translation>Réparer les clics</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Vous pouvez maintenant activer « %@ ».</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>Trop de clics pour une réparation sûre.</translation>
@@ -592,6 +608,10 @@ Langue : %4$@</translation>
         <source>Original</source>
         <translation>Original</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Lecture : %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>Clic %1$lld à %2$@ s</translation>
@@ -607,6 +627,10 @@ Langue : %4$@</translation>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>Rechercher les clics</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Arrêté : %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -683,30 +707,6 @@ Langue : %4$@</translation>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>Clair et apaisé.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>Le MP3 a été copié.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>La copie a été enregistrée.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>Afficher tous les MP3</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>Vous pouvez maintenant activer « %@ ».</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>Lecture : %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>Arrêté : %@</translation>
     </message>
 </context>
 </TS>

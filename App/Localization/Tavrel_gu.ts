@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>એક્સપોર્ટ કરો</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 કૉપિ થઈ ગઈ.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>ફાઇલ કૉપિ કરો</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>કૉપિ સાચવી શકાઈ નહીં.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>કૉપિ સાચવી લેવાઈ.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Language: %4$@</source>
     <message id="history.all">
         <source>See all</source>
         <translation>બધું જુઓ</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>બધી MP3 જુઓ</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Language: %4$@</source>
         <source>Repair clicks</source>
         <translation>ક્લિક સુધારો</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>હવે “%@” ચાલુ કરી શકાય છે.</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>સલામત રીતે સુધારવા માટે ક્લિક ખૂબ વધારે છે.</translation>
@@ -592,6 +608,10 @@ Language: %4$@</source>
         <source>Original</source>
         <translation>મૂળ</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>વાગી રહ્યું છે: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>ક્લિક %1$lld, %2$@ સેકંડે</translation>
@@ -607,6 +627,10 @@ Language: %4$@</source>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>ક્લિક શોધો</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>બંધ: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -683,30 +707,6 @@ Language: %4$@</source>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>આછું અને શાંત.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>MP3 કૉપિ થઈ ગઈ.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>કૉપિ સાચવી લેવાઈ.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>બધી MP3 જુઓ</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>હવે “%@” ચાલુ કરી શકાય છે.</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>વાગી રહ્યું છે: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>બંધ: %@</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>Exportálás</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>Az MP3 vágólapra került.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>Fájl másolása</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>A másolat nem menthető.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>A másolat elmentve.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Nyelv: %4$@</translation>
     <message id="history.all">
         <source>See all</source>
         <translation>Összes</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Összes MP3 megjelenítése</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Nyelv: %4$@</translation>
         <source>Repair clicks</source>
         <translation>Kattanások javítása</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>A(z) „%@” most már bekapcsolható.</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>Túl sok a kattanás a biztonságos javításhoz.</translation>
@@ -591,6 +607,10 @@ Nyelv: %4$@</translation>
         <source>Original</source>
         <translation>Eredeti</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Lejátszás: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>%1$lld. kattanás: %2$@ mp</translation>
@@ -606,6 +626,10 @@ Nyelv: %4$@</translation>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>Kattanások keresése</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Leállítva: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -682,30 +706,6 @@ Nyelv: %4$@</translation>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>Világos és nyugodt.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>Az MP3 vágólapra került.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>A másolat elmentve.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>Összes MP3 megjelenítése</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>A(z) „%@” most már bekapcsolható.</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>Lejátszás: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>Leállítva: %@</translation>
     </message>
 </context>
 </TS>

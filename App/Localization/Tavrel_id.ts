@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>Ekspor</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 telah disalin.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>Salin file</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>Salinan tidak dapat disimpan.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Salinan telah disimpan.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Bahasa: %4$@</translation>
     <message id="history.all">
         <source>See all</source>
         <translation>Lihat semua</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Lihat semua MP3</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Bahasa: %4$@</translation>
         <source>Repair clicks</source>
         <translation>Perbaiki klik</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>“%@” sekarang dapat diaktifkan.</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>Terlalu banyak klik untuk diperbaiki dengan aman.</translation>
@@ -591,6 +607,10 @@ Bahasa: %4$@</translation>
         <source>Original</source>
         <translation>Asli</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Memutar: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>Klik %1$lld pada %2$@ dtk</translation>
@@ -606,6 +626,10 @@ Bahasa: %4$@</translation>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>Cari klik</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Berhenti: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -682,30 +706,6 @@ Bahasa: %4$@</translation>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>Terang dan tenang.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>MP3 telah disalin.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>Salinan telah disimpan.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>Lihat semua MP3</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>“%@” sekarang dapat diaktifkan.</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>Memutar: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>Berhenti: %@</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>Esporta</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>L’MP3 è stato copiato.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>Copia file</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>Impossibile salvare la copia.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>La copia è stata salvata.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Lingua: %4$@</translation>
     <message id="history.all">
         <source>See all</source>
         <translation>Mostra tutti</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Mostra tutti gli MP3</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Lingua: %4$@</translation>
         <source>Repair clicks</source>
         <translation>Ripara i click</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Ora puoi attivare «%@».</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>Troppi click per una riparazione sicura.</translation>
@@ -592,6 +608,10 @@ Lingua: %4$@</translation>
         <source>Original</source>
         <translation>Originale</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>In riproduzione: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>Click %1$lld a %2$@ s</translation>
@@ -607,6 +627,10 @@ Lingua: %4$@</translation>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>Cerca click</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Interrotto: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -683,30 +707,6 @@ Lingua: %4$@</translation>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>Chiaro e tranquillo.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>L’MP3 è stato copiato.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>La copia è stata salvata.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>Mostra tutti gli MP3</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>Ora puoi attivare «%@».</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>In riproduzione: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>Interrotto: %@</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>書き出す</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 をコピーしました。</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>ファイルをコピー</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>コピーを保存できませんでした。</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>コピーを保存しました。</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Language: %4$@</source>
     <message id="history.all">
         <source>See all</source>
         <translation>すべて表示</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>すべての MP3 を表示</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Language: %4$@</source>
         <source>Repair clicks</source>
         <translation>クリックノイズを修復</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>「%@」をオンにできるようになりました。</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>クリックノイズが多すぎるため、安全に修復できません。</translation>
@@ -591,6 +607,10 @@ Language: %4$@</source>
         <source>Original</source>
         <translation>元の音</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>再生中: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>クリックノイズ %1$lld（%2$@ 秒）</translation>
@@ -606,6 +626,10 @@ Language: %4$@</source>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>クリックノイズを探す</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>停止: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -682,30 +706,6 @@ Language: %4$@</source>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>明るく落ち着いた配色。</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>MP3 をコピーしました。</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>コピーを保存しました。</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>すべての MP3 を表示</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>「%@」をオンにできるようになりました。</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>再生中: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>停止: %@</translation>
     </message>
 </context>
 </TS>

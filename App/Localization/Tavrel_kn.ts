@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>ರಫ್ತು ಮಾಡಿ</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 ನಕಲಿಸಲಾಗಿದೆ.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>ಫೈಲ್ ನಕಲಿಸಿ</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>ನಕಲನ್ನು ಉಳಿಸಲಾಗಲಿಲ್ಲ.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>ನಕಲನ್ನು ಉಳಿಸಲಾಗಿದೆ.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Language: %4$@</source>
     <message id="history.all">
         <source>See all</source>
         <translation>ಎಲ್ಲವನ್ನೂ ನೋಡಿ</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>ಎಲ್ಲಾ MP3 ಗಳನ್ನು ನೋಡಿ</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Language: %4$@</source>
         <source>Repair clicks</source>
         <translation>ಕ್ಲಿಕ್‌ಗಳನ್ನು ಸರಿಪಡಿಸಿ</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>ಈಗ “%@” ಆನ್ ಮಾಡಬಹುದು.</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>ಸುರಕ್ಷಿತವಾಗಿ ಸರಿಪಡಿಸಲು ಕ್ಲಿಕ್‌ಗಳು ತುಂಬಾ ಹೆಚ್ಚಾಗಿವೆ.</translation>
@@ -592,6 +608,10 @@ Language: %4$@</source>
         <source>Original</source>
         <translation>ಮೂಲ</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>ಪ್ಲೇ ಆಗುತ್ತಿದೆ: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>ಕ್ಲಿಕ್ %1$lld, %2$@ ಸೆಕೆಂಡ್‌ನಲ್ಲಿ</translation>
@@ -607,6 +627,10 @@ Language: %4$@</source>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>ಕ್ಲಿಕ್‌ಗಳನ್ನು ಹುಡುಕಿ</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>ನಿಲ್ಲಿಸಲಾಗಿದೆ: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -683,30 +707,6 @@ Language: %4$@</source>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>ತಿಳಿ ಮತ್ತು ಶಾಂತ.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>MP3 ನಕಲಿಸಲಾಗಿದೆ.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>ನಕಲನ್ನು ಉಳಿಸಲಾಗಿದೆ.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>ಎಲ್ಲಾ MP3 ಗಳನ್ನು ನೋಡಿ</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>ಈಗ “%@” ಆನ್ ಮಾಡಬಹುದು.</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>ಪ್ಲೇ ಆಗುತ್ತಿದೆ: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>ನಿಲ್ಲಿಸಲಾಗಿದೆ: %@</translation>
     </message>
 </context>
 </TS>

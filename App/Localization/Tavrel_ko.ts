@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>내보내기</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3를 복사했습니다.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>파일 복사</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>사본을 저장할 수 없습니다.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>사본을 저장했습니다.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Language: %4$@</source>
     <message id="history.all">
         <source>See all</source>
         <translation>모두 보기</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>MP3 모두 보기</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Language: %4$@</source>
         <source>Repair clicks</source>
         <translation>클릭 잡음 제거</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>이제 ‘%@’을(를) 켤 수 있습니다.</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>클릭 잡음이 너무 많아 안전하게 제거할 수 없습니다.</translation>
@@ -591,6 +607,10 @@ Language: %4$@</source>
         <source>Original</source>
         <translation>제거 전</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>재생 중: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>클릭 잡음 %1$lld · %2$@초</translation>
@@ -606,6 +626,10 @@ Language: %4$@</source>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>클릭 잡음 찾기</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>정지됨: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -682,30 +706,6 @@ Language: %4$@</source>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>밝고 차분한 테마.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>MP3를 복사했습니다.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>사본을 저장했습니다.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>MP3 모두 보기</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>이제 ‘%@’을(를) 켤 수 있습니다.</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>재생 중: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>정지됨: %@</translation>
     </message>
 </context>
 </TS>

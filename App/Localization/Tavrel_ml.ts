@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>എക്‌സ്‌പോർട്ട് ചെയ്യുക</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 പകർത്തി.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>ഫയൽ പകർത്തുക</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>പകർപ്പ് സംരക്ഷിക്കാനായില്ല.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>പകർപ്പ് സംരക്ഷിച്ചു.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Language: %4$@</source>
     <message id="history.all">
         <source>See all</source>
         <translation>എല്ലാം കാണുക</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>എല്ലാ MP3-കളും കാണുക</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Language: %4$@</source>
         <source>Repair clicks</source>
         <translation>ക്ലിക്കുകൾ ശരിയാക്കുക</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>ഇനി “%@” ഓണാക്കാം.</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>സുരക്ഷിതമായി ശരിയാക്കാൻ ക്ലിക്കുകൾ വളരെയധികമാണ്.</translation>
@@ -592,6 +608,10 @@ Language: %4$@</source>
         <source>Original</source>
         <translation>യഥാർത്ഥം</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>പ്ലേ ചെയ്യുന്നു: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>ക്ലിക്ക് %1$lld, %2$@ സെക്കൻഡിൽ</translation>
@@ -607,6 +627,10 @@ Language: %4$@</source>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>ക്ലിക്കുകൾ കണ്ടെത്തുക</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>നിർത്തി: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -683,30 +707,6 @@ Language: %4$@</source>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>ഇളം നിറവും ശാന്തവും.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>MP3 പകർത്തി.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>പകർപ്പ് സംരക്ഷിച്ചു.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>എല്ലാ MP3-കളും കാണുക</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>ഇനി “%@” ഓണാക്കാം.</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>പ്ലേ ചെയ്യുന്നു: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>നിർത്തി: %@</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>Eksporter</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3-filen er kopiert.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>Kopier filen</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>Kopien kunne ikke lagres.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Kopien er lagret.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Språk: %4$@</translation>
     <message id="history.all">
         <source>See all</source>
         <translation>Se alle</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Se alle MP3-filer</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Språk: %4$@</translation>
         <source>Repair clicks</source>
         <translation>Reparer klikk</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>«%@» kan nå slås på.</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>For mange klikk til å reparere trygt.</translation>
@@ -592,6 +608,10 @@ Språk: %4$@</translation>
         <source>Original</source>
         <translation>Original</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Spiller av: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>Klikk %1$lld ved %2$@ s</translation>
@@ -607,6 +627,10 @@ Språk: %4$@</translation>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>Finn klikk</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Stoppet: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -683,30 +707,6 @@ Språk: %4$@</translation>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>Lyst og rolig.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>MP3-filen er kopiert.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>Kopien er lagret.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>Se alle MP3-filer</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>«%@» kan nå slås på.</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>Spiller av: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>Stoppet: %@</translation>
     </message>
 </context>
 </TS>

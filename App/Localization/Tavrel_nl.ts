@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>Exporteer</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>De MP3 is gekopieerd.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>Kopieer bestand</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>De kopie kan niet worden bewaard.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>De kopie is bewaard.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -289,9 +297,13 @@ Taal: %4$@</translation>
         <source>See all</source>
         <translation>Toon alle</translation>
     </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Toon alle MP3’s</translation>
+    </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
-        <translation>Nog geen MP3's</translation>
+        <translation>Nog geen MP3&apos;s</translation>
     </message>
     <message id="history.emptyHint">
         <source>Your converted files will appear here.</source>
@@ -303,7 +315,7 @@ Taal: %4$@</translation>
     </message>
     <message id="history.title">
         <source>Recent MP3s</source>
-        <translation>Recente MP3's</translation>
+        <translation>Recente MP3&apos;s</translation>
     </message>
     <message id="home.back">
         <source>Back</source>
@@ -407,7 +419,7 @@ Taal: %4$@</translation>
     </message>
     <message id="legal.deleteDetail">
         <source>This removes every imported file and every MP3 that Tavrel keeps on this device.</source>
-        <translation>Hiermee worden alle geïmporteerde bestanden en alle MP3's verwijderd die Tavrel op dit apparaat bewaart.</translation>
+        <translation>Hiermee worden alle geïmporteerde bestanden en alle MP3&apos;s verwijderd die Tavrel op dit apparaat bewaart.</translation>
     </message>
     <message id="legal.deleteTitle">
         <source>Delete all local audio?</source>
@@ -565,6 +577,10 @@ Taal: %4$@</translation>
         <source>Repair clicks</source>
         <translation>Herstel klikken</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>‘%@’ kan nu worden ingeschakeld.</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>Te veel klikken om veilig te herstellen.</translation>
@@ -592,6 +608,10 @@ Taal: %4$@</translation>
         <source>Original</source>
         <translation>Origineel</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Speelt af: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>Klik %1$lld op %2$@ s</translation>
@@ -607,6 +627,10 @@ Taal: %4$@</translation>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>Zoek klikken</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Gestopt: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -683,30 +707,6 @@ Taal: %4$@</translation>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>Licht en rustig.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>De MP3 is gekopieerd.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>De kopie is bewaard.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>Toon alle MP3’s</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>‘%@’ kan nu worden ingeschakeld.</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>Speelt af: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>Gestopt: %@</translation>
     </message>
 </context>
 </TS>

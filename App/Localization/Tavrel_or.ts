@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>ଏକ୍ସପୋର୍ଟ କରନ୍ତୁ</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 କପି ହେଲା।</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>ଫାଇଲ କପି କରନ୍ତୁ</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>କପି ସେଭ୍ କରାଯାଇପାରିଲା ନାହିଁ।</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>କପି ସେଭ୍ ହେଲା।</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -235,7 +243,7 @@ Language: %4$@</source>
     </message>
     <message id="feedback.intro">
         <source>Tell us what works and what does not.</source>
-        <translation>କ'ଣ କାମ କରେ ଓ କ'ଣ କରେ ନାହିଁ ଆମକୁ କୁହନ୍ତୁ।</translation>
+        <translation>କ&apos;ଣ କାମ କରେ ଓ କ&apos;ଣ କରେ ନାହିଁ ଆମକୁ କୁହନ୍ତୁ।</translation>
     </message>
     <message id="feedback.mailFallback">
         <source>No mail app? Write to this address instead:</source>
@@ -288,6 +296,10 @@ Language: %4$@</source>
     <message id="history.all">
         <source>See all</source>
         <translation>ସବୁ ଦେଖନ୍ତୁ</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>ସବୁ MP3 ଦେଖନ୍ତୁ</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Language: %4$@</source>
         <source>Repair clicks</source>
         <translation>କ୍ଲିକ ମରାମତି କରନ୍ତୁ</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>ଏବେ “%@” ଚାଲୁ କରିହେବ।</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>ସୁରକ୍ଷିତ ଭାବେ ମରାମତି ପାଇଁ କ୍ଲିକ ବହୁତ ଅଧିକ।</translation>
@@ -592,6 +608,10 @@ Language: %4$@</source>
         <source>Original</source>
         <translation>ମୂଳ</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>ଚାଲୁଛି: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>କ୍ଲିକ %1$lld, %2$@ ସେକେଣ୍ଡରେ</translation>
@@ -607,6 +627,10 @@ Language: %4$@</source>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>କ୍ଲିକ ଖୋଜନ୍ତୁ</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>ବନ୍ଦ: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -683,30 +707,6 @@ Language: %4$@</source>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>ହାଲୁକା ଓ ଶାନ୍ତ।</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>MP3 କପି ହେଲା।</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>କପି ସେଭ୍ ହେଲା।</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>ସବୁ MP3 ଦେଖନ୍ତୁ</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>ଏବେ “%@” ଚାଲୁ କରିହେବ।</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>ଚାଲୁଛି: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>ବନ୍ଦ: %@</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message id="about.privacy">
         <source>Tavrel converts your audio on this device. It sends no recordings anywhere and collects no data.</source>
-        <translation>Tavrel ਤੁਹਾਡੀ ਆਡੀਓ ਇਸੇ ਡੀਵਾਈਸ 'ਤੇ ਬਦਲਦਾ ਹੈ। ਇਹ ਕੋਈ ਰਿਕਾਰਡਿੰਗ ਕਿਤੇ ਨਹੀਂ ਭੇਜਦਾ ਅਤੇ ਕੋਈ ਡਾਟਾ ਇਕੱਠਾ ਨਹੀਂ ਕਰਦਾ।</translation>
+        <translation>Tavrel ਤੁਹਾਡੀ ਆਡੀਓ ਇਸੇ ਡੀਵਾਈਸ &apos;ਤੇ ਬਦਲਦਾ ਹੈ। ਇਹ ਕੋਈ ਰਿਕਾਰਡਿੰਗ ਕਿਤੇ ਨਹੀਂ ਭੇਜਦਾ ਅਤੇ ਕੋਈ ਡਾਟਾ ਇਕੱਠਾ ਨਹੀਂ ਕਰਦਾ।</translation>
     </message>
     <message id="about.title">
         <source>About</source>
@@ -33,7 +33,7 @@
     </message>
     <message id="app.subtitle">
         <source>Audio to MP3, on your device</source>
-        <translation>ਆਡੀਓ ਤੋਂ MP3, ਤੁਹਾਡੇ ਡੀਵਾਈਸ 'ਤੇ</translation>
+        <translation>ਆਡੀਓ ਤੋਂ MP3, ਤੁਹਾਡੇ ਡੀਵਾਈਸ &apos;ਤੇ</translation>
     </message>
     <message id="audio.denoise">
         <source>Noise reduction</source>
@@ -49,7 +49,7 @@
     </message>
     <message id="background.paused">
         <source>The conversion paused while Tavrel was in the background. It continues when you return.</source>
-        <translation>Tavrel ਬੈਕਗ੍ਰਾਊਂਡ ਵਿੱਚ ਸੀ, ਇਸ ਲਈ ਰੂਪਾਂਤਰਨ ਰੁਕ ਗਿਆ। ਤੁਹਾਡੇ ਵਾਪਸ ਆਉਣ 'ਤੇ ਇਹ ਜਾਰੀ ਰਹੇਗਾ।</translation>
+        <translation>Tavrel ਬੈਕਗ੍ਰਾਊਂਡ ਵਿੱਚ ਸੀ, ਇਸ ਲਈ ਰੂਪਾਂਤਰਨ ਰੁਕ ਗਿਆ। ਤੁਹਾਡੇ ਵਾਪਸ ਆਉਣ &apos;ਤੇ ਇਹ ਜਾਰੀ ਰਹੇਗਾ।</translation>
     </message>
     <message id="background.subtitle">
         <source>Tavrel keeps converting while you use other apps.</source>
@@ -137,7 +137,7 @@
     </message>
     <message id="error.storage">
         <source>Tavrel could not use its storage on this device.</source>
-        <translation>Tavrel ਇਸ ਡੀਵਾਈਸ 'ਤੇ ਆਪਣੀ ਸਟੋਰੇਜ ਨਹੀਂ ਵਰਤ ਸਕਿਆ।</translation>
+        <translation>Tavrel ਇਸ ਡੀਵਾਈਸ &apos;ਤੇ ਆਪਣੀ ਸਟੋਰੇਜ ਨਹੀਂ ਵਰਤ ਸਕਿਆ।</translation>
     </message>
     <message id="error.title">
         <source>Something went wrong</source>
@@ -145,7 +145,7 @@
     </message>
     <message id="estimate.larger">
         <source>The MP3 may be larger than the original at this quality.</source>
-        <translation>ਇਸ ਗੁਣਵੱਤਾ 'ਤੇ MP3 ਮੂਲ ਫ਼ਾਈਲ ਤੋਂ ਵੱਡੀ ਹੋ ਸਕਦੀ ਹੈ।</translation>
+        <translation>ਇਸ ਗੁਣਵੱਤਾ &apos;ਤੇ MP3 ਮੂਲ ਫ਼ਾਈਲ ਤੋਂ ਵੱਡੀ ਹੋ ਸਕਦੀ ਹੈ।</translation>
     </message>
     <message id="estimate.title">
         <source>Estimated size</source>
@@ -154,6 +154,10 @@
     <message id="export">
         <source>Export</source>
         <translation>ਐਕਸਪੋਰਟ ਕਰੋ</translation>
+    </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 ਕਾਪੀ ਹੋ ਗਈ।</translation>
     </message>
     <message id="export.copyFile">
         <source>Copy file</source>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>ਕਾਪੀ ਰੱਖਿਅਤ ਨਹੀਂ ਕੀਤੀ ਜਾ ਸਕੀ।</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>ਕਾਪੀ ਰੱਖਿਅਤ ਹੋ ਗਈ।</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -239,7 +247,7 @@ Language: %4$@</source>
     </message>
     <message id="feedback.mailFallback">
         <source>No mail app? Write to this address instead:</source>
-        <translation>ਮੇਲ ਐਪ ਨਹੀਂ ਹੈ? ਇਸ ਦੀ ਥਾਂ ਇਸ ਪਤੇ 'ਤੇ ਲਿਖੋ:</translation>
+        <translation>ਮੇਲ ਐਪ ਨਹੀਂ ਹੈ? ਇਸ ਦੀ ਥਾਂ ਇਸ ਪਤੇ &apos;ਤੇ ਲਿਖੋ:</translation>
     </message>
     <message id="feedback.privacy">
         <source>Your message goes only to us. Attach a recording only if you want to.</source>
@@ -289,6 +297,10 @@ Language: %4$@</source>
         <source>See all</source>
         <translation>ਸਭ ਦੇਖੋ</translation>
     </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>ਸਾਰੀਆਂ MP3 ਦੇਖੋ</translation>
+    </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
         <translation>ਹਾਲੇ ਕੋਈ MP3 ਨਹੀਂ</translation>
@@ -299,7 +311,7 @@ Language: %4$@</source>
     </message>
     <message id="history.manageHint">
         <source>Right-click an MP3 or use its delete button to remove it.</source>
-        <translation>MP3 ਹਟਾਉਣ ਲਈ ਉਸ 'ਤੇ ਸੱਜਾ-ਕਲਿੱਕ ਕਰੋ ਜਾਂ ਨਾਲ ਵਾਲੇ ਰੱਦੀ ਡੱਬੇ 'ਤੇ ਕਲਿੱਕ ਕਰੋ।</translation>
+        <translation>MP3 ਹਟਾਉਣ ਲਈ ਉਸ &apos;ਤੇ ਸੱਜਾ-ਕਲਿੱਕ ਕਰੋ ਜਾਂ ਨਾਲ ਵਾਲੇ ਰੱਦੀ ਡੱਬੇ &apos;ਤੇ ਕਲਿੱਕ ਕਰੋ।</translation>
     </message>
     <message id="history.title">
         <source>Recent MP3s</source>
@@ -335,7 +347,7 @@ Language: %4$@</source>
     </message>
     <message id="import.helpPrivacy">
         <source>Shared files stay on this device.</source>
-        <translation>ਸਾਂਝੀਆਂ ਕੀਤੀਆਂ ਫ਼ਾਈਲਾਂ ਇਸੇ ਡੀਵਾਈਸ 'ਤੇ ਰਹਿੰਦੀਆਂ ਹਨ।</translation>
+        <translation>ਸਾਂਝੀਆਂ ਕੀਤੀਆਂ ਫ਼ਾਈਲਾਂ ਇਸੇ ਡੀਵਾਈਸ &apos;ਤੇ ਰਹਿੰਦੀਆਂ ਹਨ।</translation>
     </message>
     <message id="import.helpTitle">
         <source>Bring audio from other apps</source>
@@ -363,7 +375,7 @@ Language: %4$@</source>
     </message>
     <message id="import.step2Detail">
         <source>Right-click the file and choose “Open With” (KDE) or “Open With…” (GNOME Files).</source>
-        <translation>ਫ਼ਾਈਲ 'ਤੇ ਸੱਜਾ-ਕਲਿੱਕ ਕਰੋ ਅਤੇ “ਇਸ ਨਾਲ ਖੋਲ੍ਹੋ” (KDE) ਜਾਂ “Open With…” (GNOME “ਫਾਇਲਾਂ”) ਚੁਣੋ।</translation>
+        <translation>ਫ਼ਾਈਲ &apos;ਤੇ ਸੱਜਾ-ਕਲਿੱਕ ਕਰੋ ਅਤੇ “ਇਸ ਨਾਲ ਖੋਲ੍ਹੋ” (KDE) ਜਾਂ “Open With…” (GNOME “ਫਾਇਲਾਂ”) ਚੁਣੋ।</translation>
     </message>
     <message id="import.step3">
         <source>Choose Tavrel or Send to Tavrel</source>
@@ -371,7 +383,7 @@ Language: %4$@</source>
     </message>
     <message id="import.step3Detail">
         <source>“Tavrel” opens the file in the app at once. “Send to Tavrel” keeps a copy, and Tavrel imports that copy the next time you open or switch back to Tavrel.</source>
-        <translation>“Tavrel” ਫ਼ਾਈਲ ਨੂੰ ਤੁਰੰਤ ਐਪ ਵਿੱਚ ਖੋਲ੍ਹਦਾ ਹੈ। “Send to Tavrel” ਇੱਕ ਕਾਪੀ ਰੱਖਦਾ ਹੈ, ਅਤੇ ਅਗਲੀ ਵਾਰ ਜਦੋਂ ਤੁਸੀਂ Tavrel ਖੋਲ੍ਹਦੇ ਹੋ ਜਾਂ ਇਸ 'ਤੇ ਵਾਪਸ ਆਉਂਦੇ ਹੋ, Tavrel ਉਹ ਕਾਪੀ ਇੰਪੋਰਟ ਕਰਦਾ ਹੈ।</translation>
+        <translation>“Tavrel” ਫ਼ਾਈਲ ਨੂੰ ਤੁਰੰਤ ਐਪ ਵਿੱਚ ਖੋਲ੍ਹਦਾ ਹੈ। “Send to Tavrel” ਇੱਕ ਕਾਪੀ ਰੱਖਦਾ ਹੈ, ਅਤੇ ਅਗਲੀ ਵਾਰ ਜਦੋਂ ਤੁਸੀਂ Tavrel ਖੋਲ੍ਹਦੇ ਹੋ ਜਾਂ ਇਸ &apos;ਤੇ ਵਾਪਸ ਆਉਂਦੇ ਹੋ, Tavrel ਉਹ ਕਾਪੀ ਇੰਪੋਰਟ ਕਰਦਾ ਹੈ।</translation>
     </message>
     <message id="import.voiceMemos">
         <source>Importing from other apps</source>
@@ -407,7 +419,7 @@ Language: %4$@</source>
     </message>
     <message id="legal.deleteDetail">
         <source>This removes every imported file and every MP3 that Tavrel keeps on this device.</source>
-        <translation>ਇਸ ਨਾਲ Tavrel ਵੱਲੋਂ ਇਸ ਡੀਵਾਈਸ 'ਤੇ ਰੱਖੀਆਂ ਸਾਰੀਆਂ ਇੰਪੋਰਟ ਕੀਤੀਆਂ ਫ਼ਾਈਲਾਂ ਅਤੇ ਸਾਰੀਆਂ MP3 ਹਟ ਜਾਣਗੀਆਂ।</translation>
+        <translation>ਇਸ ਨਾਲ Tavrel ਵੱਲੋਂ ਇਸ ਡੀਵਾਈਸ &apos;ਤੇ ਰੱਖੀਆਂ ਸਾਰੀਆਂ ਇੰਪੋਰਟ ਕੀਤੀਆਂ ਫ਼ਾਈਲਾਂ ਅਤੇ ਸਾਰੀਆਂ MP3 ਹਟ ਜਾਣਗੀਆਂ।</translation>
     </message>
     <message id="legal.deleteTitle">
         <source>Delete all local audio?</source>
@@ -431,7 +443,7 @@ Language: %4$@</source>
     </message>
     <message id="legal.localData">
         <source>Your recordings are processed and stored only on this device.</source>
-        <translation>ਤੁਹਾਡੀਆਂ ਰਿਕਾਰਡਿੰਗਾਂ ਸਿਰਫ਼ ਇਸੇ ਡੀਵਾਈਸ 'ਤੇ ਪ੍ਰੋਸੈੱਸ ਅਤੇ ਸਟੋਰ ਹੁੰਦੀਆਂ ਹਨ।</translation>
+        <translation>ਤੁਹਾਡੀਆਂ ਰਿਕਾਰਡਿੰਗਾਂ ਸਿਰਫ਼ ਇਸੇ ਡੀਵਾਈਸ &apos;ਤੇ ਪ੍ਰੋਸੈੱਸ ਅਤੇ ਸਟੋਰ ਹੁੰਦੀਆਂ ਹਨ।</translation>
     </message>
     <message id="legal.notConfigured">
         <source>Contact details are not available in this version.</source>
@@ -495,7 +507,7 @@ Language: %4$@</source>
     </message>
     <message id="privacy.short">
         <source>Everything stays on your device.</source>
-        <translation>ਸਭ ਕੁਝ ਤੁਹਾਡੇ ਡੀਵਾਈਸ 'ਤੇ ਹੀ ਰਹਿੰਦਾ ਹੈ।</translation>
+        <translation>ਸਭ ਕੁਝ ਤੁਹਾਡੇ ਡੀਵਾਈਸ &apos;ਤੇ ਹੀ ਰਹਿੰਦਾ ਹੈ।</translation>
     </message>
     <message id="quality.compact">
         <source>Compact</source>
@@ -565,6 +577,10 @@ Language: %4$@</source>
         <source>Repair clicks</source>
         <translation>ਕਲਿੱਕ ਠੀਕ ਕਰੋ</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>ਹੁਣ “%@” ਚਾਲੂ ਕੀਤਾ ਜਾ ਸਕਦਾ ਹੈ।</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>ਸੁਰੱਖਿਅਤ ਢੰਗ ਨਾਲ ਠੀਕ ਕਰਨ ਲਈ ਕਲਿੱਕ ਬਹੁਤ ਜ਼ਿਆਦਾ ਹਨ।</translation>
@@ -592,9 +608,13 @@ Language: %4$@</source>
         <source>Original</source>
         <translation>ਮੂਲ</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>ਚੱਲ ਰਿਹਾ ਹੈ: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
-        <translation>ਕਲਿੱਕ %1$lld, %2$@ ਸਕਿੰਟ 'ਤੇ</translation>
+        <translation>ਕਲਿੱਕ %1$lld, %2$@ ਸਕਿੰਟ &apos;ਤੇ</translation>
     </message>
     <message id="repair.previewHint">
         <source>Listen to a repaired click to turn on the repair.</source>
@@ -607,6 +627,10 @@ Language: %4$@</source>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>ਕਲਿੱਕ ਲੱਭੋ</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>ਰੁਕਿਆ: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -683,30 +707,6 @@ Language: %4$@</source>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>ਹਲਕਾ ਅਤੇ ਸ਼ਾਂਤ।</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>MP3 ਕਾਪੀ ਹੋ ਗਈ।</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>ਕਾਪੀ ਰੱਖਿਅਤ ਹੋ ਗਈ।</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>ਸਾਰੀਆਂ MP3 ਦੇਖੋ</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>ਹੁਣ “%@” ਚਾਲੂ ਕੀਤਾ ਜਾ ਸਕਦਾ ਹੈ।</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>ਚੱਲ ਰਿਹਾ ਹੈ: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>ਰੁਕਿਆ: %@</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>Eksportuj</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>Plik MP3 został skopiowany.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>Kopiuj plik</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>Nie udało się zapisać kopii.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Kopia została zapisana.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Język: %4$@</translation>
     <message id="history.all">
         <source>See all</source>
         <translation>Pokaż wszystkie</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Pokaż wszystkie pliki MP3</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Język: %4$@</translation>
         <source>Repair clicks</source>
         <translation>Napraw trzaski</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Możesz teraz włączyć opcję „%@”.</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>Za dużo trzasków, by bezpiecznie je naprawić.</translation>
@@ -593,6 +609,10 @@ Język: %4$@</translation>
         <source>Original</source>
         <translation>Oryginał</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Odtwarzanie: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>Trzask %1$lld w %2$@ s</translation>
@@ -608,6 +628,10 @@ Język: %4$@</translation>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>Znajdź trzaski</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Zatrzymano: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -684,30 +708,6 @@ Język: %4$@</translation>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>Jasny i spokojny.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>Plik MP3 został skopiowany.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>Kopia została zapisana.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>Pokaż wszystkie pliki MP3</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>Możesz teraz włączyć opcję „%@”.</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>Odtwarzanie: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>Zatrzymano: %@</translation>
     </message>
 </context>
 </TS>

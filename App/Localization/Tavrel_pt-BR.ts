@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>O MP3 foi copiado.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>Copiar arquivo</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>Não foi possível salvar a cópia.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>A cópia foi salva.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Idioma: %4$@</translation>
     <message id="history.all">
         <source>See all</source>
         <translation>Ver tudo</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Ver todos os MP3</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Idioma: %4$@</translation>
         <source>Repair clicks</source>
         <translation>Reparar cliques</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Agora você pode ativar “%@”.</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>Há cliques demais para reparar com segurança.</translation>
@@ -592,6 +608,10 @@ Idioma: %4$@</translation>
         <source>Original</source>
         <translation>Original</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Reproduzindo: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>Clique %1$lld em %2$@ s</translation>
@@ -607,6 +627,10 @@ Idioma: %4$@</translation>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>Encontrar cliques</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Parado: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -683,30 +707,6 @@ Idioma: %4$@</translation>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>Claro e tranquilo.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>O MP3 foi copiado.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>A cópia foi salva.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>Ver todos os MP3</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>Agora você pode ativar “%@”.</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>Reproduzindo: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>Parado: %@</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>Exportă</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3-ul a fost copiat.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>Copiază fișierul</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>Copia nu a putut fi salvată.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Copia a fost salvată.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Limbă: %4$@</translation>
     <message id="history.all">
         <source>See all</source>
         <translation>Vezi tot</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Vezi toate MP3-urile</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Limbă: %4$@</translation>
         <source>Repair clicks</source>
         <translation>Repară clicurile</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Acum poți activa „%@”.</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>Prea multe clicuri pentru o reparare sigură.</translation>
@@ -593,6 +609,10 @@ Limbă: %4$@</translation>
         <source>Original</source>
         <translation>Original</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Se redă: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>Clicul %1$lld la %2$@ s</translation>
@@ -608,6 +628,10 @@ Limbă: %4$@</translation>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>Caută clicuri</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Oprit: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -684,30 +708,6 @@ Limbă: %4$@</translation>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>Luminos și liniștit.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>MP3-ul a fost copiat.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>Copia a fost salvată.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>Vezi toate MP3-urile</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>Acum poți activa „%@”.</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>Se redă: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>Oprit: %@</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>Экспорт</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 скопирован.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>Скопировать файл</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>Не удалось сохранить копию.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Копия сохранена.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Language: %4$@</source>
     <message id="history.all">
         <source>See all</source>
         <translation>Все</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Все MP3</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Language: %4$@</source>
         <source>Repair clicks</source>
         <translation>Исправить щелчки</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Теперь можно включить «%@».</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>Слишком много щелчков для безопасного исправления.</translation>
@@ -593,6 +609,10 @@ Language: %4$@</source>
         <source>Original</source>
         <translation>Оригинал</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Воспроизводится: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>Щелчок %1$lld на %2$@ с</translation>
@@ -608,6 +628,10 @@ Language: %4$@</source>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>Найти щелчки</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Остановлено: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -684,30 +708,6 @@ Language: %4$@</source>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>Светлая и спокойная.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>MP3 скопирован.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>Копия сохранена.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>Все MP3</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>Теперь можно включить «%@».</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>Воспроизводится: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>Остановлено: %@</translation>
     </message>
 </context>
 </TS>

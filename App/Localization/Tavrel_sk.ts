@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>Exportovať</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 bolo skopírované.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>Kopírovať súbor</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>Kópiu sa nepodarilo uložiť.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Kópia bola uložená.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Jazyk: %4$@</translation>
     <message id="history.all">
         <source>See all</source>
         <translation>Zobraziť všetko</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Zobraziť všetky MP3</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Jazyk: %4$@</translation>
         <source>Repair clicks</source>
         <translation>Opraviť lupnutia</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Funkciu „%@“ teraz môžete zapnúť.</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>Lupnutí je príliš veľa na bezpečnú opravu.</translation>
@@ -593,6 +609,10 @@ Jazyk: %4$@</translation>
         <source>Original</source>
         <translation>Originál</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Prehráva sa: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>Lupnutie %1$lld v čase %2$@ s</translation>
@@ -608,6 +628,10 @@ Jazyk: %4$@</translation>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>Nájsť lupnutia</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Zastavené: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -684,30 +708,6 @@ Jazyk: %4$@</translation>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>Svetlý a pokojný.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>MP3 bolo skopírované.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>Kópia bola uložená.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>Zobraziť všetky MP3</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>Funkciu „%@“ teraz môžete zapnúť.</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>Prehráva sa: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>Zastavené: %@</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>Izvozi</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 je bil kopiran.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>Kopiraj datoteko</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>Kopije ni bilo mogoče shraniti.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Kopija je bila shranjena.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Jezik: %4$@</translation>
     <message id="history.all">
         <source>See all</source>
         <translation>Pokaži vse</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Pokaži vse MP3-je</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Jezik: %4$@</translation>
         <source>Repair clicks</source>
         <translation>Popravi klike</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Možnost »%@« lahko zdaj vklopite.</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>Preveč klikov za varno popravilo.</translation>
@@ -594,6 +610,10 @@ Jezik: %4$@</translation>
         <source>Original</source>
         <translation>Izvirnik</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Predvajanje: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>Klik %1$lld pri %2$@ s</translation>
@@ -609,6 +629,10 @@ Jezik: %4$@</translation>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>Poišči klike</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Ustavljeno: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -685,30 +709,6 @@ Jezik: %4$@</translation>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>Svetla in umirjena.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>MP3 je bil kopiran.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>Kopija je bila shranjena.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>Pokaži vse MP3-je</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>Možnost »%@« lahko zdaj vklopite.</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>Predvajanje: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>Ustavljeno: %@</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>Exportera</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3-filen har kopierats.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>Kopiera fil</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>Kopian kunde inte sparas.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Kopian har sparats.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Språk: %4$@</translation>
     <message id="history.all">
         <source>See all</source>
         <translation>Visa alla</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Visa alla MP3-filer</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Språk: %4$@</translation>
         <source>Repair clicks</source>
         <translation>Reparera klick</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>”%@” kan nu slås på.</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>För många klick för att reparera säkert.</translation>
@@ -592,6 +608,10 @@ Språk: %4$@</translation>
         <source>Original</source>
         <translation>Original</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Spelar: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>Klick %1$lld vid %2$@ s</translation>
@@ -607,6 +627,10 @@ Språk: %4$@</translation>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>Sök efter klick</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Stoppad: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -683,30 +707,6 @@ Språk: %4$@</translation>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>Ljust och lugnt.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>MP3-filen har kopierats.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>Kopian har sparats.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>Visa alla MP3-filer</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>”%@” kan nu slås på.</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>Spelar: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>Stoppad: %@</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>ஏற்றுமதி செய்</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 நகலெடுக்கப்பட்டது.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>கோப்பை நகலெடு</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>நகலைச் சேமிக்க முடியவில்லை.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>நகல் சேமிக்கப்பட்டது.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Language: %4$@</source>
     <message id="history.all">
         <source>See all</source>
         <translation>அனைத்தையும் காண்</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>அனைத்து MP3-களையும் காண்</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Language: %4$@</source>
         <source>Repair clicks</source>
         <translation>கிளிக்குகளைச் சரிசெய்</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>இப்போது “%@” இயக்கலாம்.</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>பாதுகாப்பாகச் சரிசெய்ய கிளிக்குகள் மிக அதிகம்.</translation>
@@ -592,6 +608,10 @@ Language: %4$@</source>
         <source>Original</source>
         <translation>அசல்</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>இயங்குகிறது: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>கிளிக் %1$lld, %2$@ வினாடியில்</translation>
@@ -607,6 +627,10 @@ Language: %4$@</source>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>கிளிக்குகளைக் கண்டறி</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>நிறுத்தப்பட்டது: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -683,30 +707,6 @@ Language: %4$@</source>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>வெளிர்நிறமும் அமைதியும்.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>MP3 நகலெடுக்கப்பட்டது.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>நகல் சேமிக்கப்பட்டது.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>அனைத்து MP3-களையும் காண்</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>இப்போது “%@” இயக்கலாம்.</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>இயங்குகிறது: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>நிறுத்தப்பட்டது: %@</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>ఎగుమతి చేయి</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 కాపీ అయింది.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>ఫైల్‌ను కాపీ చేయి</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>కాపీని సేవ్ చేయలేకపోయింది.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>కాపీ సేవ్ అయింది.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Language: %4$@</source>
     <message id="history.all">
         <source>See all</source>
         <translation>అన్నీ చూడు</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>అన్ని MP3లను చూడు</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Language: %4$@</source>
         <source>Repair clicks</source>
         <translation>క్లిక్‌లను సరిచేయి</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>ఇప్పుడు “%@” ఆన్ చేయవచ్చు.</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>సురక్షితంగా సరిచేయడానికి క్లిక్‌లు మరీ ఎక్కువగా ఉన్నాయి.</translation>
@@ -592,6 +608,10 @@ Language: %4$@</source>
         <source>Original</source>
         <translation>అసలు</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>ప్లే అవుతోంది: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>క్లిక్ %1$lld, %2$@ సెకన్ల వద్ద</translation>
@@ -607,6 +627,10 @@ Language: %4$@</source>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>క్లిక్‌లను కనుగొను</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>ఆపబడింది: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -683,30 +707,6 @@ Language: %4$@</source>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>లేతగా, ప్రశాంతంగా.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>MP3 కాపీ అయింది.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>కాపీ సేవ్ అయింది.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>అన్ని MP3లను చూడు</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>ఇప్పుడు “%@” ఆన్ చేయవచ్చు.</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>ప్లే అవుతోంది: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>ఆపబడింది: %@</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>ส่งออก</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>คัดลอก MP3 แล้ว</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>คัดลอกไฟล์</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>ไม่สามารถบันทึกสำเนาได้</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>บันทึกสำเนาแล้ว</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Language: %4$@</source>
     <message id="history.all">
         <source>See all</source>
         <translation>ดูทั้งหมด</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>ดู MP3 ทั้งหมด</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Language: %4$@</source>
         <source>Repair clicks</source>
         <translation>ซ่อมเสียงคลิก</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>เปิด “%@” ได้แล้ว</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>มีเสียงคลิกมากเกินกว่าจะซ่อมได้อย่างปลอดภัย</translation>
@@ -591,6 +607,10 @@ Language: %4$@</source>
         <source>Original</source>
         <translation>ต้นฉบับ</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>กำลังเล่น: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>เสียงคลิกที่ %1$lld ตำแหน่ง %2$@ วินาที</translation>
@@ -606,6 +626,10 @@ Language: %4$@</source>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>ค้นหาเสียงคลิก</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>หยุดแล้ว: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -682,30 +706,6 @@ Language: %4$@</source>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>สว่างและสงบ</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>คัดลอก MP3 แล้ว</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>บันทึกสำเนาแล้ว</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>ดู MP3 ทั้งหมด</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>เปิด “%@” ได้แล้ว</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>กำลังเล่น: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>หยุดแล้ว: %@</translation>
     </message>
 </context>
 </TS>

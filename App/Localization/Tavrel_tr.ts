@@ -21,7 +21,7 @@
     </message>
     <message id="age.detail">
         <source>Regional rules ask us to confirm that you have shared an age range before you use Tavrel.</source>
-        <translation>Bölgesel kurallar, Tavrel'i kullanmadan önce bir yaş aralığı paylaştığınızı doğrulamamızı gerektiriyor.</translation>
+        <translation>Bölgesel kurallar, Tavrel&apos;i kullanmadan önce bir yaş aralığı paylaştığınızı doğrulamamızı gerektiriyor.</translation>
     </message>
     <message id="age.title">
         <source>Checking your age range</source>
@@ -33,7 +33,7 @@
     </message>
     <message id="app.subtitle">
         <source>Audio to MP3, on your device</source>
-        <translation>Sesten MP3'e, cihazınızda</translation>
+        <translation>Sesten MP3&apos;e, cihazınızda</translation>
     </message>
     <message id="audio.denoise">
         <source>Noise reduction</source>
@@ -57,7 +57,7 @@
     </message>
     <message id="background.title">
         <source>Converting to MP3</source>
-        <translation>MP3'e dönüştürülüyor</translation>
+        <translation>MP3&apos;e dönüştürülüyor</translation>
     </message>
     <message id="cancel">
         <source>Cancel</source>
@@ -65,7 +65,7 @@
     </message>
     <message id="configure.title">
         <source>Choose your MP3</source>
-        <translation>MP3'ünüzü ayarlayın</translation>
+        <translation>MP3&apos;ünüzü ayarlayın</translation>
     </message>
     <message id="conversion.cancelled">
         <source>The conversion was canceled.</source>
@@ -73,7 +73,7 @@
     </message>
     <message id="convert.button">
         <source>Convert to MP3</source>
-        <translation>MP3'e dönüştür</translation>
+        <translation>MP3&apos;e dönüştür</translation>
     </message>
     <message id="converting">
         <source>Converting</source>
@@ -133,7 +133,7 @@
     </message>
     <message id="error.size">
         <source>This file is larger than 500 MB.</source>
-        <translation>Bu dosya 500 MB'tan büyük.</translation>
+        <translation>Bu dosya 500 MB&apos;tan büyük.</translation>
     </message>
     <message id="error.storage">
         <source>Tavrel could not use its storage on this device.</source>
@@ -155,13 +155,17 @@
         <source>Export</source>
         <translation>Dışa aktar</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 kopyalandı.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>Dosyayı kopyala</translation>
     </message>
     <message id="export.openFailed">
         <source>No app could open the MP3.</source>
-        <translation>Hiçbir uygulama MP3'ü açamadı.</translation>
+        <translation>Hiçbir uygulama MP3&apos;ü açamadı.</translation>
     </message>
     <message id="export.openWith">
         <source>Open with…</source>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>Kopya kaydedilemedi.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Kopya kaydedildi.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -283,11 +291,15 @@ Dil: %4$@</translation>
     </message>
     <message id="foreground.hint">
         <source>Keep Tavrel open until the conversion is finished.</source>
-        <translation>Dönüştürme bitene kadar Tavrel'i açık tutun.</translation>
+        <translation>Dönüştürme bitene kadar Tavrel&apos;i açık tutun.</translation>
     </message>
     <message id="history.all">
         <source>See all</source>
         <translation>Tümünü gör</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Tüm MP3’leri gör</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -299,11 +311,11 @@ Dil: %4$@</translation>
     </message>
     <message id="history.manageHint">
         <source>Right-click an MP3 or use its delete button to remove it.</source>
-        <translation>Bir MP3'ü kaldırmak için ona sağ tıklayın veya yanındaki çöp kutusuna tıklayın.</translation>
+        <translation>Bir MP3&apos;ü kaldırmak için ona sağ tıklayın veya yanındaki çöp kutusuna tıklayın.</translation>
     </message>
     <message id="history.title">
         <source>Recent MP3s</source>
-        <translation>Son MP3'ler</translation>
+        <translation>Son MP3&apos;ler</translation>
     </message>
     <message id="home.back">
         <source>Back</source>
@@ -327,7 +339,7 @@ Dil: %4$@</translation>
     </message>
     <message id="home.title">
         <source>Turn a recording into an MP3</source>
-        <translation>Bir kaydı MP3'e dönüştürün</translation>
+        <translation>Bir kaydı MP3&apos;e dönüştürün</translation>
     </message>
     <message id="import.button">
         <source>Choose audio</source>
@@ -347,7 +359,7 @@ Dil: %4$@</translation>
     </message>
     <message id="import.sourcesHint">
         <source>Sound recorders and file managers can all send audio to Tavrel.</source>
-        <translation>Ses kaydediciler ve dosya yöneticileri Tavrel'e ses gönderebilir.</translation>
+        <translation>Ses kaydediciler ve dosya yöneticileri Tavrel&apos;e ses gönderebilir.</translation>
     </message>
     <message id="import.step1">
         <source>Find the recording</source>
@@ -371,7 +383,7 @@ Dil: %4$@</translation>
     </message>
     <message id="import.step3Detail">
         <source>“Tavrel” opens the file in the app at once. “Send to Tavrel” keeps a copy, and Tavrel imports that copy the next time you open or switch back to Tavrel.</source>
-        <translation>“Tavrel” dosyayı hemen uygulamada açar. “Send to Tavrel” bir kopya saklar; Tavrel bu kopyayı, Tavrel'i bir sonraki açışınızda ya da ona geri döndüğünüzde içe aktarır.</translation>
+        <translation>“Tavrel” dosyayı hemen uygulamada açar. “Send to Tavrel” bir kopya saklar; Tavrel bu kopyayı, Tavrel&apos;i bir sonraki açışınızda ya da ona geri döndüğünüzde içe aktarır.</translation>
     </message>
     <message id="import.voiceMemos">
         <source>Importing from other apps</source>
@@ -407,7 +419,7 @@ Dil: %4$@</translation>
     </message>
     <message id="legal.deleteDetail">
         <source>This removes every imported file and every MP3 that Tavrel keeps on this device.</source>
-        <translation>Bu işlem, Tavrel'in bu cihazda sakladığı tüm içe aktarılmış dosyaları ve tüm MP3'leri kaldırır.</translation>
+        <translation>Bu işlem, Tavrel&apos;in bu cihazda sakladığı tüm içe aktarılmış dosyaları ve tüm MP3&apos;leri kaldırır.</translation>
     </message>
     <message id="legal.deleteTitle">
         <source>Delete all local audio?</source>
@@ -543,7 +555,7 @@ Dil: %4$@</translation>
     </message>
     <message id="rename.error">
         <source>The MP3 could not be renamed.</source>
-        <translation>MP3'ün adı değiştirilemedi.</translation>
+        <translation>MP3&apos;ün adı değiştirilemedi.</translation>
     </message>
     <message id="rename.hint">
         <source>The extension .mp3 is kept.</source>
@@ -564,6 +576,10 @@ Dil: %4$@</translation>
     <message id="repair.apply">
         <source>Repair clicks</source>
         <translation>Tıkırtıları onar</translation>
+    </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>“%@” artık açılabilir.</translation>
     </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
@@ -591,6 +607,10 @@ Dil: %4$@</translation>
         <source>Original</source>
         <translation>Orijinal</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Çalıyor: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>%1$lld. tıkırtı, %2$@ sn</translation>
@@ -606,6 +626,10 @@ Dil: %4$@</translation>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>Tıkırtıları bul</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Durduruldu: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -625,7 +649,7 @@ Dil: %4$@</translation>
     </message>
     <message id="result.title">
         <source>Your MP3 is ready</source>
-        <translation>MP3'ünüz hazır</translation>
+        <translation>MP3&apos;ünüz hazır</translation>
     </message>
     <message id="result.verified">
         <source>Verified</source>
@@ -637,7 +661,7 @@ Dil: %4$@</translation>
     </message>
     <message id="review.rateApp">
         <source>Rate Tavrel</source>
-        <translation>Tavrel'i değerlendir</translation>
+        <translation>Tavrel&apos;i değerlendir</translation>
     </message>
     <message id="settings.appearance">
         <source>Appearance</source>
@@ -653,7 +677,7 @@ Dil: %4$@</translation>
     </message>
     <message id="settings.languageHint">
         <source>Choose the language of Tavrel.</source>
-        <translation>Tavrel'in dilini seçin.</translation>
+        <translation>Tavrel&apos;in dilini seçin.</translation>
     </message>
     <message id="settings.languageSystem">
         <source>System language</source>
@@ -682,30 +706,6 @@ Dil: %4$@</translation>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>Açık ve sakin.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>MP3 kopyalandı.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>Kopya kaydedildi.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>Tüm MP3’leri gör</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>“%@” artık açılabilir.</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>Çalıyor: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>Durduruldu: %@</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>برآمد کریں</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>MP3 کاپی ہو گئی۔</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>فائل کاپی کریں</translation>
@@ -173,7 +177,7 @@
     </message>
     <message id="export.replaceQuestion">
         <source>“%@” already exists there. Replace it with this copy?</source>
-        <translation>"%@" وہاں پہلے سے موجود ہے۔ کیا اسے اس کاپی سے بدل دیں؟</translation>
+        <translation>&quot;%@&quot; وہاں پہلے سے موجود ہے۔ کیا اسے اس کاپی سے بدل دیں؟</translation>
     </message>
     <message id="export.save">
         <source>Save</source>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>کاپی محفوظ نہیں ہو سکی۔</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>کاپی محفوظ ہو گئی۔</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -289,6 +297,10 @@ Language: %4$@</source>
         <source>See all</source>
         <translation>سب دیکھیں</translation>
     </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>تمام MP3 دیکھیں</translation>
+    </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
         <translation>ابھی کوئی MP3 نہیں</translation>
@@ -359,19 +371,19 @@ Language: %4$@</source>
     </message>
     <message id="import.step2">
         <source>Choose “Open With”</source>
-        <translation>منتخب کریں: "Open With"</translation>
+        <translation>منتخب کریں: &quot;Open With&quot;</translation>
     </message>
     <message id="import.step2Detail">
         <source>Right-click the file and choose “Open With” (KDE) or “Open With…” (GNOME Files).</source>
-        <translation>فائل پر دایاں کلک کریں اور "Open With" (KDE) یا "Open With…" (GNOME Files) منتخب کریں۔</translation>
+        <translation>فائل پر دایاں کلک کریں اور &quot;Open With&quot; (KDE) یا &quot;Open With…&quot; (GNOME Files) منتخب کریں۔</translation>
     </message>
     <message id="import.step3">
         <source>Choose Tavrel or Send to Tavrel</source>
-        <translation>منتخب کریں: "Tavrel" یا "Send to Tavrel"</translation>
+        <translation>منتخب کریں: &quot;Tavrel&quot; یا &quot;Send to Tavrel&quot;</translation>
     </message>
     <message id="import.step3Detail">
         <source>“Tavrel” opens the file in the app at once. “Send to Tavrel” keeps a copy, and Tavrel imports that copy the next time you open or switch back to Tavrel.</source>
-        <translation>آپشن "Tavrel" فائل کو فوراً ایپ میں کھولتا ہے۔ آپشن "Send to Tavrel" ایک کاپی رکھتا ہے، اور اگلی بار جب آپ Tavrel کھولیں گے یا اس پر واپس آئیں گے تو Tavrel وہ کاپی درآمد کر لے گا۔</translation>
+        <translation>آپشن &quot;Tavrel&quot; فائل کو فوراً ایپ میں کھولتا ہے۔ آپشن &quot;Send to Tavrel&quot; ایک کاپی رکھتا ہے، اور اگلی بار جب آپ Tavrel کھولیں گے یا اس پر واپس آئیں گے تو Tavrel وہ کاپی درآمد کر لے گا۔</translation>
     </message>
     <message id="import.voiceMemos">
         <source>Importing from other apps</source>
@@ -565,6 +577,10 @@ Language: %4$@</source>
         <source>Repair clicks</source>
         <translation>کلکس درست کریں</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>اب ”%@“ آن کیا جا سکتا ہے۔</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>محفوظ طریقے سے درست کرنے کے لیے کلکس بہت زیادہ ہیں۔</translation>
@@ -592,6 +608,10 @@ Language: %4$@</source>
         <source>Original</source>
         <translation>اصل</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>چل رہا ہے: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>کلک %1$lld، %2$@ سیکنڈ پر</translation>
@@ -607,6 +627,10 @@ Language: %4$@</source>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>کلکس تلاش کریں</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>رکا ہوا: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -683,30 +707,6 @@ Language: %4$@</source>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>ہلکا اور پرسکون۔</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>MP3 کاپی ہو گئی۔</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>کاپی محفوظ ہو گئی۔</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>تمام MP3 دیکھیں</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>اب ”%@“ آن کیا جا سکتا ہے۔</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>چل رہا ہے: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>رکا ہوا: %@</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>Xuất</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>Đã sao chép MP3.</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>Sao chép tệp</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>Không thể lưu bản sao.</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>Đã lưu bản sao.</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Ngôn ngữ: %4$@</translation>
     <message id="history.all">
         <source>See all</source>
         <translation>Xem tất cả</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>Xem tất cả MP3</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Ngôn ngữ: %4$@</translation>
         <source>Repair clicks</source>
         <translation>Sửa tiếng click</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>Giờ bạn có thể bật “%@”.</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>Có quá nhiều tiếng click để sửa an toàn.</translation>
@@ -591,6 +607,10 @@ Ngôn ngữ: %4$@</translation>
         <source>Original</source>
         <translation>Bản gốc</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>Đang phát: %@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>Tiếng click %1$lld tại %2$@ giây</translation>
@@ -606,6 +626,10 @@ Ngôn ngữ: %4$@</translation>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>Tìm tiếng click</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>Đã dừng: %@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -682,30 +706,6 @@ Ngôn ngữ: %4$@</translation>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>Sáng và dịu mắt.</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>Đã sao chép MP3.</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>Đã lưu bản sao.</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>Xem tất cả MP3</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>Giờ bạn có thể bật “%@”.</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>Đang phát: %@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>Đã dừng: %@</translation>
     </message>
 </context>
 </TS>

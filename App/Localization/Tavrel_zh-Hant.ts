@@ -155,6 +155,10 @@
         <source>Export</source>
         <translation>匯出</translation>
     </message>
+    <message id="export.copied">
+        <source>The MP3 was copied.</source>
+        <translation>已複製 MP3。</translation>
+    </message>
     <message id="export.copyFile">
         <source>Copy file</source>
         <translation>複製檔案</translation>
@@ -186,6 +190,10 @@
     <message id="export.saveFailed">
         <source>The copy could not be saved.</source>
         <translation>無法儲存副本。</translation>
+    </message>
+    <message id="export.saved">
+        <source>The copy was saved.</source>
+        <translation>副本已儲存。</translation>
     </message>
     <message id="export.saving">
         <source>Saving the copy…</source>
@@ -288,6 +296,10 @@ Language: %4$@</source>
     <message id="history.all">
         <source>See all</source>
         <translation>查看全部</translation>
+    </message>
+    <message id="history.allMP3s">
+        <source>See all MP3s</source>
+        <translation>查看全部 MP3</translation>
     </message>
     <message id="history.empty">
         <source>No MP3s yet</source>
@@ -565,6 +577,10 @@ Language: %4$@</source>
         <source>Repair clicks</source>
         <translation>修復爆音</translation>
     </message>
+    <message id="repair.applyReady">
+        <source>“%@” can now be turned on.</source>
+        <translation>現在可以開啟「%@」。</translation>
+    </message>
     <message id="repair.dense">
         <source>Too many clicks to repair safely.</source>
         <translation>爆音太多，無法安全修復。</translation>
@@ -591,6 +607,10 @@ Language: %4$@</source>
         <source>Original</source>
         <translation>原音</translation>
     </message>
+    <message id="repair.playing">
+        <source>Playing: %@</source>
+        <translation>正在播放：%@</translation>
+    </message>
     <message id="repair.position">
         <source>Click %1$lld at %2$@ s</source>
         <translation>第 %1$lld 個爆音，位於 %2$@ 秒</translation>
@@ -606,6 +626,10 @@ Language: %4$@</source>
     <message id="repair.scan">
         <source>Find clicks</source>
         <translation>尋找爆音</translation>
+    </message>
+    <message id="repair.stopped">
+        <source>Stopped: %@</source>
+        <translation>已停止：%@</translation>
     </message>
     <message id="repair.title">
         <source>Click repair</source>
@@ -682,30 +706,6 @@ Language: %4$@</source>
     <message id="theme.studioDetail">
         <source>Light and calm.</source>
         <translation>明亮而沉穩。</translation>
-    </message>
-    <message id="export.copied">
-        <source>The MP3 was copied.</source>
-        <translation>已複製 MP3。</translation>
-    </message>
-    <message id="export.saved">
-        <source>The copy was saved.</source>
-        <translation>副本已儲存。</translation>
-    </message>
-    <message id="history.allMP3s">
-        <source>See all MP3s</source>
-        <translation>查看全部 MP3</translation>
-    </message>
-    <message id="repair.applyReady">
-        <source>“%@” can now be turned on.</source>
-        <translation>現在可以開啟「%@」。</translation>
-    </message>
-    <message id="repair.playing">
-        <source>Playing: %@</source>
-        <translation>正在播放：%@</translation>
-    </message>
-    <message id="repair.stopped">
-        <source>Stopped: %@</source>
-        <translation>已停止：%@</translation>
     </message>
 </context>
 </TS>

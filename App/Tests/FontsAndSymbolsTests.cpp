@@ -69,7 +69,8 @@ TEST(Symbols, DrawsEveryNameWithAGlyphOfTheIconFont)
 // Every symbol a view names must be in the table, or it would draw nothing.
 TEST(Symbols, KnowsEverySymbolTheViewsName)
 {
-    const QRegularExpression symbolName(QStringLiteral(R"re((?<!text\()(?<!format\()"([a-z0-9]+(?:\.[a-z0-9]+)+)")re"));
+    const QRegularExpression symbolName(
+        QStringLiteral(R"re((?<!text\()(?<!format\()(?<!NOOP\()"([a-z0-9]+(?:\.[a-z0-9]+)+)")re"));
     const QStringList known = Symbols::names();
     QDirIterator files(QStringLiteral(TAVREL_APP_SOURCE_DIR), {QStringLiteral("*.qml")}, QDir::Files,
                        QDirIterator::Subdirectories);

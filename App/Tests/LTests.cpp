@@ -175,6 +175,16 @@ TEST_F(LTest, InstalledTranslatorsAgreeWithTheLookup)
     EXPECT_EQ(qtTrId("greeting"), QStringLiteral("Hello"));
 }
 
+// A text that a translator has not finished is not shown: English answers,
+// as for a key the table lacks, in the lookup and the translators alike.
+TEST_F(LTest, PassesAnUnfinishedTextByForTheEnglishOne)
+{
+    choose(AppLanguage::german);
+    EXPECT_EQ(L::text("draft"), "Reviewed text");
+    L::installTranslators();
+    EXPECT_EQ(qtTrId("draft"), QStringLiteral("Reviewed text"));
+}
+
 // The app's own tables, as compiled into the program.
 class LAppTables : public ::testing::Test {
 protected:

@@ -2,8 +2,10 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -16,13 +18,14 @@ StringTable englishTable()
     return readLinguistTable(appFolder + QStringLiteral("/Localization/Tavrel_en.ts"), QStringLiteral("en"));
 }
 
-// A key as the code looks it up: L.text("key") and L.format("key", ...) in
-// QML, L::text("key") or L::text(QStringLiteral("key")) in C++, and
-// qtTrId("key").
+// A key as the code looks it up or marks it: L.text("key") and
+// L.format("key", ...) in QML, L::text("key") or L::text(QStringLiteral("key"))
+// in C++, qtTrId("key"), and the markers lupdate reads, QT_TRID_NOOP("key")
+// and QT_TRID_N_NOOP("key").
 const QRegularExpression& keyLookup()
 {
-    static const QRegularExpression pattern(
-        QStringLiteral(R"re((?:\bL(?:\.|::)(?:text|format)|\bqtTrId)\(\s*(?:QStringLiteral\()?"([^"]+)")re"));
+    static const QRegularExpression pattern(QStringLiteral(
+        R"re((?:\bL(?:\.|::)(?:text|format)\(\s*(?:QStringLiteral\()?|\b(?:qtTrId|qsTrId|QT_TRID_(?:N_)?NOOP)\(\s*)"([^"]+)")re"));
     return pattern;
 }
 
@@ -78,22 +81,6 @@ QSet<QString> keysReadByCode()
                 keys.insert(match.captured(1));
         }
     }
-    // Keys the code builds from another key rather than names: each quality
-    // level's detail line is its title key followed by "Detail"
-    // (ConverterPages::qualityOptions).
-    struct BuiltFamily {
-        QRegularExpression base;
-        QString suffix;
-    };
-    const BuiltFamily families[] = {
-        {QRegularExpression(QStringLiteral("^quality\\.(compact|standard|high|maximum)$")), QStringLiteral("Detail")},
-    };
-    for (const BuiltFamily& family : families) {
-        for (const QString& key : QSet<QString>(keys)) {
-            if (family.base.match(key).hasMatch())
-                keys.insert(key + family.suffix);
-        }
-    }
     return keys;
 }
 
@@ -130,4 +117,61 @@ TEST(LocalizationKeys, TheEnglishTableTranslatesEveryKey)
     const QRegularExpression shape(QStringLiteral(R"re(^[a-z][A-Za-z0-9]*(\.[a-z][A-Za-z0-9]*)*$)re"));
     for (const QString& key : table.texts.keys())
         EXPECT_TRUE(shape.match(key).hasMatch()) << key.toStdString();
+}
+
+// The update command run over copies of the tables changes nothing: lupdate
+// finds every key of the tables marked in the code, with the English text the
+// tables hold as its source and as a counted text where the table counts, and
+// finds no key the tables lack. Otherwise the update would add, change or
+// remove what the failure names.
+TEST(LocalizationKeys, TheTablesAreAsTheUpdateLeavesThem)
+{
+    QTemporaryDir copies;
+    ASSERT_TRUE(copies.isValid());
+    const QDir tables(appFolder + QStringLiteral("/Localization"));
+    for (const QString& name : tables.entryList({QStringLiteral("Tavrel_*.ts")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(tables.filePath(name), copies.filePath(name))) << name.toStdString();
+
+    QProcess update;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LUPDATE"), QStringLiteral(TAVREL_LUPDATE));
+    update.setProcessEnvironment(environment);
+    update.start(QStringLiteral("bash"), {QStringLiteral(TAVREL_TOOLS_DIR "/update-strings.sh"), copies.path()});
+    ASSERT_TRUE(update.waitForFinished(120000));
+    const std::string errors = update.readAllStandardError().toStdString();
+    ASSERT_EQ(update.exitStatus(), QProcess::NormalExit) << errors;
+    ASSERT_EQ(update.exitCode(), 0) << errors;
+
+    // What the update would change, each change with the tables it touches.
+    QMap<QString, QStringList> changes;
+    for (const StringTable& table : appTables(appFolder)) {
+        const StringTable updated =
+            readLinguistTable(copies.filePath(QStringLiteral("Tavrel_%1.ts").arg(table.code)), table.code);
+        QSet<QString> keys(table.unfinished.begin(), table.unfinished.end());
+        keys.unite(QSet<QString>(updated.unfinished.begin(), updated.unfinished.end()));
+        for (const QString& key : table.texts.keys() + updated.texts.keys())
+            keys.insert(key);
+        for (const QString& key : keys) {
+            const bool before = table.texts.contains(key) || table.unfinished.contains(key);
+            const bool after = updated.texts.contains(key) || updated.unfinished.contains(key);
+            QString change;
+            if (!after)
+                change = QStringLiteral("no code marks %1: the update removes it").arg(key);
+            else if (!before)
+                change = QStringLiteral("the code marks %1: the update adds it").arg(key);
+            else if (updated.unfinished.contains(key) && !table.unfinished.contains(key))
+                change = QStringLiteral("%1: the code's English text or plural marker differs from the table's; "
+                                        "the update makes it unfinished")
+                             .arg(key);
+            else if (table.texts.value(key) != updated.texts.value(key))
+                change = QStringLiteral("%1: the code's English text differs from the table's; the update makes it "
+                                        "\"%2\"")
+                             .arg(key, updated.texts.value(key).join(u'|'));
+            if (!change.isEmpty())
+                changes[change].append(table.code);
+        }
+    }
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        ADD_FAILURE() << it.key().toStdString() << " (in " << it.value().join(QStringLiteral(", ")).toStdString()
+                      << ")";
 }

@@ -13,9 +13,11 @@
 // program's JSON tables (ShareExtension/Strings/<code>.json).
 struct StringTable {
     QString code;
-    // Each key's texts: one, or one per plural form of the language.
+    // Each finished key's texts: one, or one per plural form of the language.
     QMap<QString, QStringList> texts;
-    // Keys whose translation is empty or marked unfinished.
+    // Keys whose translation is empty or marked unfinished. They are not in
+    // `texts`: the program is built without them (lrelease -nounfinished), so
+    // for the lookup the table lacks them.
     QStringList unfinished;
 };
 
@@ -33,9 +35,14 @@ inline StringTable readLinguistTable(const QString& path, const QString& code)
             continue;
         if (xml.name() == u"message") {
             id = xml.attributes().value(QStringLiteral("id")).toString();
-            table.texts[id];
         } else if (xml.name() == u"translation") {
-            const bool unfinished = xml.attributes().value(QStringLiteral("type")) == u"unfinished";
+            const QString type = xml.attributes().value(QStringLiteral("type")).toString();
+            // Messages kept for keys the code no longer marks are not built.
+            if (type == u"obsolete" || type == u"vanished") {
+                xml.skipCurrentElement();
+                continue;
+            }
+            const bool unfinished = type == u"unfinished";
             QStringList forms;
             QString text;
             while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != u"translation") {
@@ -46,9 +53,12 @@ inline StringTable readLinguistTable(const QString& path, const QString& code)
                 if (xml.atEnd())
                     break;
             }
-            table.texts[id] = forms.isEmpty() ? QStringList{text} : forms;
-            if (unfinished || table.texts[id].join(QString()).isEmpty())
+            if (forms.isEmpty())
+                forms = QStringList{text};
+            if (unfinished || forms.join(QString()).isEmpty())
                 table.unfinished.append(id);
+            else
+                table.texts[id] = forms;
         }
     }
     return table;

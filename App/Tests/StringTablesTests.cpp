@@ -101,7 +101,8 @@ TEST(StringTables, HoldEveryEnglishKeyWithItsPlaceholders)
             for (auto it = english.texts.begin(); it != english.texts.end(); ++it) {
                 const QString& key = it.key();
                 const QStringList forms = table.texts.value(key);
-                EXPECT_FALSE(forms.isEmpty()) << "missing " << key.toStdString();
+                EXPECT_FALSE(forms.isEmpty())
+                    << "missing " << key.toStdString() << (table.unfinished.contains(key) ? " (unfinished)" : "");
                 const QString english = it.value().last();
                 // A plural form may name its count in words ("one click"):
                 // it then leaves out the count, and only the count.

@@ -120,6 +120,26 @@ TEST(ConverterPages, WritesClickPositionsWithTwoDecimalsInTheLanguagesDigits)
     AppLanguageSettings::shared().setSelectionCode(QStringLiteral("en"));
 }
 
+// The count picks the plural form of the language in effect (Arabic names one
+// and two in words) and is written in its digits.
+TEST(ConverterPages, CountsTheClicksFoundInTheLanguagesPluralForms)
+{
+    const struct {
+        const char* language;
+        int count;
+        const char* text;
+    } cases[] = {
+        {"en", 1, "1 click found"},         {"en", 12, "12 clicks found"}, {"pl", 2, "Znaleziono 2 trzaski"},
+        {"pl", 5, "Znaleziono 5 trzasków"}, {"ar", 2, "عُثر على نقرتين"},   {"ar", 3, "عُثر على ٣ نقرات"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
+        AppLanguageSettings::shared().setSelectionCode(QString::fromLatin1(c.language));
+        EXPECT_EQ(ConverterPages::clicksFound(plan(c.count, true)), QString::fromUtf8(c.text));
+    }
+    AppLanguageSettings::shared().setSelectionCode(QStringLiteral("en"));
+}
+
 TEST(ConverterPages, HidesThePositionOfAClickOutsideThePlan)
 {
     const RepairPlanSummary found = plan(2, true, {1.5, 2.5});

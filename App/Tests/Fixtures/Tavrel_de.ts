@@ -3,6 +3,10 @@
 <TS version="2.1" language="de_DE">
 <context>
     <name></name>
+    <message id="draft">
+        <source>Reviewed text</source>
+        <translation type="unfinished">Entwurf</translation>
+    </message>
     <message id="greeting">
         <source>Hallo</source>
         <translation>Hallo</translation>

@@ -7,6 +7,10 @@
         <source>Hello</source>
         <translation>Hello</translation>
     </message>
+    <message id="draft">
+        <source>Reviewed text</source>
+        <translation>Reviewed text</translation>
+    </message>
     <message id="only.english">
         <source>English only</source>
         <translation>English only</translation>
