@@ -119,7 +119,8 @@ Item {
 
         function tap(parent, identifier) {
             const control = item(parent, identifier)
-            tryVerify(() => control.visible && control.enabled, 5000, identifier + " can be tapped")
+            tryVerify(() => control.visible && control.enabled && control.width > 0 && control.height > 0, 5000,
+                      identifier + " can be tapped")
             reveal(control)
             mouseClick(control)
             return control
