@@ -379,15 +379,30 @@ TEST_F(Scene, LaunchImportsOpenedFilesThenTheInbox)
 }
 
 // A file handed over by a later start while the model is busy is dropped;
-// the window still comes to the front.
+// the window still comes to the front. The later start is queued the moment
+// the first import begins, ahead of that import's outcome, so it meets the
+// import however fast the import runs.
 TEST_F(Scene, FilesOfALaterStartAreRefusedWhileAnImportRuns)
 {
     QQuickWindow& window = start();
+    const QUrl second = fileURL(recording("second.wav"));
+    bool handedOver = false;
+    bool shownAgain = false;
+    const QMetaObject::Connection whileImporting = QObject::connect(
+        &model(), &ConverterModel::isBusyChanged, &model(),
+        [&] {
+            if (handedOver || !model().isImporting())
+                return;
+            handedOver = true;
+            window.hide();
+            app->open({second});
+            shownAgain = window.isVisible();
+        },
+        Qt::QueuedConnection);
     app->launch({fileURL(recording("first.wav"))});
-    ASSERT_TRUE(waitUntil([&] { return model().isImporting(); }));
-    window.hide();
-    app->open({fileURL(recording("second.wav"))});
-    EXPECT_TRUE(window.isVisible()) << "the window comes back";
+    ASSERT_TRUE(waitUntil([&] { return handedOver; }));
+    QObject::disconnect(whileImporting);
+    EXPECT_TRUE(shownAgain) << "the window comes back";
     ASSERT_TRUE(settled());
     EXPECT_EQ(fileName(model().input()), "first.wav");
 
