@@ -2,6 +2,7 @@
 
 #include "Platform/AudioFileReader.h"
 #include "TavrelCore/AudioConversion.h"
+#include "TavrelCore/AudioFileErrors.h"
 #include "TavrelCore/FileError.h"
 #include "TavrelCore/FileLibrary.h"
 
@@ -11,15 +12,19 @@
 
 #include "Support/CaseName.h"
 #include "Support/CutOffFixtures.h"
+#include "Support/Polling.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -356,6 +361,118 @@ TEST(ClickScan, EndsWhereTheReadableAudioEnds)
     EXPECT_EQ(result.edits, (std::vector<Edit>{{5'000, 0, {0.0f}}}));
     EXPECT_LE(reads, 3);
 }
+
+// --- the scan beside the fingerprint ---------------------------------------
+
+// How each side behaves. The failing fingerprint waits for the scan's first
+// block, so it fails while the scan runs; the holding reader waits at the
+// second block until the scan is told to stop, so a stop that never comes
+// shows as a scan that read every block.
+enum class Hash { works, failsMidScan, endsWhenStopped };
+enum class Read { works, holdsUntilStopped, failsAtSecondBlock };
+enum class Outcome { plan, fingerprintError, scanError, cancelled };
+
+struct BesideCase {
+    const char* name;
+    Hash hash;
+    Read read;
+    bool cancelledAfterFirstBlock;
+    Outcome outcome;
+};
+
+void PrintTo(const BesideCase& c, std::ostream* out) { *out << c.name; }
+
+void PrintTo(Outcome outcome, std::ostream* out)
+{
+    static const char* const names[] = {"a plan", "the fingerprint's error", "the scan's error", "a cancellation"};
+    *out << names[static_cast<int>(outcome)];
+}
+
+const BesideCase besideCases[] = {
+    {"BothWork", Hash::works, Read::works, false, Outcome::plan},
+    {"FingerprintFailsAndStopsTheScan", Hash::failsMidScan, Read::holdsUntilStopped, false, Outcome::fingerprintError},
+    {"ScanFailsBesideAWorkingFingerprint", Hash::works, Read::failsAtSecondBlock, false, Outcome::scanError},
+    {"ScanFailsAndStopsTheFingerprint", Hash::endsWhenStopped, Read::failsAtSecondBlock, false, Outcome::scanError},
+    {"BothFailTheFingerprintFirst", Hash::failsMidScan, Read::failsAtSecondBlock, false, Outcome::fingerprintError},
+    {"CancelledWhileBothRun", Hash::endsWhenStopped, Read::holdsUntilStopped, true, Outcome::cancelled},
+};
+
+class ScanBesideFingerprint : public testing::TestWithParam<BesideCase> { };
+
+TEST_P(ScanBesideFingerprint, ReportsTheErrorThatCameFirstAndStopsTheOtherSide)
+{
+    const BesideCase& c = GetParam();
+    constexpr int64_t blocks = 100;
+    constexpr int64_t length = blocks * ClickRepair::blockFrames;
+    const std::string hashed(64, 'a');
+    const fs::path file = "take.wav";
+
+    std::stop_source cancel;
+    std::promise<void> firstBlockRead;
+    std::shared_future<void> firstBlock = firstBlockRead.get_future().share();
+    std::optional<CancellationToken> scanToken;
+    std::atomic<int64_t> reads = 0;
+    auto read = [&](int64_t start, int64_t frames, PCMBuffer& buffer) -> int64_t {
+        const int64_t count = ++reads;
+        if (count == 1) {
+            firstBlockRead.set_value();
+            if (c.cancelledAfterFirstBlock)
+                cancel.request_stop();
+        }
+        if (count == 2 && c.read == Read::failsAtSecondBlock)
+            throw AudioReaderError("the second block cannot be decoded");
+        if (count == 2 && c.read == Read::holdsUntilStopped)
+            fixtures::eventually([&] { return scanToken->stop_requested(); });
+        const int64_t n = std::min(frames, length - start);
+        std::fill_n(buffer.channel(0), n, 0.0f);
+        buffer.setFrameLength(n);
+        return n;
+    };
+    std::atomic<bool> hashSawItsStop = false;
+    auto fingerprint = [&](const CancellationToken& token) -> std::string {
+        if (c.hash == Hash::failsMidScan) {
+            firstBlock.wait();
+            throw FileError(FileError::fileReadUnknown, EIO, file);
+        }
+        if (c.hash == Hash::endsWhenStopped) {
+            // As the file's hash ends when it is stopped.
+            hashSawItsStop = fixtures::eventually([&] { return token.stop_requested(); });
+            checkCancellation(token);
+        }
+        return hashed;
+    };
+    auto scanFile = [&](const CancellationToken& token) {
+        scanToken = token;
+        return ClickRepair::detail::scan(1, length, read, nullptr, token);
+    };
+
+    std::optional<Outcome> outcome;
+    ClickRepair::detail::FingerprintedScan done;
+    try {
+        done = ClickRepair::detail::scanBesideFingerprint(scanFile, fingerprint, cancel.get_token());
+        outcome = Outcome::plan;
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.path(), file);
+        outcome = Outcome::fingerprintError;
+    } catch (const AudioReaderError&) {
+        outcome = Outcome::scanError;
+    } catch (const CancellationError&) {
+        outcome = Outcome::cancelled;
+    } catch (...) {
+    }
+    ASSERT_EQ(outcome, c.outcome);
+    if (c.outcome == Outcome::plan) {
+        EXPECT_EQ(done.fingerprint, hashed);
+        EXPECT_TRUE(done.scan.isComplete);
+        EXPECT_EQ(reads, blocks);
+    } else {
+        EXPECT_LT(reads, blocks) << "the scan stopped before the end of the file";
+    }
+    if (c.hash == Hash::endsWhenStopped)
+        EXPECT_TRUE(hashSawItsStop) << "the fingerprint was stopped";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, ScanBesideFingerprint, testing::ValuesIn(besideCases), CaseName());
 
 // --- apply ------------------------------------------------------------------
 

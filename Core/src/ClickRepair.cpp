@@ -237,46 +237,29 @@ ScanResult scan(int channels, int64_t length, const BlockReader& read, const std
     }
 }
 
-} // namespace detail
-
-ClickRepairPlan analyze(const std::filesystem::path& url, const std::function<void(double)>& progress,
-                        CancellationToken token)
+FingerprintedScan scanBesideFingerprint(const ScanRun& scan, const FingerprintRun& fingerprint,
+                                        const CancellationToken& token)
 {
-    AudioConversion::InspectedInput inspected = AudioConversion::openInspected(url);
-    const AudioInfo& info = inspected.info;
-    AudioReader& reader = inspected.reader;
-    const int channels = reader.channels();
-
-    // The fingerprint reads every byte of the file, as the scan's decode
-    // does: it runs beside the scan on a thread of its own, so the file is
-    // gone through once in the time of the decode alone. Each side stops the
-    // other when it fails; a failure of the fingerprint comes first, as if it
-    // had run before the scan.
+    // Each side stops the other when it fails; a failure of the fingerprint
+    // comes first, as if it had run before the scan.
     std::stop_source stopFingerprint;
     std::stop_source stopScan;
     const std::stop_callback forwardToFingerprint(token, [&] { stopFingerprint.request_stop(); });
     const std::stop_callback forwardToScan(token, [&] { stopScan.request_stop(); });
-    std::string fingerprint;
+    FingerprintedScan result;
     std::exception_ptr fingerprintError;
     std::thread hashing([&] {
         try {
-            fingerprint = FileLibrary::fingerprint(url, stopFingerprint.get_token());
+            result.fingerprint = fingerprint(stopFingerprint.get_token());
         } catch (...) {
             fingerprintError = std::current_exception();
             stopScan.request_stop();
         }
     });
 
-    // Each block re-reads the 36 frames it shares with the one before; the
-    // reader serves such small moves back from what it decoded last.
-    auto read = [&](int64_t start, int64_t frames, PCMBuffer& buffer) {
-        reader.setFramePosition(start);
-        return reader.read(buffer, frames);
-    };
-    detail::ScanResult scanned;
     std::exception_ptr scanError;
     try {
-        scanned = detail::scan(channels, reader.length(), read, progress, stopScan.get_token());
+        result.scan = scan(stopScan.get_token());
     } catch (...) {
         scanError = std::current_exception();
         stopFingerprint.request_stop();
@@ -296,13 +279,40 @@ ClickRepairPlan analyze(const std::filesystem::path& url, const std::function<vo
         std::rethrow_exception(fingerprintError);
     if (scanError)
         std::rethrow_exception(scanError);
+    return result;
+}
+
+} // namespace detail
+
+ClickRepairPlan analyze(const std::filesystem::path& url, const std::function<void(double)>& progress,
+                        CancellationToken token)
+{
+    AudioConversion::InspectedInput inspected = AudioConversion::openInspected(url);
+    const AudioInfo& info = inspected.info;
+    AudioReader& reader = inspected.reader;
+    const int channels = reader.channels();
+
+    // Each block re-reads the 36 frames it shares with the one before; the
+    // reader serves such small moves back from what it decoded last.
+    auto read = [&](int64_t start, int64_t frames, PCMBuffer& buffer) {
+        reader.setFramePosition(start);
+        return reader.read(buffer, frames);
+    };
+    // The fingerprint reads every byte of the file, as the scan's decode
+    // does: it runs beside the scan on a thread of its own, so the file is
+    // gone through once in the time of the decode alone.
+    detail::FingerprintedScan done = detail::scanBesideFingerprint(
+        [&](const CancellationToken& scanToken) {
+            return detail::scan(channels, reader.length(), read, progress, scanToken);
+        },
+        [&](const CancellationToken& hashToken) { return FileLibrary::fingerprint(url, hashToken); }, token);
 
     ClickRepairPlan plan;
-    plan.fingerprint = std::move(fingerprint);
+    plan.fingerprint = std::move(done.fingerprint);
     plan.sampleRate = info.sampleRate;
     plan.channels = info.channels;
-    plan.edits = std::move(scanned.edits);
-    plan.isComplete = scanned.isComplete;
+    plan.edits = std::move(done.scan.edits);
+    plan.isComplete = done.scan.isComplete;
     return plan;
 }
 

@@ -20,7 +20,9 @@ ScreenTestCase {
     }
 
     function press(objectName) {
-        const item = reveal(objectName)
+        const item = shownItem(objectName)
+        waitForSize(item, objectName)
+        reveal(objectName)
         verify(item.enabled, objectName + " is disabled")
         mouseClick(item)
         return item

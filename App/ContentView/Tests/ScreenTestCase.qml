@@ -92,9 +92,16 @@ TestCase {
         return popup.opened
     }
 
+    // Waits until the item has its size: an item of a page just shown is
+    // laid out at the next frame, and a click before that lands beside it.
+    function waitForSize(item, objectName) {
+        tryVerify(() => item.width > 0 && item.height > 0, 5000, objectName + " is not laid out")
+    }
+
     function click(objectName) {
         const item = shownItem(objectName)
         verify(item.enabled, objectName + " is disabled")
+        waitForSize(item, objectName)
         mouseClick(item)
         return item
     }

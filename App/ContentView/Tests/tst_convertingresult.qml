@@ -120,7 +120,7 @@ Item {
 
             // Rename fills the field with the name without ".mp3"; cancel keeps it.
             press("rename-export")
-            compare(view.exportName, "take(1)")
+            tryCompare(view, "exportName", "take(1)")
             tryVerify(() => view.showRename)
             compare(shownItem("export-name-field").text, "take(1)")
             click("rename-cancel")

@@ -51,9 +51,12 @@ Item {
         }
 
         function dialogRow(name) {
-            const rows = findAll(shownItem("file-dialog-list"),
-                                 node => node.objectName === "file-dialog-item" && node.name === name && isShown(node))
-            tryVerify(() => rows.length === 1, 5000, name)
+            let rows = []
+            tryVerify(() => {
+                rows = findAll(shownItem("file-dialog-list"),
+                               node => node.objectName === "file-dialog-item" && node.name === name && isShown(node))
+                return rows.length === 1
+            }, 5000, name)
             return rows[0]
         }
 

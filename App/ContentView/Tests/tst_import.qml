@@ -44,8 +44,8 @@ Item {
         }
 
         function row(name) {
-            const found = rows().filter(node => node.name === name)
-            tryVerify(() => found.length === 1, 5000, name)
+            let found = []
+            tryVerify(() => (found = rows().filter(node => node.name === name)).length === 1, 5000, name)
             return found[0]
         }
 
@@ -189,17 +189,17 @@ Item {
             for (const item of rows()) {
                 const name = findChild(item, "file-dialog-item-name")
                 const details = findChild(item, "file-dialog-item-details")
-                const nameBox = name.mapToItem(item, 0, 0)
-                tryVerify(() => nameBox.x >= 0 && nameBox.x + name.width <= item.width, 5000, item.name)
+                const nameBox = () => name.mapToItem(item, 0, 0)
+                tryVerify(() => nameBox().x >= 0 && nameBox().x + name.width <= item.width, 5000, item.name)
                 tryVerify(() => name.implicitWidth <= name.width || name.truncated, 5000, item.name + " is elided, not cut")
                 if (item.isFolder) {
                     tryVerify(() => !details.visible)
                     continue
                 }
-                const detailsBox = details.mapToItem(item, 0, 0)
-                tryVerify(() => detailsBox.y >= nameBox.y + name.height, 5000, item.name + ": details under the name")
-                tryVerify(() => detailsBox.y + details.height <= item.height, 5000, item.name)
-                tryVerify(() => detailsBox.x + details.width <= item.width, 5000, item.name)
+                const detailsBox = () => details.mapToItem(item, 0, 0)
+                tryVerify(() => detailsBox().y >= nameBox().y + name.height, 5000, item.name + ": details under the name")
+                tryVerify(() => detailsBox().y + details.height <= item.height, 5000, item.name)
+                tryVerify(() => detailsBox().x + details.width <= item.width, 5000, item.name)
                 tryVerify(() => !details.truncated, 5000, item.name + ": " + details.text)
             }
             click("file-dialog-cancel")

@@ -467,7 +467,8 @@ Item {
             if (data.escape) {
                 keyClick(Qt.Key_Escape)
             } else {
-                verify(ringShown(tabTo("file-dialog-cancel")))
+                const cancel = tabTo("file-dialog-cancel")
+                tryVerify(() => ringShown(cancel))
                 keyClick(Qt.Key_Return)
             }
             tryCompare(view, "showImporter", false)
@@ -539,15 +540,15 @@ Item {
             tryVerify(() => focused() && focused().objectName === "language-search")
             tabTo("settings-back")
             keyClick(Qt.Key_Return)
-            compare(focused(), row)
-            verify(ringShown(row))
+            tryCompare(live(() => focused()), "value", row)
+            tryVerify(() => ringShown(row))
             // Esc goes back one page at a time, then closes the sheet.
             keyClick(Qt.Key_Return)
             waitForFocus("language-search")
             keyClick(Qt.Key_Escape)
-            compare(findChild(view, "settings-view").depth, 1)
-            compare(focused(), row)
-            verify(isOpen("settings-sheet"))
+            tryCompare(findChild(view, "settings-view"), "depth", 1)
+            tryCompare(live(() => focused()), "value", row)
+            tryVerify(() => isOpen("settings-sheet"))
             keyClick(Qt.Key_Escape)
             tryVerify(() => !isOpen("settings-sheet"))
             compare(focusedName(), "settings")
@@ -566,15 +567,18 @@ Item {
                 const before = area.contentY
                 const moves = focusedName() !== step.card
                 keyClick(step.key)
-                compare(focusedName(), step.card)
-                compare(model.quality, Number(step.card.split("-")[1]))
-                verify(ringShown(focused()))
+                waitForFocus(step.card)
+                tryCompare(model, "quality", Number(step.card.split("-")[1]))
+                tryVerify(() => ringShown(focused()))
                 // At either end the key changes nothing, the page included;
                 // otherwise the page shows the card moved to.
                 if (!moves)
                     compare(area.contentY, before)
-                const top = focused().mapToItem(area, 0, 0).y
-                verify(top >= 0 && top + focused().height <= area.height, step.card + " is scrolled away")
+                const card = focused()
+                tryVerify(() => {
+                    const top = card.mapToItem(area, 0, 0).y
+                    return top >= 0 && top + card.height <= area.height
+                }, 5000, step.card + " is scrolled away")
             }
         }
 
@@ -587,19 +591,26 @@ Item {
             waitForFocus("language-search")
             const page = findChild(view, "language-list")
             keyClick(Qt.Key_Down)
-            compare(focusedName(), "language-system")
+            waitForFocus("language-system")
+            const system = focused()
             keyClick(Qt.Key_Down)
+            tryVerify(() => focused() !== system)
+            const second = focused()
             keyClick(Qt.Key_Down)
+            tryVerify(() => focused() !== second)
             const third = focused()
             verify(third.objectName.startsWith("language-") && third.objectName !== "language-system")
             compare(AppLanguageSettings.selection, "system")
-            const top = third.mapToItem(page, 0, 0).y
-            verify(top >= 0 && top + third.height <= page.height, "the row is scrolled away")
+            tryVerify(() => {
+                const top = third.mapToItem(page, 0, 0).y
+                return top >= 0 && top + third.height <= page.height
+            }, 5000, "the row is scrolled away")
             keyClick(Qt.Key_Up)
+            tryCompare(live(() => focused()), "value", second)
             keyClick(Qt.Key_Up)
-            compare(focusedName(), "language-system")
+            waitForFocus("language-system")
             keyClick(Qt.Key_Up)
-            compare(focusedName(), "language-search")
+            waitForFocus("language-search")
             compare(AppLanguageSettings.selection, "system")
         }
 
@@ -672,8 +683,10 @@ Item {
                 visited.push(item.objectName)
                 tryVerify(() => insideWindow(item), 5000, item.objectName + " lies outside the window")
                 if (isBelow(item, area)) {
-                    const top = item.mapToItem(area, 0, 0).y
-                    tryVerify(() => top >= 0 && top + item.height <= area.height, 5000, item.objectName + " is scrolled away")
+                    tryVerify(() => {
+                        const top = item.mapToItem(area, 0, 0).y
+                        return top >= 0 && top + item.height <= area.height
+                    }, 5000, item.objectName + " is scrolled away")
                 }
                 tryVerify(() => ringShown(item), 5000, item.objectName + " shows no ring")
             } while (focused() !== first && visited.length < 60)
@@ -700,8 +713,8 @@ Item {
             keyClick(Qt.Key_PageDown)
             tryVerify(() => area.contentY > area.height / 2)
             keyClick(Qt.Key_Up)
-            verify(area.contentY < area.height)
-            verify(control.activeFocus)
+            tryVerify(() => area.contentY < area.height)
+            tryVerify(() => control.activeFocus)
             // The scroll bar shows and can be dragged.
             const bar = findChild(view, "page-scroll-bar")
             tryVerify(() => bar.visible && bar.width > 0)
@@ -727,9 +740,11 @@ Item {
             tryCompare(menu, "opened", true)
             tryVerify(() => insideWindow(menu.background), 5000, "speed menu")
             // Still reachable: it does not cover its own button.
-            const button = speed.mapToItem(null, 0, 0)
-            const box = menu.background.mapToItem(null, 0, 0)
-            tryVerify(() => box.y >= button.y + speed.height || box.y + menu.height <= button.y)
+            tryVerify(() => {
+                const button = speed.mapToItem(null, 0, 0)
+                const box = menu.background.mapToItem(null, 0, 0)
+                return box.y >= button.y + speed.height || box.y + menu.height <= button.y
+            })
             keyClick(Qt.Key_Escape)
         }
 
@@ -784,8 +799,10 @@ Item {
                 tryVerify(() => insideWindow(item), 5000, item.objectName + " lies outside the window")
                 const scroller = findChild(popup.contentItem, "popup-scroller")
                 if (scroller && isBelow(item, scroller)) {
-                    const top = item.mapToItem(scroller, 0, 0).y
-                    tryVerify(() => top >= 0 && top + item.height <= scroller.height, 5000, item.objectName + " is scrolled away")
+                    tryVerify(() => {
+                        const top = item.mapToItem(scroller, 0, 0).y
+                        return top >= 0 && top + item.height <= scroller.height
+                    }, 5000, item.objectName + " is scrolled away")
                 }
                 keyClick(Qt.Key_Tab)
             } while (focused() !== first && visited.length < 20)
@@ -795,9 +812,10 @@ Item {
         // No text of the page runs past the window's sides.
         function textsInsideTheWindow(area) {
             for (const text of findAll(area, node => node.text !== undefined && node.contentWidth !== undefined && isShown(node))) {
-                const left = text.mapToItem(null, 0, 0).x
-                const width = Math.max(text.width, text.contentWidth)
-                tryVerify(() => left >= -0.5 && left + width <= root.width + 0.5, 5000, text.text + " runs past the window")
+                tryVerify(() => {
+                    const left = text.mapToItem(null, 0, 0).x
+                    return left >= -0.5 && left + Math.max(text.width, text.contentWidth) <= root.width + 0.5
+                }, 5000, text.text + " runs past the window")
             }
         }
 

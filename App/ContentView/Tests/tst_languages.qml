@@ -104,8 +104,8 @@ Item {
             const missing = harness.missingGlyphs(host.Window.window.contentItem)
             tryVerify(() => missing.length === 0, 5000, page + ": " + missing.join("; "))
             const item = shownItem(edgeItem)
-            const right = item.mapToItem(root, item.width / 2, 0).x > root.width / 2
-            tryCompare(live(() => right), "value", leading === (code === "ar"), 5000, page + ": " + edgeItem + " on the wrong side")
+            const right = () => item.mapToItem(root, item.width / 2, 0).x > root.width / 2
+            tryCompare(live(right), "value", leading === (code === "ar"), 5000, page + ": " + edgeItem + " on the wrong side")
         }
     }
 }

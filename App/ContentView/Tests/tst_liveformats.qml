@@ -85,9 +85,11 @@ Item {
         function shownTexts(names) {
             const texts = {}
             for (const name of names) {
-                const items = findAll(host.Window.window.contentItem,
-                                      node => node.objectName === name && isShown(node))
-                tryVerify(() => items.length > 0, 5000, name + " is not shown")
+                let items = []
+                tryVerify(() => {
+                    items = findAll(host.Window.window.contentItem, node => node.objectName === name && isShown(node))
+                    return items.length > 0
+                }, 5000, name + " is not shown")
                 texts[name] = items.map(item => item[formats[name].property || "text"])
             }
             return texts

@@ -73,6 +73,7 @@ Item {
 
             // At the end the full position shows and the next tap starts from 0.
             press("source-play")
+            tryCompare(model, "isPlaying", true)
             verify(PageFixtures.finishPlayer(harness))
             tryCompare(model, "isPlaying", false, 5000)
             tryCompare(slider, "value", 1)
@@ -105,7 +106,7 @@ Item {
             fuzzyCompare(slider.value, 0.5, 0.01)
             tryVerify(() => Math.abs(model.playbackTime - slider.value * 10) <= 0.00001)
             mouseMove(slider, xAt(0.75), y)
-            fuzzyCompare(slider.value, 0.75, 0.01)
+            tryVerify(() => Math.abs(slider.value - 0.75) <= 0.01, 5000, "the slider follows the mouse")
             tryVerify(() => Math.abs(model.playbackTime - slider.value * 10) <= 0.00001)
             tryVerify(() => !model.isPlaying)
             tryCompare(shownItem("source-time"), "text", "0:07 / 0:10")

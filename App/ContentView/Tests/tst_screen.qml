@@ -205,8 +205,7 @@ Item {
             openScreen(1)
             const page = findChild(view, "page")
             tryCompare(page, "width", data.column)
-            const left = page.mapToItem(root, 0, 0).x
-            tryCompare(live(() => left), "value", (data.width - data.column) / 2)
+            tryCompare(live(() => page.mapToItem(root, 0, 0).x), "value", (data.width - data.column) / 2)
         }
 
         function test_controlsOpenTheirSheetsAndDoneClosesThem_data() {

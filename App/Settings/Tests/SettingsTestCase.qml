@@ -91,7 +91,8 @@ TestCase {
 
     function tap(parent, identifier) {
         const control = item(parent, identifier)
-        tryVerify(() => control.visible && control.enabled, 5000, identifier + " can be tapped")
+        tryVerify(() => control.visible && control.enabled && control.width > 0 && control.height > 0, 5000,
+                  identifier + " can be tapped")
         reveal(control)
         mouseClick(control)
         return control

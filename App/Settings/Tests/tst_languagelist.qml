@@ -27,21 +27,24 @@ Item {
             tap(sheet, "language-settings")
             const list = item(sheet, "language-list")
             item(list, "language-search").text = data.search
-            const rows = []
-            const column = findChild(list, "language-system").parent
-            column.forceLayout()
-            for (let i = 0; i < column.children.length; ++i) {
-                const child = column.children[i]
-                if (child.objectName.startsWith("language-") && child.code !== undefined)
-                    rows.push({ code: child.code, y: child.y })
+            // The codes of the rows from the top, read anew on each call.
+            const codes = () => {
+                const rows = []
+                const column = findChild(list, "language-system").parent
+                column.forceLayout()
+                for (let i = 0; i < column.children.length; ++i) {
+                    const child = column.children[i]
+                    if (child.objectName.startsWith("language-") && child.code !== undefined)
+                        rows.push({ code: child.code, y: child.y })
+                }
+                rows.sort((a, b) => a.y - b.y)
+                return rows.map(row => row.code)
             }
-            rows.sort((a, b) => a.y - b.y)
-            const codes = rows.map(row => row.code)
-            tryCompare(live(() => codes[0]), "value", "system")
+            tryCompare(live(() => codes()[0]), "value", "system")
             if (data.codes)
-                tryCompare(live(() => codes), "value", data.codes)
+                tryCompare(live(codes), "value", data.codes)
             else
-                tryCompare(codes, "length", data.count)
+                tryCompare(live(() => codes().length), "value", data.count)
         }
 
         function test_choosingArabicTurnsTheScreensRightToLeftAtOnce() {

@@ -379,27 +379,30 @@ TEST_F(Scene, LaunchImportsOpenedFilesThenTheInbox)
 }
 
 // A file handed over by a later start while the model is busy is dropped;
-// the window still comes to the front.
+// the window still comes to the front. The later start is queued the moment
+// the first import begins, ahead of that import's outcome, so it meets the
+// import however fast the import runs.
 TEST_F(Scene, FilesOfALaterStartAreRefusedWhileAnImportRuns)
 {
     QQuickWindow& window = start();
-    // Handed over from the moment the first import starts: a small file's
-    // import can begin and end within one turn of the event loop, so polling
-    // for it could miss it.
     const QUrl second = fileURL(recording("second.wav"));
     bool handedOver = false;
-    const QMetaObject::Connection whileImporting =
-        QObject::connect(&model(), &ConverterModel::isImportingChanged, &window, [&] {
-            if (!model().isImporting() || handedOver)
+    bool shownAgain = false;
+    const QMetaObject::Connection whileImporting = QObject::connect(
+        &model(), &ConverterModel::isBusyChanged, &model(),
+        [&] {
+            if (handedOver || !model().isImporting())
                 return;
             handedOver = true;
             window.hide();
             app->open({second});
-        });
+            shownAgain = window.isVisible();
+        },
+        Qt::QueuedConnection);
     app->launch({fileURL(recording("first.wav"))});
     ASSERT_TRUE(waitUntil([&] { return handedOver; }));
     QObject::disconnect(whileImporting);
-    EXPECT_TRUE(window.isVisible()) << "the window comes back";
+    EXPECT_TRUE(shownAgain) << "the window comes back";
     ASSERT_TRUE(settled());
     EXPECT_EQ(fileName(model().input()), "first.wav");
 

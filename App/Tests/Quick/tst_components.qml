@@ -154,8 +154,8 @@ Item {
             tryCompare(surface, "padding", 20)
             tryCompare(surface, "width", 400)
             const content = item(surface, "surface-content")
-            tryCompare(content.mapToItem(surface, 0, 0), "x", 20)
-            tryCompare(content.mapToItem(surface, 0, 0), "y", 20)
+            tryCompare(live(() => content.mapToItem(surface, 0, 0).x), "value", 20)
+            tryCompare(live(() => content.mapToItem(surface, 0, 0).y), "value", 20)
 
             const image = grab(surface)
             samePixel(image, surface.width - 40, surface.height / 2, theme.surface, "card fill")

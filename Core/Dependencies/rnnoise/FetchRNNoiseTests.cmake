@@ -1,6 +1,6 @@
 # Checks how FetchRNNoise.cmake finds, fetches, checks and patches the
 # package, with stand-ins for npm and wasm2c, so no case needs the network:
-#   cmake -DSCRATCH=<empty folder> -DPACKAGE=<the pinned package> -P FetchRNNoiseTests.cmake
+#   cmake -DSCRATCH=<folder> -DPACKAGE=<the pinned package> -P FetchRNNoiseTests.cmake
 cmake_minimum_required(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/RNNoisePackage.cmake")
@@ -11,7 +11,16 @@ if(NOT actual STREQUAL rnnoise_sha512)
     message(FATAL_ERROR "These tests need the pinned package the build used; ${PACKAGE} is not it.")
 endif()
 
-file(REMOVE_RECURSE "${SCRATCH}")
+# A folder of its own for this run under SCRATCH, so that two runs of the
+# suite on one build tree never write into each other's cases. Kept after a
+# failure for a look, removed after a clean run.
+file(MAKE_DIRECTORY "${SCRATCH}")
+execute_process(COMMAND mktemp -d "${SCRATCH}/run-XXXXXX" RESULT_VARIABLE made OUTPUT_VARIABLE run
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT made EQUAL 0)
+    message(FATAL_ERROR "No folder for this run could be made under ${SCRATCH}.")
+endif()
+set(SCRATCH "${run}")
 set(bin "${SCRATCH}/bin")
 file(MAKE_DIRECTORY "${bin}")
 set(foreign_package "${SCRATCH}/foreign/${rnnoise_tarball_name}")
@@ -116,6 +125,7 @@ function(check_case name)
     if(problems)
         list(JOIN problems ", " problems)
         message(SEND_ERROR "${name}: ${problems}\n${output}")
+        set_property(GLOBAL PROPERTY fetch_case_failed TRUE)
     else()
         message(STATUS "${name}: passed")
     endif()
@@ -140,3 +150,8 @@ check_case(FailedFetchSaysHowToBuildOffline NPM npm-offline
 check_case(UnfittingSpeedPatchesStopTheBuild CACHE_HOLDS good
            EXPECT failure MESSAGE "0.0.0-other .*no longer fit: no wasm_asm definition.*TAVREL_RNNOISE_ALLOW_SLOW_MODULE=ON"
            CACHE_AFTER good)
+
+get_property(failed GLOBAL PROPERTY fetch_case_failed)
+if(NOT failed)
+    file(REMOVE_RECURSE "${SCRATCH}")
+endif()

@@ -81,6 +81,23 @@ using BlockReader = std::function<int64_t(int64_t start, int64_t frames, PCMBuff
 ScanResult scan(int channels, int64_t length, const BlockReader& read, const std::function<void(double)>& progress,
                 const CancellationToken& token);
 
+// Runs `scan` on this thread and `fingerprint` beside it on a thread of its
+// own, as analyze does with the file's scan and its hash. Each is handed a
+// token that `token` stops, and that is stopped as soon as the other side
+// fails. Exposed so the errors can be tested with either side failing.
+//
+// Throws the fingerprint's error when it has one, unless that is only the
+// CancellationError of a stop caused by the scan's failure; then the scan's
+// error. Returns both results once both have ended.
+struct FingerprintedScan {
+    std::string fingerprint;
+    ScanResult scan;
+};
+using ScanRun = std::function<ScanResult(const CancellationToken& token)>;
+using FingerprintRun = std::function<std::string(const CancellationToken& token)>;
+FingerprintedScan scanBesideFingerprint(const ScanRun& scan, const FingerprintRun& fingerprint,
+                                        const CancellationToken& token);
+
 } // namespace detail
 
 } // namespace ClickRepair
