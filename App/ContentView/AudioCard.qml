@@ -37,7 +37,8 @@ Surface {
             }
             Text {
                 visible: card.source
-                text: L.text("file.original")
+                //% "Original"
+                text: L.text(QT_TRID_NOOP("file.original"))
                 font: Typography.caption
                 color: card.theme.secondary
                 Accessible.role: Accessible.StaticText
@@ -47,7 +48,8 @@ Surface {
                 visible: !card.source
                 spacing: 4
                 Accessible.role: Accessible.StaticText
-                Accessible.name: L.text("result.verified")
+                //% "Verified"
+                Accessible.name: L.text(QT_TRID_NOOP("result.verified"))
 
                 SymbolIcon {
                     anchors.verticalCenter: parent.verticalCenter
@@ -57,7 +59,8 @@ Surface {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: L.text("result.verified")
+                    //% "Verified"
+                    text: L.text(QT_TRID_NOOP("result.verified"))
                     font: Typography.caption
                     color: card.theme.positive
                     Accessible.ignored: true

@@ -57,7 +57,8 @@ Rectangle {
             Layout.fillWidth: true
 
             Text {
-                text: L.text("estimate.title")
+                //% "Estimated size"
+                text: L.text(QT_TRID_NOOP("estimate.title"))
                 font: bar.capped(Typography.caption)
                 color: bar.theme.secondary
             }
@@ -72,7 +73,8 @@ Rectangle {
                 font: bar.capped(Typography.adjusted(Typography.subheadline, Font.DemiBold))
                 color: bar.theme.ink
                 Accessible.role: Accessible.StaticText
-                Accessible.name: L.text("estimate.title") + " " + text
+                //% "Estimated size"
+                Accessible.name: L.text(QT_TRID_NOOP("estimate.title")) + " " + text
             }
         }
 
@@ -81,7 +83,8 @@ Rectangle {
 
             objectName: "convert"
             visible: bar.screen === ConverterScreen.Configure
-            text: L.text("convert.button")
+            //% "Convert to MP3"
+            text: L.text(QT_TRID_NOOP("convert.button"))
             font: bar.capped(Typography.adjusted(Typography.body, Font.DemiBold))
             enabled: !bar.converter.isBusy
             onClicked: bar.converter.convert()
@@ -106,7 +109,8 @@ Rectangle {
         SecondaryButton {
             objectName: "cancel-conversion"
             visible: bar.screen === ConverterScreen.Converting
-            text: L.text("cancel")
+            //% "Cancel"
+            text: L.text(QT_TRID_NOOP("cancel"))
             font: bar.capped(Typography.adjusted(Typography.subheadline, Font.DemiBold))
             onClicked: bar.converter.cancel()
         }

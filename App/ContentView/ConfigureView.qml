@@ -26,11 +26,13 @@ ColumnLayout {
         spacing: 6
 
         Eyebrow {
-            title: L.text("step.configure")
+            //% "Step 2"
+            title: L.text(QT_TRID_NOOP("step.configure"))
         }
         Text {
             Layout.fillWidth: true
-            text: L.text("configure.title")
+            //% "Choose your MP3"
+            text: L.text(QT_TRID_NOOP("configure.title"))
             font: Typography.fitting(Typography.adjusted(Typography.title2, Font.Bold), text, parent.width, Window.height / 3)
             color: page.theme.ink
             horizontalAlignment: Text.AlignLeft
@@ -82,7 +84,8 @@ ColumnLayout {
             Layout.fillWidth: true
 
             Text {
-                text: L.text("quality.title")
+                //% "Quality"
+                text: L.text(QT_TRID_NOOP("quality.title"))
                 font: Typography.headline
                 color: page.theme.ink
                 Accessible.role: Accessible.Heading
@@ -111,7 +114,8 @@ ColumnLayout {
 
         CaptionText {
             Layout.fillWidth: true
-            text: L.text("quality.note")
+            //% "Constant bit rate for the widest compatibility."
+            text: L.text(QT_TRID_NOOP("quality.note"))
         }
     }
 
@@ -125,20 +129,23 @@ ColumnLayout {
             ToggleRow {
                 objectName: "noise-reduction"
                 Layout.fillWidth: true
-                text: L.text("audio.denoise")
+                //% "Noise reduction"
+                text: L.text(QT_TRID_NOOP("audio.denoise"))
                 value: page.converter.noiseReduction
                 onEdited: on => page.converter.noiseReduction = on
             }
             ToggleRow {
                 objectName: "voice-enhancement"
                 Layout.fillWidth: true
-                text: L.text("audio.voice")
+                //% "Voice enhancement"
+                text: L.text(QT_TRID_NOOP("audio.voice"))
                 value: page.converter.voiceEnhancement
                 onEdited: on => page.converter.voiceEnhancement = on
             }
             CaptionText {
                 Layout.fillWidth: true
-                text: L.text("audio.denoiseHint")
+                //% "Noise reduction and voice enhancement are made for speech; music may sound altered."
+                text: L.text(QT_TRID_NOOP("audio.denoiseHint"))
             }
         }
     }
@@ -152,7 +159,8 @@ ColumnLayout {
         visible: page.converter.estimateIsLarger
         Layout.fillWidth: true
         symbol: "info.circle"
-        text: L.text("estimate.larger")
+        //% "The MP3 may be larger than the original at this quality."
+        text: L.text(QT_TRID_NOOP("estimate.larger"))
     }
 
     SymbolLabel {

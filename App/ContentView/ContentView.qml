@@ -176,8 +176,10 @@ ScreenShell {
 
         objectName: "rename-alert"
         shown: root.showRename
-        title: L.text("rename.title")
-        message: L.text("rename.hint")
+        //% "Rename"
+        title: L.text(QT_TRID_NOOP("rename.title"))
+        //% "The extension .mp3 is kept."
+        message: L.text(QT_TRID_NOOP("rename.hint"))
         onOpened: {
             nameField.forceActiveFocus()
             nameField.selectAll()
@@ -186,12 +188,14 @@ ScreenShell {
         actions: [
             PresentationAction {
                 identifier: "rename-cancel"
-                text: L.text("cancel")
+                //% "Cancel"
+                text: L.text(QT_TRID_NOOP("cancel"))
                 role: PresentationAction.Cancel
             },
             PresentationAction {
                 identifier: "rename-save"
-                text: L.text("rename.save")
+                //% "Save"
+                text: L.text(QT_TRID_NOOP("rename.save"))
                 isDefault: true
                 onTriggered: root.converter.renameResult(root.exportName)
             }
@@ -202,7 +206,8 @@ ScreenShell {
 
             objectName: "export-name-field"
             width: parent.width
-            placeholderText: L.text("rename.name")
+            //% "Name"
+            placeholderText: L.text(QT_TRID_NOOP("rename.name"))
             text: root.exportName
             onTextEdited: root.exportName = text
         }
@@ -211,7 +216,8 @@ ScreenShell {
     FileImporter {
         objectName: "file-importer"
         shown: root.showImporter
-        title: L.text("import.button")
+        //% "Choose audio"
+        title: L.text(QT_TRID_NOOP("import.button"))
         onPicked: file => root.converter.importFile(file)
         onFailed: root.converter.showImportError()
         onFinished: root.showImporter = false
@@ -220,13 +226,15 @@ ScreenShell {
     AlertDialog {
         objectName: "error-alert"
         shown: root.converter.errorMessage.isPresent
-        title: L.text("error.title")
+        //% "Something went wrong"
+        title: L.text(QT_TRID_NOOP("error.title"))
         message: root.converter.errorMessage.text
         onClosed: root.converter.dismissError()
         actions: [
             PresentationAction {
                 identifier: "error-feedback"
-                text: L.text("feedback.email")
+                //% "Send feedback"
+                text: L.text(QT_TRID_NOOP("feedback.email"))
                 onTriggered: {
                     root.converter.dismissError()
                     feedbackDelay.restart()
@@ -234,7 +242,8 @@ ScreenShell {
             },
             PresentationAction {
                 identifier: "error-ok"
-                text: L.text("ok")
+                //% "OK"
+                text: L.text(QT_TRID_NOOP("ok"))
                 role: PresentationAction.Cancel
                 onTriggered: root.converter.dismissError()
             }

@@ -55,7 +55,8 @@ QString ConverterPages::clickPosition(const RepairPlanSummary& plan, int index)
     const double seconds = plan.positions.at(index);
     if (!std::isfinite(seconds))
         return {};
-    return L::format(QStringLiteral("repair.position"),
+    //% "Click %1$lld at %2$@ s"
+    return L::format(QT_TRID_NOOP("repair.position"),
                      {QVariant::fromValue<qint64>(index + 1), L::fixedFormat(QStringLiteral("%.2f"), {seconds})});
 }
 
@@ -85,7 +86,8 @@ QString ConverterPages::formatName(const QUrl& url)
 
 QString ConverterPages::clicksFound(const RepairPlanSummary& plan)
 {
-    return L::format(QStringLiteral("repair.found"), {QVariant::fromValue<qint64>(plan.count)});
+    //% "%lld clicks found"
+    return L::format(QT_TRID_N_NOOP("repair.found"), {QVariant::fromValue<qint64>(plan.count)});
 }
 
 QVariantList ConverterPages::qualityOptions()
@@ -97,20 +99,28 @@ QVariantList ConverterPages::qualityOptions()
         QString detailKey;
         switch (quality) {
         case ConversionQuality::compact:
-            titleKey = QStringLiteral("quality.compact");
-            detailKey = QStringLiteral("quality.compactDetail");
+            //% "Compact"
+            titleKey = QStringLiteral(QT_TRID_NOOP("quality.compact"));
+            //% "Small files for speech."
+            detailKey = QStringLiteral(QT_TRID_NOOP("quality.compactDetail"));
             break;
         case ConversionQuality::standard:
-            titleKey = QStringLiteral("quality.standard");
-            detailKey = QStringLiteral("quality.standardDetail");
+            //% "Standard"
+            titleKey = QStringLiteral(QT_TRID_NOOP("quality.standard"));
+            //% "A good balance for most recordings."
+            detailKey = QStringLiteral(QT_TRID_NOOP("quality.standardDetail"));
             break;
         case ConversionQuality::high:
-            titleKey = QStringLiteral("quality.high");
-            detailKey = QStringLiteral("quality.highDetail");
+            //% "High"
+            titleKey = QStringLiteral(QT_TRID_NOOP("quality.high"));
+            //% "Clear, detailed sound for music."
+            detailKey = QStringLiteral(QT_TRID_NOOP("quality.highDetail"));
             break;
         case ConversionQuality::maximum:
-            titleKey = QStringLiteral("quality.maximum");
-            detailKey = QStringLiteral("quality.maximumDetail");
+            //% "Maximum"
+            titleKey = QStringLiteral(QT_TRID_NOOP("quality.maximum"));
+            //% "The highest MP3 quality."
+            detailKey = QStringLiteral(QT_TRID_NOOP("quality.maximumDetail"));
             break;
         }
         options.append(QVariantMap{

@@ -33,7 +33,8 @@ ColumnLayout {
 
         Text {
             Layout.fillWidth: true
-            text: L.text("converting")
+            //% "Converting"
+            text: L.text(QT_TRID_NOOP("converting"))
             font: Typography.fitting(Typography.adjusted(Typography.title2, Font.DemiBold), text, parent.width, Window.height / 3)
             color: page.theme.ink
             horizontalAlignment: Text.AlignHCenter
@@ -89,7 +90,8 @@ ColumnLayout {
             }
             Text {
                 Layout.fillWidth: true
-                text: L.text("foreground.hint")
+                //% "Keep Tavrel open until the conversion is finished."
+                text: L.text(QT_TRID_NOOP("foreground.hint"))
                 font: Typography.subheadline
                 color: page.theme.secondary
                 horizontalAlignment: Text.AlignHCenter

@@ -12,7 +12,8 @@ AlertDialog {
     required property ConverterModel converter
     required property ScreenShell shell
 
-    title: L.text("delete.confirm")
+    //% "Delete this MP3?"
+    title: L.text(QT_TRID_NOOP("delete.confirm"))
     // The export's name, so the question says which MP3 goes.
     message: shell.deletion ? FileNames.title(shell.deletion.url) : ""
     addsCancel: true
@@ -23,7 +24,8 @@ AlertDialog {
         id: confirm
 
         identifier: "confirm-delete"
-        text: L.text("delete")
+        //% "Delete"
+        text: L.text(QT_TRID_NOOP("delete"))
         role: PresentationAction.Destructive
         onTriggered: {
             dialog.converter.deleteExport(dialog.shell.deletion.url)

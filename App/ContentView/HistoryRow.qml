@@ -107,7 +107,8 @@ T.Button {
         actions: [
             PresentationAction {
                 identifier: "history-item-delete"
-                text: L.text("delete")
+                //% "Delete"
+                text: L.text(QT_TRID_NOOP("delete"))
                 role: PresentationAction.Destructive
                 onTriggered: {
                     row.shell.deletion = row.entry

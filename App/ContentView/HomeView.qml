@@ -27,7 +27,8 @@ ColumnLayout {
             Layout.fillWidth: true
         }
         Text {
-            text: L.text("home.title")
+            //% "Turn a recording into an MP3"
+            text: L.text(QT_TRID_NOOP("home.title"))
             font: Typography.fitting(Typography.adjusted(Typography.title, Font.Bold), text, parent.width)
             color: page.theme.ink
             Layout.fillWidth: true
@@ -37,7 +38,8 @@ ColumnLayout {
             Accessible.name: text
         }
         BodyText {
-            text: L.text("home.subtitle")
+            //% "Pick a recording and get a clean MP3 in seconds."
+            text: L.text(QT_TRID_NOOP("home.subtitle"))
             Layout.fillWidth: true
         }
     }
@@ -50,7 +52,8 @@ ColumnLayout {
         id: help
 
         objectName: "import-help"
-        text: L.text("import.voiceMemos")
+        //% "Importing from other apps"
+        text: L.text(QT_TRID_NOOP("import.voiceMemos"))
         cornerRadius: 10
         Layout.fillWidth: true
         implicitHeight: Math.max(44, implicitContentHeight)
@@ -95,7 +98,8 @@ ColumnLayout {
         Layout.maximumWidth: implicitWidth
         topPadding: 2
         cornerRadius: 6
-        text: L.text("privacy.short")
+        //% "Everything stays on your device."
+        text: L.text(QT_TRID_NOOP("privacy.short"))
         onClicked: page.shell.showPrivacy = true
 
         contentItem: PrivacyLine {

@@ -34,7 +34,8 @@ Surface {
             ColumnLayout {
                 Layout.alignment: Qt.AlignTop
                 spacing: 8
-                Eyebrow { title: L.text("home.source") }
+                //% "Source"
+                Eyebrow { title: L.text(QT_TRID_NOOP("home.source")) }
                 Text {
                     text: "M4A"
                     font: Typography.adjusted(Typography.title2, Font.Bold)
@@ -67,7 +68,8 @@ Surface {
                 Layout.alignment: Qt.AlignTop | alignment
                 spacing: 8
                 Eyebrow {
-                    title: L.text("home.output")
+                    //% "Output"
+                    title: L.text(QT_TRID_NOOP("home.output"))
                     Layout.alignment: outputColumn.alignment
                 }
                 Text {
@@ -79,7 +81,8 @@ Surface {
                     Accessible.name: text
                 }
                 Text {
-                    text: L.text("home.compatible")
+                    //% "Plays everywhere"
+                    text: L.text(QT_TRID_NOOP("home.compatible"))
                     font: Typography.caption
                     color: card.theme.secondary
                     Layout.alignment: outputColumn.alignment
@@ -95,7 +98,8 @@ Surface {
             id: importButton
 
             objectName: "import"
-            text: L.text("import.button")
+            //% "Choose audio"
+            text: L.text(QT_TRID_NOOP("import.button"))
             onClicked: card.shell.showImporter = true
 
             contentItem: RowLayout { // qmllint disable deferred-property-id
@@ -127,7 +131,8 @@ Surface {
         }
 
         CaptionText {
-            text: L.text("import.sourcesHint")
+            //% "Sound recorders and file managers can all send audio to Tavrel."
+            text: L.text(QT_TRID_NOOP("import.sourcesHint"))
             Layout.fillWidth: true
         }
     }

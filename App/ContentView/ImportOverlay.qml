@@ -71,7 +71,8 @@ Rectangle {
             Text {
                 id: label
 
-                text: L.text("import.preparing")
+                //% "Preparing audio…"
+                text: L.text(QT_TRID_NOOP("import.preparing"))
                 font: Typography.subheadline
                 color: overlay.theme.ink
                 Accessible.ignored: true

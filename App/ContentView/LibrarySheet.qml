@@ -14,7 +14,8 @@ Sheet {
     required property ConverterModel converter
     required property ScreenShell shell
 
-    title: L.text("history.title")
+    //% "Recent MP3s"
+    title: L.text(QT_TRID_NOOP("history.title"))
     shown: shell.showLibrary
     onClosed: shell.showLibrary = false
 
@@ -62,7 +63,8 @@ Sheet {
                 x: 24
                 y: 24
                 width: parent.width - 48
-                text: L.text("history.manageHint")
+                //% "Right-click an MP3 or use its delete button to remove it."
+                text: L.text(QT_TRID_NOOP("history.manageHint"))
             }
         }
 
@@ -90,7 +92,8 @@ Sheet {
             SymbolButton {
                 objectName: "delete-export"
                 symbol: "trash"
-                text: L.text("delete")
+                //% "Delete"
+                text: L.text(QT_TRID_NOOP("delete"))
                 color: PresentationColors.destructive(theme)
                 // Each row's button says which export it removes.
                 Accessible.name: text + " " + FileNames.title(line.entry.url)

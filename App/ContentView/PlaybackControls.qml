@@ -42,7 +42,8 @@ ColumnLayout {
         focusPolicy: Qt.StrongFocus
         implicitHeight: 28
         Accessible.role: Accessible.Slider
-        Accessible.name: L.text("playback.position")
+        //% "Playback position"
+        Accessible.name: L.text(QT_TRID_NOOP("playback.position"))
         Accessible.description: controls.timeText
         onMoved: controls.converter.seek(value * controls.shownDuration)
         onPressedChanged: controls.converter.setScrubbing(pressed)
@@ -110,8 +111,9 @@ ColumnLayout {
         readonly property string symbol: controls.playing ? "pause.fill" : "play.fill"
 
         objectName: controls.source ? "source-play" : "preview"
-        text: controls.playing ? L.text("playback.pause")
-                               : controls.source ? L.text("listen.original") : L.text("listen.full")
+        //% "Pause"
+        text: controls.playing ? L.text(QT_TRID_NOOP("playback.pause"))
+                               : controls.source ? L.text(/*% "Listen to original" */ QT_TRID_NOOP("listen.original")) : L.text(/*% "Listen" */ QT_TRID_NOOP("listen.full"))
         focusPolicy: Qt.StrongFocus
         Accessible.role: Accessible.Button
         onClicked: controls.converter.play(controls.url)

@@ -11,7 +11,8 @@ RowLayout {
 
     spacing: 6
     Accessible.role: Accessible.StaticText
-    Accessible.name: L.text("privacy.short")
+    //% "Everything stays on your device."
+    Accessible.name: L.text(QT_TRID_NOOP("privacy.short"))
 
     SymbolIcon {
         name: "lock.shield"
@@ -19,7 +20,8 @@ RowLayout {
         color: parent.theme.secondary
     }
     Text {
-        text: L.text("privacy.short")
+        //% "Everything stays on your device."
+        text: L.text(QT_TRID_NOOP("privacy.short"))
         font: Typography.caption
         color: parent.theme.secondary
         Accessible.ignored: true

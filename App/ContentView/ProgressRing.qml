@@ -24,7 +24,8 @@ Item {
     readonly property real to: 1
     readonly property real value: Math.min(Math.max(progress, 0), 1)
     Accessible.role: Accessible.ProgressBar
-    Accessible.name: L.text("converting")
+    //% "Converting"
+    Accessible.name: L.text(QT_TRID_NOOP("converting"))
     Accessible.description: percent
 
     Shape {

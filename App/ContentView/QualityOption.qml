@@ -32,7 +32,8 @@ T.RadioButton {
     // What the card shows, in its order: the name, the rate, the badge. Each
     // part is already in the user's language; the comma only paces the reading.
     Accessible.name: [L.text(quality.titleKey), L.fixedFormat("%d kbps", quality.kbps)]
-                     .concat(quality.recommended ? [L.text("quality.recommended")] : [])
+                     //% "Recommended"
+                     .concat(quality.recommended ? [L.text(QT_TRID_NOOP("quality.recommended"))] : [])
                      .join(", ")
     Accessible.description: L.text(quality.detailKey)
     onClicked: converter.quality = quality.kbps
@@ -68,7 +69,8 @@ T.RadioButton {
                 visible: option.accessibilitySize && option.quality.recommended
                 Layout.fillWidth: true
                 Layout.preferredWidth: 0
-                text: L.text("quality.recommended")
+                //% "Recommended"
+                text: L.text(QT_TRID_NOOP("quality.recommended"))
                 font: Typography.fitting(Typography.adjusted(Typography.caption2, Font.Medium), text, parent.width)
                 color: option.theme.accent
                 horizontalAlignment: Text.AlignLeft
@@ -98,7 +100,8 @@ T.RadioButton {
 
             Text {
                 visible: option.quality.recommended
-                text: L.text("quality.recommended")
+                //% "Recommended"
+                text: L.text(QT_TRID_NOOP("quality.recommended"))
                 font: Typography.caption2
                 color: option.theme.accent
             }

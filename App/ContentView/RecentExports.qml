@@ -27,7 +27,8 @@ ColumnLayout {
 
         Text {
             Layout.fillWidth: true
-            text: L.text("history.title")
+            //% "Recent MP3s"
+            text: L.text(QT_TRID_NOOP("history.title"))
             font: Typography.fitting(Typography.adjusted(Typography.headline, Font.DemiBold), text,
                                      parent.width - all.width - parent.spacing)
             color: recent.theme.ink
@@ -41,9 +42,11 @@ ColumnLayout {
 
             objectName: "history-all"
             visible: recent.history.count > 0
-            text: L.text("history.all")
+            //% "See all"
+            text: L.text(QT_TRID_NOOP("history.all"))
             // Read out of its row, the short label needs its object.
-            Accessible.name: L.text("history.allMP3s")
+            //% "See all MP3s"
+            Accessible.name: L.text(QT_TRID_NOOP("history.allMP3s"))
             implicitHeight: 44
             implicitWidth: contentItem.implicitWidth + 12
             onClicked: recent.shell.showLibrary = true
@@ -128,7 +131,8 @@ ColumnLayout {
                 spacing: 5
                 Layout.fillWidth: true
                 Text {
-                    text: L.text("history.empty")
+                    //% "No MP3s yet"
+                    text: L.text(QT_TRID_NOOP("history.empty"))
                     font: Typography.adjusted(Typography.subheadline, Font.Medium)
                     color: recent.theme.ink
                     wrapMode: Text.Wrap
@@ -138,7 +142,8 @@ ColumnLayout {
                     Accessible.name: text
                 }
                 CaptionText {
-                    text: L.text("history.emptyHint")
+                    //% "Your converted files will appear here."
+                    text: L.text(QT_TRID_NOOP("history.emptyHint"))
                     Layout.fillWidth: true
                 }
             }

@@ -74,10 +74,10 @@ Surface {
     function sayAudition() {
         if (audition === RepairPreviewKind.None)
             return
-        const name = L.text(audition === RepairPreviewKind.Repaired ? "repair.repaired" : "repair.original")
-        let line = L.format(auditionPlaying ? "repair.playing" : "repair.stopped", name)
+        const name = L.text(audition === RepairPreviewKind.Repaired ? /*% "Repaired" */ QT_TRID_NOOP("repair.repaired") : /*% "Original" */ QT_TRID_NOOP("repair.original"))
+        let line = L.format(auditionPlaying ? /*% "Playing: %@" */ QT_TRID_NOOP("repair.playing") : /*% "Stopped: %@" */ QT_TRID_NOOP("repair.stopped"), name)
         if (applyNewlyOffered && converter.repairPreviewed)
-            line += ", " + L.format("repair.applyReady", L.text("repair.apply"))
+            line += ", " + L.format(/*% "“%@” can now be turned on." */ QT_TRID_NOOP("repair.applyReady"), L.text(/*% "Repair clicks" */ QT_TRID_NOOP("repair.apply")))
         applyNewlyOffered = false
         Announcer.announce(line)
     }
@@ -110,12 +110,14 @@ Surface {
 
         HeadingText {
             Layout.fillWidth: true
-            text: L.text("repair.title")
+            //% "Click repair"
+            text: L.text(QT_TRID_NOOP("repair.title"))
             font: Typography.fitting(Typography.headline, text, parent.width)
         }
         CaptionText {
             Layout.fillWidth: true
-            text: L.text("repair.hint")
+            //% "Find short clicks and pops and listen before you repair them."
+            text: L.text(QT_TRID_NOOP("repair.hint"))
         }
 
         ColumnLayout {
@@ -133,7 +135,8 @@ Surface {
                 value: card.converter.analysisProgress
                 implicitHeight: 4
                 Accessible.role: Accessible.ProgressBar
-                Accessible.name: L.text("repair.title")
+                //% "Click repair"
+                Accessible.name: L.text(QT_TRID_NOOP("repair.title"))
 
                 background: Rectangle {
                     radius: 2
@@ -154,7 +157,8 @@ Surface {
 
                 objectName: "repair-cancel"
                 Layout.maximumWidth: card.availableWidth
-                text: L.text("cancel")
+                //% "Cancel"
+                text: L.text(QT_TRID_NOOP("cancel"))
                 onClicked: card.converter.cancelAnalysis()
             }
         }
@@ -165,7 +169,8 @@ Surface {
             objectName: "repair-scan"
             Layout.maximumWidth: card.availableWidth
             visible: card.repairState === RepairCardState.NotScanned
-            text: L.text("repair.scan")
+            //% "Find clicks"
+            text: L.text(QT_TRID_NOOP("repair.scan"))
             enabled: !card.converter.isBusy
             onClicked: card.converter.analyzeClicks()
         }
@@ -176,7 +181,8 @@ Surface {
             objectName: "repair-dense"
             visible: card.repairState === RepairCardState.TooDense
             Layout.fillWidth: true
-            text: L.text("repair.dense")
+            //% "Too many clicks to repair safely."
+            text: L.text(QT_TRID_NOOP("repair.dense"))
             color: card.theme.ink
 
             // It takes the focus when the analysis ends on it.
@@ -189,7 +195,8 @@ Surface {
             objectName: "repair-none"
             visible: card.repairState === RepairCardState.NoneFound
             Layout.fillWidth: true
-            text: L.text("repair.none")
+            //% "No clicks found."
+            text: L.text(QT_TRID_NOOP("repair.none"))
             color: card.theme.ink
 
             // It takes the focus when the analysis ends on it.
@@ -236,7 +243,8 @@ Surface {
 
                     objectName: "repair-original"
                     Layout.maximumWidth: card.availableWidth
-                    text: L.text("repair.original")
+                    //% "Original"
+                    text: L.text(QT_TRID_NOOP("repair.original"))
                     // Which click it plays, and of how many.
                     Accessible.description: found.text + ", " + position.text
                     symbol: card.audition === RepairPreviewKind.Original && card.converter.isPlaying
@@ -248,7 +256,8 @@ Surface {
 
                     objectName: "repair-preview"
                     Layout.maximumWidth: card.availableWidth
-                    text: L.text("repair.repaired")
+                    //% "Repaired"
+                    text: L.text(QT_TRID_NOOP("repair.repaired"))
                     Accessible.description: position.text
                     symbol: card.audition === RepairPreviewKind.Repaired && card.converter.isPlaying
                             ? "pause.fill" : "play.fill"
@@ -260,24 +269,28 @@ Surface {
                 objectName: "repair-next"
                 Layout.maximumWidth: card.availableWidth
                 visible: card.plan.count >= 2
-                text: L.text("repair.next")
+                //% "Next click"
+                text: L.text(QT_TRID_NOOP("repair.next"))
                 onClicked: card.converter.nextRepairPosition()
             }
 
             ToggleRow {
                 objectName: "repair-apply"
                 Layout.fillWidth: true
-                text: L.text("repair.apply")
+                //% "Repair clicks"
+                text: L.text(QT_TRID_NOOP("repair.apply"))
                 enabled: card.converter.repairPreviewed
                 // Says why the switch is off limits until then.
-                Accessible.description: enabled ? "" : L.text("repair.previewHint")
+                //% "Listen to a repaired click to turn on the repair."
+                Accessible.description: enabled ? "" : L.text(QT_TRID_NOOP("repair.previewHint"))
                 value: card.converter.useClickRepair
                 onEdited: on => card.converter.useClickRepair = on
             }
 
             CaptionText {
                 Layout.fillWidth: true
-                text: L.text("repair.previewHint")
+                //% "Listen to a repaired click to turn on the repair."
+                text: L.text(QT_TRID_NOOP("repair.previewHint"))
             }
         }
     }

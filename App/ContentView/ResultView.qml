@@ -26,7 +26,8 @@ ColumnLayout {
     // focus goes to the export button meanwhile.
     Component.onCompleted: {
         if (fresh)
-            Announcer.announce(L.text("result.title") + ", " + originalSize.Accessible.name + ", "
+            //% "Your MP3 is ready"
+            Announcer.announce(L.text(QT_TRID_NOOP("result.title")) + ", " + originalSize.Accessible.name + ", "
                                + convertedSize.Accessible.name)
     }
 
@@ -35,7 +36,8 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 13
         Accessible.role: Accessible.Heading
-        Accessible.name: L.text("result.title")
+        //% "Your MP3 is ready"
+        Accessible.name: L.text(QT_TRID_NOOP("result.title"))
 
         Rectangle {
             Layout.alignment: Qt.AlignTop
@@ -57,7 +59,8 @@ ColumnLayout {
 
             Text {
                 Layout.fillWidth: true
-                text: L.text("result.title")
+                //% "Your MP3 is ready"
+                text: L.text(QT_TRID_NOOP("result.title"))
                 font: Typography.fitting(Typography.adjusted(Typography.title2, Font.Bold), text, parent.width, Window.height / 3)
                 color: page.theme.ink
                 horizontalAlignment: Text.AlignLeft
@@ -66,7 +69,8 @@ ColumnLayout {
             }
             BodyText {
                 Layout.fillWidth: true
-                text: L.text("result.originalKept")
+                //% "Your original file is unchanged."
+                text: L.text(QT_TRID_NOOP("result.originalKept"))
             }
         }
     }
@@ -83,7 +87,8 @@ ColumnLayout {
     TextButton {
         objectName: "rename-export"
         symbol: "pencil"
-        text: L.text("rename.title")
+        //% "Rename"
+        text: L.text(QT_TRID_NOOP("rename.title"))
         onClicked: {
             page.shell.exportName = FileNames.title(page.result.url)
             page.shell.showRename = true
@@ -101,7 +106,8 @@ ColumnLayout {
             spacing: 6
 
             Eyebrow {
-                title: L.text("file.original")
+                //% "Original"
+                title: L.text(QT_TRID_NOOP("file.original"))
                 // The size below says it.
                 Accessible.ignored: true
             }
@@ -113,7 +119,8 @@ ColumnLayout {
                 font: Typography.adjusted(Typography.subheadline, Font.Medium)
                 color: page.theme.ink
                 Accessible.role: Accessible.StaticText
-                Accessible.name: L.text("file.original") + " " + text
+                //% "Original"
+                Accessible.name: L.text(QT_TRID_NOOP("file.original")) + " " + text
             }
         }
         Item {
@@ -131,7 +138,8 @@ ColumnLayout {
 
             Eyebrow {
                 Layout.alignment: Qt.AlignRight
-                title: L.text("file.converted")
+                //% "MP3"
+                title: L.text(QT_TRID_NOOP("file.converted"))
                 // The size below says it.
                 Accessible.ignored: true
             }
@@ -144,7 +152,8 @@ ColumnLayout {
                 font: Typography.adjusted(Typography.subheadline, Font.DemiBold)
                 color: page.theme.accent
                 Accessible.role: Accessible.StaticText
-                Accessible.name: L.text("file.converted") + " " + text
+                //% "MP3"
+                Accessible.name: L.text(QT_TRID_NOOP("file.converted")) + " " + text
             }
         }
     }
@@ -163,7 +172,8 @@ ColumnLayout {
 
         TextButton {
             objectName: "another"
-            text: L.text("result.another")
+            //% "Convert another"
+            text: L.text(QT_TRID_NOOP("result.another"))
             font: Typography.adjusted(Typography.subheadline, Font.Medium)
             onClicked: page.converter.goHome()
         }
@@ -173,7 +183,8 @@ ColumnLayout {
         TextButton {
             objectName: "adjust"
             visible: page.fresh
-            text: L.text("result.adjust")
+            //% "Adjust"
+            text: L.text(QT_TRID_NOOP("result.adjust"))
             font: Typography.adjusted(Typography.subheadline, Font.Medium)
             onClicked: page.converter.editConversion()
         }

@@ -24,7 +24,8 @@ T.Button {
     rightPadding: 4
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: Math.max(44, implicitContentHeight + topPadding + bottomPadding)
-    Accessible.name: L.text("playback.speed")
+    //% "Playback speed"
+    Accessible.name: L.text(QT_TRID_NOOP("playback.speed"))
     Accessible.description: rateText
     onClicked: ratesMenu.open()
 
@@ -103,7 +104,8 @@ T.Button {
             LayoutMirroring.enabled: control.mirrored
             LayoutMirroring.childrenInherit: true
             Accessible.role: Accessible.PopupMenu
-            Accessible.name: L.text("playback.speed")
+            //% "Playback speed"
+            Accessible.name: L.text(QT_TRID_NOOP("playback.speed"))
 
             Repeater {
                 id: rates

@@ -54,7 +54,8 @@ Item {
             objectName: "home"
             visible: !bar.home && !bar.converter.isConverting
             symbol: "chevron.backward"
-            text: L.text("home.back")
+            //% "Back"
+            text: L.text(QT_TRID_NOOP("home.back"))
             // Where it goes back to: the home page, under the app's name.
             Accessible.description: AppIdentity.name
             onClicked: bar.converter.goHome()
@@ -71,11 +72,14 @@ Item {
             text: {
                 switch (bar.converter.screen) {
                 case ConverterScreen.Result:
-                    return L.text("nav.result")
+                    //% "Result"
+                    return L.text(QT_TRID_NOOP("nav.result"))
                 case ConverterScreen.Converting:
-                    return L.text("nav.converting")
+                    //% "Converting"
+                    return L.text(QT_TRID_NOOP("nav.converting"))
                 default:
-                    return L.text("nav.configure")
+                    //% "Configure"
+                    return L.text(QT_TRID_NOOP("nav.configure"))
                 }
             }
             font: bar.capped(Typography.adjusted(Typography.subheadline, Font.DemiBold))
@@ -100,7 +104,8 @@ Item {
             objectName: "settings"
             visible: bar.home
             symbol: "slider.horizontal.3"
-            text: L.text("settings.title")
+            //% "Settings"
+            text: L.text(QT_TRID_NOOP("settings.title"))
             onClicked: bar.shell.showSettings = true
         }
     }

@@ -56,11 +56,14 @@ std::vector<std::string> ConversionController::effectWords(const ConversionJob& 
 {
     std::vector<std::string> words;
     if (job.noiseReduction)
-        words.push_back(L::text(QStringLiteral("filename.denoise")).toStdString());
+        //% "denoised"
+        words.push_back(L::text(QT_TRID_NOOP("filename.denoise")).toStdString());
     if (job.voiceEnhancement)
-        words.push_back(L::text(QStringLiteral("filename.voice")).toStdString());
+        //% "voice"
+        words.push_back(L::text(QT_TRID_NOOP("filename.voice")).toStdString());
     if (job.plan)
-        words.push_back(L::text(QStringLiteral("filename.repair")).toStdString());
+        //% "declicked"
+        words.push_back(L::text(QT_TRID_NOOP("filename.repair")).toStdString());
     return words;
 }
 

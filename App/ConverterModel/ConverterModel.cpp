@@ -109,11 +109,13 @@ void ConverterModel::connectJobs()
     connect(&library_, &LibraryController::opened, this, [this] { setScreen(ConverterScreen::result); });
     connect(&player_, &PlaybackController::repairedExcerptStarted, &repair_, &RepairController::markPreviewed);
     connect(&conversion_, &ConversionController::pausedForBackground, this,
-            [this] { setNotice(UserMessage::localized(QStringLiteral("background.paused"))); });
+            //% "The conversion paused while Tavrel was in the background. It continues when you return."
+            [this] { setNotice(UserMessage::localized(QStringLiteral(QT_TRID_NOOP("background.paused")))); });
     connect(&conversion_, &ConversionController::started, this, &ConverterModel::conversionStarted);
     connect(&conversion_, &ConversionController::succeeded, this, &ConverterModel::conversionSucceeded);
     connect(&conversion_, &ConversionController::cancelled, this, [this] {
-        setNotice(UserMessage::localized(QStringLiteral("conversion.cancelled")));
+        //% "The conversion was canceled."
+        setNotice(UserMessage::localized(QStringLiteral(QT_TRID_NOOP("conversion.cancelled"))));
         setScreen(ConverterScreen::configure);
     });
 
@@ -313,7 +315,8 @@ void ConverterModel::deleteExport(const QUrl& url)
     if (const tavrel::StoredMP3* entry = library_.historyEntry(url))
         deleteExport(tavrel::StoredMP3(*entry));
     else
-        showError(UserMessage::localized(QStringLiteral("error.storage")));
+        //% "Tavrel could not use its storage on this device."
+        showError(UserMessage::localized(QStringLiteral(QT_TRID_NOOP("error.storage"))));
 }
 
 void ConverterModel::clearLocalAudio()
@@ -370,7 +373,11 @@ void ConverterModel::importOpenedFiles(std::vector<fs::path> files, bool someUnr
         showImportError();
 }
 
-void ConverterModel::showImportError() { showError(UserMessage::localized(QStringLiteral("error.import"))); }
+//% "The file could not be opened."
+void ConverterModel::showImportError()
+{
+    showError(UserMessage::localized(QStringLiteral(QT_TRID_NOOP("error.import"))));
+}
 
 // MARK: - QML forms
 

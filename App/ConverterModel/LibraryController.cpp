@@ -183,7 +183,11 @@ void LibraryController::setHistory(std::vector<tavrel::StoredMP3> history)
 }
 void LibraryController::setIsImporting(bool on) { isImporting_ = on; }
 
-void LibraryController::showStorageError() { emit failed(UserMessage::localized(QStringLiteral("error.storage"))); }
+//% "Tavrel could not use its storage on this device."
+void LibraryController::showStorageError()
+{
+    emit failed(UserMessage::localized(QStringLiteral(QT_TRID_NOOP("error.storage"))));
+}
 
 void LibraryController::refreshHistory()
 {
@@ -337,7 +341,8 @@ void LibraryController::renameResult(const QString& name)
         renamed.url = library_->renameExport(result_->url, name.toStdString());
         setResult(std::move(renamed));
     } catch (...) {
-        emit failed(UserMessage::localized(QStringLiteral("rename.error")));
+        //% "The MP3 could not be renamed."
+        emit failed(UserMessage::localized(QStringLiteral(QT_TRID_NOOP("rename.error"))));
         return;
     }
     refreshHistory();

@@ -198,7 +198,8 @@ void PlaybackController::preparationFailed(const QUuid& token, const std::option
     if (token != playbackToken_)
         return;
     stop();
-    emit failed(UserMessage::localized(QStringLiteral("error.playback")));
+    //% "The audio could not be played."
+    emit failed(UserMessage::localized(QStringLiteral(QT_TRID_NOOP("error.playback"))));
 }
 
 void PlaybackController::stop()
@@ -244,13 +245,15 @@ void PlaybackController::resume()
     try {
         audioSession_->activate();
     } catch (...) {
-        emit failed(UserMessage::localized(QStringLiteral("error.playback")));
+        //% "The audio could not be played."
+        emit failed(UserMessage::localized(QStringLiteral(QT_TRID_NOOP("error.playback"))));
         return;
     }
     const bool playing = player_->play();
     setIsPlaying(playing);
     if (!playing)
-        emit failed(UserMessage::localized(QStringLiteral("error.playback")));
+        //% "The audio could not be played."
+        emit failed(UserMessage::localized(QStringLiteral(QT_TRID_NOOP("error.playback"))));
 }
 
 void PlaybackController::setPlaybackRate(float rate)

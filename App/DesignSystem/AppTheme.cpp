@@ -35,12 +35,14 @@ QString AppTheme::rawValue() const
 
 QString AppTheme::nameKey() const
 {
-    return value_ == midnight ? QStringLiteral("theme.midnight") : QStringLiteral("theme.studio");
+    return value_ == midnight ? QStringLiteral(/*% "Midnight" */ QT_TRID_NOOP("theme.midnight"))
+                              : QStringLiteral(/*% "Studio" */ QT_TRID_NOOP("theme.studio"));
 }
 
 QString AppTheme::detailKey() const
 {
-    return value_ == midnight ? QStringLiteral("theme.midnightDetail") : QStringLiteral("theme.studioDetail");
+    return value_ == midnight ? QStringLiteral(/*% "Dark with warm highlights." */ QT_TRID_NOOP("theme.midnightDetail"))
+                              : QStringLiteral(/*% "Light and calm." */ QT_TRID_NOOP("theme.studioDetail"));
 }
 
 QString AppTheme::name() const { return L::text(nameKey()); }

@@ -39,7 +39,8 @@ T.Popup {
                                                  : T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
 
     readonly property bool asksToReplace: String(presenter.replaceTarget) !== ""
-    readonly property string replaceQuestion: L.format("export.replaceQuestion", presenter.fileName)
+    //% "“%@” already exists there. Replace it with this copy?"
+    readonly property string replaceQuestion: L.format(QT_TRID_NOOP("export.replaceQuestion"), presenter.fileName)
 
     // Each opening starts on the first action, not on what had the focus
     // when it last closed; the replace question starts on its Cancel.
@@ -108,11 +109,13 @@ T.Popup {
             LayoutMirroring.enabled: AppLanguageSettings.isRightToLeft
             LayoutMirroring.childrenInherit: true
             Accessible.role: Accessible.Dialog
-            Accessible.name: L.text("export")
+            //% "Export"
+            Accessible.name: L.text(QT_TRID_NOOP("export"))
 
             Text {
                 Layout.fillWidth: true
-                text: L.text("export")
+                //% "Export"
+                text: L.text(QT_TRID_NOOP("export"))
                 font: Typography.headline
                 color: popup.theme.ink
                 horizontalAlignment: Text.AlignLeft
@@ -140,25 +143,29 @@ T.Popup {
 
                 ExportAction {
                     objectName: "export-save-copy"
-                    text: L.text("export.saveCopy")
+                    //% "Save a copy…"
+                    text: L.text(QT_TRID_NOOP("export.saveCopy"))
                     symbol: "square.and.arrow.down"
                     onClicked: popup.saver ? popup.saver.offer() : saveDialog.active = true
                 }
                 ExportAction {
                     objectName: "export-open-with"
-                    text: L.text("export.openWith")
+                    //% "Open with…"
+                    text: L.text(QT_TRID_NOOP("export.openWith"))
                     symbol: "arrow.up.forward.app"
                     onClicked: popup.presenter.openWith()
                 }
                 ExportAction {
                     objectName: "export-copy-file"
-                    text: L.text("export.copyFile")
+                    //% "Copy file"
+                    text: L.text(QT_TRID_NOOP("export.copyFile"))
                     symbol: "doc.on.doc"
                     onClicked: popup.presenter.copyFile()
                 }
                 ExportAction {
                     objectName: "export-show-in-folder"
-                    text: L.text("export.showInFolder")
+                    //% "Show in folder"
+                    text: L.text(QT_TRID_NOOP("export.showInFolder"))
                     symbol: "folder"
                     onClicked: popup.presenter.showInFolder()
                 }
@@ -189,14 +196,16 @@ T.Popup {
                 }
                 PrimaryButton {
                     objectName: "export-replace"
-                    text: L.text("export.replace")
+                    //% "Replace"
+                    text: L.text(QT_TRID_NOOP("export.replace"))
                     onClicked: popup.presenter.confirmReplace()
                 }
                 SecondaryButton {
                     id: keepButton
 
                     objectName: "export-keep"
-                    text: L.text("cancel")
+                    //% "Cancel"
+                    text: L.text(QT_TRID_NOOP("cancel"))
                     onClicked: popup.presenter.keepExisting()
                 }
             }
@@ -205,7 +214,8 @@ T.Popup {
                 objectName: "export-working"
                 Layout.fillWidth: true
                 visible: popup.presenter.working
-                text: L.text("export.saving")
+                //% "Saving the copy…"
+                text: L.text(QT_TRID_NOOP("export.saving"))
                 font: Typography.caption
                 color: popup.theme.secondary
                 horizontalAlignment: Text.AlignLeft
@@ -229,7 +239,8 @@ T.Popup {
             // The replace question has its own Cancel.
             SecondaryButton {
                 objectName: "export-close"
-                text: L.text("cancel")
+                //% "Cancel"
+                text: L.text(QT_TRID_NOOP("cancel"))
                 visible: !popup.asksToReplace
                 enabled: !popup.presenter.working
                 onClicked: popup.close()

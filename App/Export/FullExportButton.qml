@@ -17,7 +17,8 @@ PrimaryButton {
     property int reviewCandidate: 0
 
     objectName: accessibilityID
-    text: L.text("export")
+    //% "Export"
+    text: L.text(QT_TRID_NOOP("export"))
     Accessible.role: Accessible.Button
     Accessible.name: text
     onClicked: showShare = true

@@ -56,7 +56,8 @@ std::optional<QUrl> localTarget(const QUrl& chosen)
 // The fixed text, and the system's reason on a line of its own when there is one.
 QString copyFailure(int errnoValue)
 {
-    const QString text = L::text(QStringLiteral("export.saveFailed"));
+    //% "The copy could not be saved."
+    const QString text = L::text(QT_TRID_NOOP("export.saveFailed"));
     if (errnoValue == 0)
         return text;
     return text + QLatin1Char('\n') + QString::fromLocal8Bit(std::strerror(errnoValue));
@@ -174,7 +175,8 @@ void FullExportPresenter::copyEnded(std::uint64_t popup, const QUrl& target, con
     switch (outcome.kind) {
     case CopyOutcome::Kind::saved:
         finish(true);
-        Announcer::shared().announce(L::text(QStringLiteral("export.saved")));
+        //% "The copy was saved."
+        Announcer::shared().announce(L::text(QT_TRID_NOOP("export.saved")));
         break;
     case CopyOutcome::Kind::exists: setReplaceTarget(target); break;
     case CopyOutcome::Kind::failed: setErrorText(copyFailure(outcome.errnoValue)); break;
@@ -188,7 +190,8 @@ void FullExportPresenter::openWith()
     if (services_.handoff->openWithDefaultProgram(url_))
         finish(true);
     else
-        setErrorText(L::text(QStringLiteral("export.openFailed")));
+        //% "No app could open the MP3."
+        setErrorText(L::text(QT_TRID_NOOP("export.openFailed")));
 }
 
 void FullExportPresenter::copyFile()
@@ -197,7 +200,8 @@ void FullExportPresenter::copyFile()
         return;
     services_.handoff->copyToClipboard(url_);
     finish(true);
-    Announcer::shared().announce(L::text(QStringLiteral("export.copied")));
+    //% "The MP3 was copied."
+    Announcer::shared().announce(L::text(QT_TRID_NOOP("export.copied")));
 }
 
 void FullExportPresenter::showInFolder()
@@ -214,7 +218,8 @@ void FullExportPresenter::showInFolder()
         if (shownInFolder)
             finish(true);
         else
-            setErrorText(L::text(QStringLiteral("export.showFailed")));
+            //% "The folder could not be shown."
+            setErrorText(L::text(QT_TRID_NOOP("export.showFailed")));
     });
 }
 

@@ -41,8 +41,10 @@ Item {
 
         FileDialog {
             objectName: "save-copy-dialog"
-            title: L.text("export.saveCopy")
-            acceptLabel: L.text("export.save")
+            //% "Save a copy…"
+            title: L.text(QT_TRID_NOOP("export.saveCopy"))
+            //% "Save"
+            acceptLabel: L.text(QT_TRID_NOOP("export.save"))
             fileMode: FileDialog.SaveFile
             nameFilters: ["MP3 (*.mp3)"]
 
@@ -64,8 +66,10 @@ Item {
 
         InAppFileDialog {
             objectName: "save-copy-dialog"
-            title: L.text("export.saveCopy")
-            acceptText: L.text("export.save")
+            //% "Save a copy…"
+            title: L.text(QT_TRID_NOOP("export.saveCopy"))
+            //% "Save"
+            acceptText: L.text(QT_TRID_NOOP("export.save"))
             saving: true
             nameFilters: ["*.[mM][pP]3"]
 

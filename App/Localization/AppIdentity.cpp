@@ -11,9 +11,11 @@ AppIdentity::AppIdentity()
             &AppIdentity::languageChanged);
 }
 
-QString AppIdentity::name() { return L::text(QStringLiteral("app.name")); }
+//% "Tavrel"
+QString AppIdentity::name() { return L::text(QT_TRID_NOOP("app.name")); }
 
-QString AppIdentity::subtitle() { return L::text(QStringLiteral("app.subtitle")); }
+//% "Audio to MP3, on your device"
+QString AppIdentity::subtitle() { return L::text(QT_TRID_NOOP("app.subtitle")); }
 
 QString AppIdentity::version()
 {

@@ -47,7 +47,8 @@ QString AppLanguage::rawValue() const { return QString::fromLatin1(entry(*this).
 QString AppLanguage::name() const
 {
     if (value_ == system)
-        return L::text(QStringLiteral("settings.languageSystem"));
+        //% "System language"
+        return L::text(QT_TRID_NOOP("settings.languageSystem"));
     return QString::fromUtf8(entry(*this).nativeName);
 }
 

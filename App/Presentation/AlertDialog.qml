@@ -23,7 +23,8 @@ T.Popup {
     property string message
     property list<PresentationAction> actions
     property bool addsCancel: false
-    property string cancelText: L.text("cancel")
+    //% "Cancel"
+    property string cancelText: L.text(QT_TRID_NOOP("cancel"))
     // Extra content between the message and the buttons.
     default property alias fields: fieldArea.data
     readonly property alias theme: frame.theme

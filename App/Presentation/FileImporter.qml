@@ -77,7 +77,8 @@ Item {
         InAppFileDialog {
             objectName: "file-dialog"
             title: importer.title
-            acceptText: L.text("files.open")
+            //% "Open"
+            acceptText: L.text(QT_TRID_NOOP("files.open"))
             nameFilters: ImportableTypes.patterns
             Component.onCompleted: {
                 folder = importer.startFolder()

@@ -88,7 +88,8 @@ QVariant FolderListing::data(const QModelIndex& index, int role) const
     case DetailsRole: return details();
     case AccessibleNameRole:
         return entry.name + QStringLiteral(", ") +
-               (entry.isFolder ? L::text(QStringLiteral("files.folder")) : details());
+               //% "Folder"
+               (entry.isFolder ? L::text(QT_TRID_NOOP("files.folder")) : details());
     default: return {};
     }
 }

@@ -181,7 +181,8 @@ T.Popup {
 
                     objectName: "file-dialog-parent"
                     symbol: "chevron.backward"
-                    text: L.text("files.parent")
+                    //% "Parent folder"
+                    text: L.text(QT_TRID_NOOP("files.parent"))
                     enabled: String(listing.parentFolder) !== ""
                     onClicked: dialog.openFolder(listing.parentFolder)
                 }
@@ -323,7 +324,8 @@ T.Popup {
                 objectName: "file-dialog-name"
                 Layout.fillWidth: true
                 visible: dialog.saving
-                placeholderText: L.text("rename.name")
+                //% "Name"
+                placeholderText: L.text(QT_TRID_NOOP("rename.name"))
                 text: dialog.fileName
                 onTextEdited: dialog.fileName = text
             }
@@ -337,7 +339,8 @@ T.Popup {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     focusPolicy: Qt.StrongFocus
-                    text: L.text("cancel")
+                    //% "Cancel"
+                    text: L.text(QT_TRID_NOOP("cancel"))
                     onClicked: dialog.reject()
                 }
                 PrimaryButton {

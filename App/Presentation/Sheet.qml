@@ -17,7 +17,8 @@ T.Popup {
     // What a screen reader calls the sheet; a sheet without a title names
     // its content here.
     property string accessibleTitle: title
-    property string doneText: L.text("done")
+    //% "Done"
+    property string doneText: L.text(QT_TRID_NOOP("done"))
     // Everything under the title bar; children fill it with anchors.
     default property alias content: body.data
     // A page under the title bar made each time the sheet shows and dropped

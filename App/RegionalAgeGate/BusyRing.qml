@@ -10,7 +10,8 @@ Item {
     implicitWidth: 28
     implicitHeight: 28
     Accessible.role: Accessible.ProgressBar
-    Accessible.name: L.text("age.title")
+    //% "Checking your age range"
+    Accessible.name: L.text(QT_TRID_NOOP("age.title"))
 
     Canvas {
         id: canvas

@@ -46,7 +46,8 @@ Item {
 
             Text {
                 Layout.fillWidth: true
-                text: L.text("age.title")
+                //% "Checking your age range"
+                text: L.text(QT_TRID_NOOP("age.title"))
                 font: Typography.fitting(Typography.adjusted(Typography.title2, Font.Bold), text, parent.width)
                 color: root.theme.ink
                 wrapMode: Text.WordWrap
@@ -58,7 +59,8 @@ Item {
 
             Text {
                 Layout.fillWidth: true
-                text: L.text("age.detail")
+                //% "Regional rules ask us to confirm that you have shared an age range before you use Tavrel."
+                text: L.text(QT_TRID_NOOP("age.detail"))
                 font: Typography.body
                 color: root.theme.secondary
                 wrapMode: Text.WordWrap
@@ -76,7 +78,8 @@ Item {
             PrimaryButton {
                 objectName: "age-gate-retry"
                 visible: root.phase === RegionalAgeCheck.Phase.retry
-                text: L.text("retry")
+                //% "Try again"
+                text: L.text(QT_TRID_NOOP("retry"))
                 onClicked: root.gate.retry()
                 Accessible.onPressAction: root.gate.retry()
             }
@@ -85,7 +88,8 @@ Item {
                 id: privacyButton
                 objectName: "age-gate-privacy"
                 Layout.alignment: Qt.AlignLeading
-                text: L.text("legal.title")
+                //% "Privacy and support"
+                text: L.text(QT_TRID_NOOP("legal.title"))
                 font: Typography.body
                 padding: 8
                 leftPadding: 0

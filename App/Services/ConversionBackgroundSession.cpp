@@ -47,8 +47,10 @@ void ConversionBackgroundSession::begin(std::shared_ptr<PauseSwitch> control, st
         return;
     ContinuedProcessingRequest request;
     request.identifier = identifier;
-    request.title = text_ ? text_(QStringLiteral("background.title")) : QString();
-    request.subtitle = text_ ? text_(QStringLiteral("background.subtitle")) : QString();
+    //% "Converting to MP3"
+    request.title = text_ ? text_(QStringLiteral(QT_TRID_NOOP("background.title"))) : QString();
+    //% "Tavrel keeps converting while you use other apps."
+    request.subtitle = text_ ? text_(QStringLiteral(QT_TRID_NOOP("background.subtitle"))) : QString();
     request.strategy = 0;
     try {
         scheduler_.submit(request);

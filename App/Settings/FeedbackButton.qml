@@ -13,7 +13,8 @@ T.Button {
     readonly property appTheme theme: ThemeEnvironment.theme
 
     objectName: "email-feedback"
-    text: L.text("feedback.email")
+    //% "Send feedback"
+    text: L.text(QT_TRID_NOOP("feedback.email"))
     padding: 2
     focusPolicy: Qt.StrongFocus
     implicitWidth: implicitContentWidth + leftPadding + rightPadding

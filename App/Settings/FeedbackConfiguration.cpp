@@ -41,9 +41,11 @@ std::optional<QUrl> FeedbackConfiguration::emailURL()
     if (!address)
         return std::nullopt;
     const QString name = AppIdentity::name();
-    const QString body = L::format(QStringLiteral("feedback.emailBody"),
+    //% "\n\n\n—\nApp: %1$@\nVersion: %2$@\nSystem: %3$@\nLanguage: %4$@"
+    const QString body = L::format(QT_TRID_NOOP("feedback.emailBody"),
                                    {name, versionText(), systemVersion(), AppLanguageSettings::shared().language()});
-    const QString subject = L::format(QStringLiteral("feedback.emailSubject"), {name});
+    //% "%@ feedback"
+    const QString subject = L::format(QT_TRID_NOOP("feedback.emailSubject"), {name});
     const auto link = tavrel::FeedbackEmailURL::make(address->toStdString(), subject.toStdString(), body.toStdString());
     if (!link)
         return std::nullopt;

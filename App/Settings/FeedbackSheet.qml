@@ -5,6 +5,7 @@ import Tavrel.Settings
 
 // The feedback sheet; it starts afresh (copy label included) at each opening.
 Sheet {
-    title: L.text("feedback.title")
+    //% "Feedback"
+    title: L.text(QT_TRID_NOOP("feedback.title"))
     page: FeedbackView {}
 }

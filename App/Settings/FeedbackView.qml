@@ -16,13 +16,15 @@ SettingsPage {
     readonly property bool configured: address !== "" && link !== ""
     property bool copied: false
 
-    title: L.text("feedback.title")
+    //% "Feedback"
+    title: L.text(QT_TRID_NOOP("feedback.title"))
     spacing: 20
     objectName: "feedback-view"
 
     Text {
         width: parent.width
-        text: L.text("feedback.intro")
+        //% "Tell us what works and what does not."
+        text: L.text(QT_TRID_NOOP("feedback.intro"))
         font: Typography.headline
         color: page.theme.ink
         horizontalAlignment: Text.AlignLeft
@@ -33,7 +35,8 @@ SettingsPage {
 
     BodyText {
         width: parent.width
-        text: L.text("feedback.privacy")
+        //% "Your message goes only to us. Attach a recording only if you want to."
+        text: L.text(QT_TRID_NOOP("feedback.privacy"))
     }
 
     PrimaryButton {
@@ -41,7 +44,8 @@ SettingsPage {
 
         objectName: "compose-feedback"
         visible: page.configured
-        text: L.text("feedback.email")
+        //% "Send feedback"
+        text: L.text(QT_TRID_NOOP("feedback.email"))
         Accessible.role: Accessible.Button
         onClicked: SupportActions.openUrl(page.link)
 
@@ -72,7 +76,8 @@ SettingsPage {
     Text {
         width: parent.width
         visible: page.configured
-        text: L.text("feedback.mailFallback")
+        //% "No mail app? Write to this address instead:"
+        text: L.text(QT_TRID_NOOP("feedback.mailFallback"))
         font: Typography.footnote
         color: page.theme.secondary
         horizontalAlignment: Text.AlignLeft
@@ -108,7 +113,7 @@ SettingsPage {
         visible: page.configured
         padding: 2
         cornerRadius: 6
-        text: page.copied ? L.text("feedback.copied") : L.text("feedback.copyEmail")
+        text: page.copied ? L.text(/*% "Copied" */ QT_TRID_NOOP("feedback.copied")) : L.text(/*% "Copy address" */ QT_TRID_NOOP("feedback.copyEmail"))
         font: Typography.body
         implicitHeight: Math.max(32, implicitContentHeight + topPadding + bottomPadding)
         onClicked: {
@@ -140,7 +145,8 @@ SettingsPage {
         objectName: "feedback-not-configured"
         width: parent.width
         visible: !page.configured
-        text: L.text("legal.notConfigured")
+        //% "Contact details are not available in this version."
+        text: L.text(QT_TRID_NOOP("legal.notConfigured"))
         color: page.theme.ink
     }
 }

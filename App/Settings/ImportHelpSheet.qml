@@ -5,6 +5,7 @@ import Tavrel.Settings
 
 // The import help in a sheet of its own, without a title.
 Sheet {
-    accessibleTitle: L.text("import.helpTitle")
+    //% "Bring audio from other apps"
+    accessibleTitle: L.text(QT_TRID_NOOP("import.helpTitle"))
     page: ImportHelpView {}
 }

@@ -12,9 +12,9 @@ SettingsPage {
 
     // The three steps, each a title and its detail.
     readonly property var steps: [
-        [L.text("import.step1"), L.text("import.step1Detail")],
-        [L.text("import.step2"), L.text("import.step2Detail")],
-        [L.text("import.step3"), L.text("import.step3Detail")],
+        [L.text(/*% "Find the recording" */ QT_TRID_NOOP("import.step1")), L.text(/*% "Open the folder or app where you keep the audio file." */ QT_TRID_NOOP("import.step1Detail"))],
+        [L.text(/*% "Choose “Open With”" */ QT_TRID_NOOP("import.step2")), L.text(/*% "Right-click the file and choose “Open With” (KDE) or “Open With…” (GNOME Files)." */ QT_TRID_NOOP("import.step2Detail"))],
+        [L.text(/*% "Choose Tavrel or Send to Tavrel" */ QT_TRID_NOOP("import.step3")), L.text(/*% "“Tavrel” opens the file in the app at once. “Send to Tavrel” keeps a copy, and Tavrel imports that copy the next time you open or switch back to Tavrel." */ QT_TRID_NOOP("import.step3Detail"))],
     ]
 
     objectName: "import-help-view"
@@ -22,7 +22,8 @@ SettingsPage {
     Text {
         objectName: "import-help-title"
         width: parent.width
-        text: L.text("import.helpTitle")
+        //% "Bring audio from other apps"
+        text: L.text(QT_TRID_NOOP("import.helpTitle"))
         font: Typography.fitting(Typography.adjusted(Typography.title2, Font.Bold), text, width)
         color: page.theme.ink
         horizontalAlignment: Text.AlignLeft
@@ -33,7 +34,8 @@ SettingsPage {
 
     BodyText {
         width: parent.width
-        text: L.text("import.sourcesHint")
+        //% "Sound recorders and file managers can all send audio to Tavrel."
+        text: L.text(QT_TRID_NOOP("import.sourcesHint"))
     }
 
     Repeater {
@@ -100,7 +102,8 @@ SettingsPage {
             }
             BodyText {
                 Layout.fillWidth: true
-                text: L.text("import.helpPrivacy")
+                //% "Shared files stay on this device."
+                text: L.text(QT_TRID_NOOP("import.helpPrivacy"))
             }
         }
     }

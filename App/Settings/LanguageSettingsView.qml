@@ -13,7 +13,8 @@ SettingsPage {
 
     property alias languageSearch: search.text
 
-    title: L.text("settings.language")
+    //% "Language"
+    title: L.text(QT_TRID_NOOP("settings.language"))
     spacing: 16
     objectName: "language-list"
 
@@ -52,7 +53,8 @@ SettingsPage {
             color: page.theme.ink
             selectionColor: page.theme.accent
             selectedTextColor: page.theme.onAccent
-            placeholderText: L.text("settings.language")
+            //% "Language"
+            placeholderText: L.text(QT_TRID_NOOP("settings.language"))
             horizontalAlignment: TextInput.AlignLeft
             inputMethodHints: Qt.ImhNoPredictiveText
             Accessible.role: Accessible.EditableText
@@ -83,7 +85,8 @@ SettingsPage {
 
         BodyText {
             width: rows.width
-            text: L.text("settings.languageHint")
+            //% "Choose the language of Tavrel."
+            text: L.text(QT_TRID_NOOP("settings.languageHint"))
         }
 
         Repeater {
@@ -142,6 +145,7 @@ SettingsPage {
 
     CaptionText {
         width: parent.width
-        text: L.text("settings.languageApple")
+        //% "Some system texts follow the language of your device."
+        text: L.text(QT_TRID_NOOP("settings.languageApple"))
     }
 }

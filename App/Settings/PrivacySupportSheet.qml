@@ -11,7 +11,8 @@ Sheet {
 
     property ConverterModel converter: null
 
-    title: L.text("legal.title")
+    //% "Privacy and support"
+    title: L.text(QT_TRID_NOOP("legal.title"))
     // Its first control deletes every recording: the sheet starts on Done.
     initialFocus: doneButton
     // Qt 6.4's Loader cannot make components bound to this file, so the page

@@ -18,13 +18,14 @@ SettingsPage {
     // The key of the last deletion's result text, empty before the first.
     property string feedbackKey: ""
 
-    title: L.text("legal.title")
+    //% "Privacy and support"
+    title: L.text(QT_TRID_NOOP("legal.title"))
     objectName: "privacy-support-view"
     destructiveControl: deletion
 
-    SectionText { titleKey: "legal.privacy"; textKey: "legal.localData" }
-    SectionText { titleKey: "legal.retention"; textKey: "legal.retentionDetail" }
-    SectionText { titleKey: "legal.choices"; textKey: "legal.choicesDetail" }
+    SectionText { titleKey: /*% "Privacy" */ QT_TRID_NOOP("legal.privacy"); textKey: /*% "Your recordings are processed and stored only on this device." */ QT_TRID_NOOP("legal.localData") }
+    SectionText { titleKey: /*% "Retention" */ QT_TRID_NOOP("legal.retention"); textKey: /*% "Files stay until you delete them or remove the app." */ QT_TRID_NOOP("legal.retentionDetail") }
+    SectionText { titleKey: /*% "Your choices" */ QT_TRID_NOOP("legal.choices"); textKey: /*% "You decide which files to convert, keep, share or delete." */ QT_TRID_NOOP("legal.choicesDetail") }
 
     Column {
         width: parent.width
@@ -41,7 +42,8 @@ SettingsPage {
             enabled: page.converter !== null && !page.converter.isBusy
             padding: 2
             cornerRadius: 6
-            text: L.text("legal.deleteAudio")
+            //% "Delete all local audio"
+            text: L.text(QT_TRID_NOOP("legal.deleteAudio"))
             implicitHeight: Math.max(32, implicitContentHeight + topPadding + bottomPadding)
             onClicked: page.confirmDeletion = true
 
@@ -68,7 +70,8 @@ SettingsPage {
         objectName: "license-agreement"
         anchors.left: parent.left
         url: ComplianceConfiguration.licenseAgreementURL
-        text: L.text("legal.eula")
+        //% "License agreement"
+        text: L.text(QT_TRID_NOOP("legal.eula"))
     }
 
     Column {
@@ -78,7 +81,8 @@ SettingsPage {
 
         HeadingText {
             width: parent.width
-            text: L.text("legal.contact")
+            //% "Contact"
+            text: L.text(QT_TRID_NOOP("legal.contact"))
         }
         TextEdit {
             objectName: "operator-name"
@@ -101,19 +105,22 @@ SettingsPage {
             objectName: "privacy-policy"
             anchors.left: parent.left
             url: ComplianceConfiguration.privacyURL
-            text: L.text("legal.fullPolicy")
+            //% "Full privacy policy"
+            text: L.text(QT_TRID_NOOP("legal.fullPolicy"))
         }
         LinkButton {
             objectName: "support-page"
             anchors.left: parent.left
             url: ComplianceConfiguration.supportURL
-            text: L.text("legal.support")
+            //% "Support"
+            text: L.text(QT_TRID_NOOP("legal.support"))
         }
         LinkButton {
             objectName: "support-email"
             anchors.left: parent.left
             url: ComplianceConfiguration.supportEmailURL
-            text: L.text("legal.email")
+            //% "Email"
+            text: L.text(QT_TRID_NOOP("legal.email"))
         }
         FeedbackButton {
             anchors.left: parent.left
@@ -123,11 +130,13 @@ SettingsPage {
             objectName: "contact-not-configured"
             width: parent.width
             visible: ComplianceConfiguration.privacyURL === "" || ComplianceConfiguration.supportEmailURL === ""
-            text: L.text("legal.notConfigured")
+            //% "Contact details are not available in this version."
+            text: L.text(QT_TRID_NOOP("legal.notConfigured"))
         }
         Text {
             width: parent.width
-            text: L.text("legal.contactHint")
+            //% "Questions about privacy? Write to us."
+            text: L.text(QT_TRID_NOOP("legal.contactHint"))
             font: Typography.footnote
             color: page.theme.secondary
             horizontalAlignment: Text.AlignLeft
@@ -140,23 +149,27 @@ SettingsPage {
     AlertDialog {
         objectName: "delete-local-audio-alert"
         shown: page.confirmDeletion
-        title: L.text("legal.deleteTitle")
-        message: L.text("legal.deleteDetail")
+        //% "Delete all local audio?"
+        title: L.text(QT_TRID_NOOP("legal.deleteTitle"))
+        //% "This removes every imported file and every MP3 that Tavrel keeps on this device."
+        message: L.text(QT_TRID_NOOP("legal.deleteDetail"))
         onClosed: page.confirmDeletion = false
         actions: [
             PresentationAction {
                 identifier: "delete-local-audio-confirm"
-                text: L.text("legal.deleteConfirm")
+                //% "Delete"
+                text: L.text(QT_TRID_NOOP("legal.deleteConfirm"))
                 role: PresentationAction.Destructive
                 onTriggered: {
                     page.feedbackKey = page.converter && page.converter.clearLocalAudioReportingSuccess()
-                                       ? "legal.deleted" : "legal.actionFailed"
+                                       ? /*% "All local audio was deleted." */ QT_TRID_NOOP("legal.deleted") : /*% "The audio could not be deleted. Please try again." */ QT_TRID_NOOP("legal.actionFailed")
                     Announcer.announce(L.text(page.feedbackKey))
                 }
             },
             PresentationAction {
                 identifier: "delete-local-audio-cancel"
-                text: L.text("cancel")
+                //% "Cancel"
+                text: L.text(QT_TRID_NOOP("cancel"))
                 role: PresentationAction.Cancel
             }
         ]

@@ -64,8 +64,10 @@ FocusScope {
             padding: 6
             // It shows the page it returns to, as a desktop's back button
             // does; a screen reader hears what it does, then where to.
-            text: L.text("settings.title")
-            Accessible.name: L.text("home.back")
+            //% "Settings"
+            text: L.text(QT_TRID_NOOP("settings.title"))
+            //% "Back"
+            Accessible.name: L.text(QT_TRID_NOOP("home.back"))
             Accessible.description: text
             implicitHeight: 44
             onClicked: root.goBack()
@@ -108,12 +110,14 @@ FocusScope {
         id: mainPage
 
         SettingsPage {
-            title: L.text("settings.title")
+            //% "Settings"
+            title: L.text(QT_TRID_NOOP("settings.title"))
 
             CardButton {
                 objectName: "language-settings"
                 symbol: "globe"
-                text: L.text("settings.language")
+                //% "Language"
+                text: L.text(QT_TRID_NOOP("settings.language"))
                 value: AppLanguageSettings.selectionName
                 chevron: true
                 onClicked: root.push(languagePage)
@@ -126,7 +130,8 @@ FocusScope {
                 Eyebrow {
                     width: parent.width
                     horizontalAlignment: Text.AlignLeft
-                    title: L.text("settings.appearance")
+                    //% "Appearance"
+                    title: L.text(QT_TRID_NOOP("settings.appearance"))
                 }
                 Repeater {
                     model: AppThemes.allCases
@@ -148,7 +153,8 @@ FocusScope {
                         anchors.left: parent.left
                         url: FeedbackConfiguration.reviewURL
                         symbol: "star"
-                        text: L.text("review.rateApp")
+                        //% "Rate Tavrel"
+                        text: L.text(QT_TRID_NOOP("review.rateApp"))
                         font: Typography.adjusted(Typography.subheadline, Font.Medium)
                     }
                     FeedbackButton {
@@ -161,14 +167,16 @@ FocusScope {
             CardButton {
                 objectName: "privacy-support"
                 symbol: "hand.raised"
-                text: L.text("legal.title")
+                //% "Privacy and support"
+                text: L.text(QT_TRID_NOOP("legal.title"))
                 onClicked: root.push(privacyPage)
             }
 
             CardButton {
                 objectName: "settings-import-help"
                 symbol: "waveform"
-                text: L.text("import.voiceMemos")
+                //% "Importing from other apps"
+                text: L.text(QT_TRID_NOOP("import.voiceMemos"))
                 font: Typography.subheadline
                 chevron: true
                 onClicked: root.showHelp = true
@@ -181,11 +189,13 @@ FocusScope {
                 Eyebrow {
                     width: parent.width
                     horizontalAlignment: Text.AlignLeft
-                    title: L.text("about.title")
+                    //% "About"
+                    title: L.text(QT_TRID_NOOP("about.title"))
                 }
                 Text {
                     width: parent.width
-                    text: L.text("about.privacy")
+                    //% "Tavrel converts your audio on this device. It sends no recordings anywhere and collects no data."
+                    text: L.text(QT_TRID_NOOP("about.privacy"))
                     font: Typography.footnote
                     color: root.theme.secondary
                     horizontalAlignment: Text.AlignLeft
@@ -195,7 +205,8 @@ FocusScope {
                 }
                 Text {
                     width: parent.width
-                    text: L.text("about.limits")
+                    //% "Files can be M4A, AAC or WAV with one or two channels, up to 500 MB and four hours long."
+                    text: L.text(QT_TRID_NOOP("about.limits"))
                     font: Typography.footnote
                     color: root.theme.secondary
                     horizontalAlignment: Text.AlignLeft
@@ -212,7 +223,8 @@ FocusScope {
                     objectName: "open-source-notices"
                     anchors.left: parent.left
                     url: ComplianceConfiguration.openSourceURL
-                    text: L.text("about.openSource")
+                    //% "Open-source notices"
+                    text: L.text(QT_TRID_NOOP("about.openSource"))
                     font: Typography.footnote
                 }
                 NoticeDisclosure {
