@@ -171,42 +171,49 @@ ScreenShell {
         visible: root.converter.isImporting
     }
 
-    AlertDialog {
-        id: renameAlert
-
-        objectName: "rename-alert"
-        shown: root.showRename
-        title: L.text("rename.title")
-        message: L.text("rename.hint")
-        onOpened: {
-            nameField.forceActiveFocus()
-            nameField.selectAll()
-        }
-        onClosed: root.showRename = false
-        actions: [
-            PresentationAction {
-                identifier: "rename-cancel"
-                text: L.text("cancel")
-                role: PresentationAction.Cancel
-            },
-            PresentationAction {
-                identifier: "rename-save"
-                text: L.text("rename.save")
-                isDefault: true
-                onTriggered: root.converter.renameResult(root.exportName)
+    // The presentations below are made when first wanted (LazyPresentation);
+    // each binds its own flag as before.
+    // Qt 6.4's Loader cannot make components bound to this file, so what it
+    // loads reaches the file's ids unbound.
+    // qmllint disable unqualified
+    LazyPresentation {
+        wanted: root.showRename
+        sourceComponent: AlertDialog {
+            objectName: "rename-alert"
+            shown: root.showRename
+            title: L.text("rename.title")
+            message: L.text("rename.hint")
+            onOpened: {
+                nameField.forceActiveFocus()
+                nameField.selectAll()
             }
-        ]
+            onClosed: root.showRename = false
+            actions: [
+                PresentationAction {
+                    identifier: "rename-cancel"
+                    text: L.text("cancel")
+                    role: PresentationAction.Cancel
+                },
+                PresentationAction {
+                    identifier: "rename-save"
+                    text: L.text("rename.save")
+                    isDefault: true
+                    onTriggered: root.converter.renameResult(root.exportName)
+                }
+            ]
 
-        TextEntry {
-            id: nameField
+            TextEntry {
+                id: nameField
 
-            objectName: "export-name-field"
-            width: parent.width
-            placeholderText: L.text("rename.name")
-            text: root.exportName
-            onTextEdited: root.exportName = text
+                objectName: "export-name-field"
+                width: parent.width
+                placeholderText: L.text("rename.name")
+                text: root.exportName
+                onTextEdited: root.exportName = text
+            }
         }
     }
+    // qmllint enable unqualified
 
     FileImporter {
         objectName: "file-importer"
@@ -217,29 +224,34 @@ ScreenShell {
         onFinished: root.showImporter = false
     }
 
-    AlertDialog {
-        objectName: "error-alert"
-        shown: root.converter.errorMessage !== null
-        title: L.text("error.title")
-        message: root.converter.errorMessage ?? ""
-        onClosed: root.converter.errorMessage = null
-        actions: [
-            PresentationAction {
-                identifier: "error-feedback"
-                text: L.text("feedback.email")
-                onTriggered: {
-                    root.converter.errorMessage = null
-                    feedbackDelay.restart()
+    // qmllint disable unqualified
+    LazyPresentation {
+        wanted: root.converter.errorMessage !== null
+        sourceComponent: AlertDialog {
+            objectName: "error-alert"
+            shown: root.converter.errorMessage !== null
+            title: L.text("error.title")
+            message: root.converter.errorMessage ?? ""
+            onClosed: root.converter.errorMessage = null
+            actions: [
+                PresentationAction {
+                    identifier: "error-feedback"
+                    text: L.text("feedback.email")
+                    onTriggered: {
+                        root.converter.errorMessage = null
+                        feedbackDelay.restart()
+                    }
+                },
+                PresentationAction {
+                    identifier: "error-ok"
+                    text: L.text("ok")
+                    role: PresentationAction.Cancel
+                    onTriggered: root.converter.errorMessage = null
                 }
-            },
-            PresentationAction {
-                identifier: "error-ok"
-                text: L.text("ok")
-                role: PresentationAction.Cancel
-                onTriggered: root.converter.errorMessage = null
-            }
-        ]
+            ]
+        }
     }
+    // qmllint enable unqualified
 
     // The feedback sheet follows the closed alert a moment later, so the two
     // presentations never overlap.
@@ -250,42 +262,62 @@ ScreenShell {
         onTriggered: root.showErrorFeedback = true
     }
 
-    DeleteConfirmation {
-        objectName: "delete-confirmation"
-        converter: root.converter
-        shell: root
-        shown: root.confirmingDeletion && !root.showLibrary
+    // qmllint disable unqualified
+    LazyPresentation {
+        wanted: root.confirmingDeletion && !root.showLibrary
+        sourceComponent: DeleteConfirmation {
+            objectName: "delete-confirmation"
+            converter: root.converter
+            shell: root
+            shown: root.confirmingDeletion && !root.showLibrary
+        }
     }
 
-    SettingsSheet {
-        objectName: "settings-sheet"
-        converter: root.converter
-        shown: root.showSettings
-        onClosed: root.showSettings = false
+    LazyPresentation {
+        wanted: root.showSettings
+        sourceComponent: SettingsSheet {
+            objectName: "settings-sheet"
+            converter: root.converter
+            shown: root.showSettings
+            onClosed: root.showSettings = false
+        }
     }
 
-    ImportHelpSheet {
-        objectName: "import-help-sheet"
-        shown: root.showImportHelp
-        onClosed: root.showImportHelp = false
+    LazyPresentation {
+        wanted: root.showImportHelp
+        sourceComponent: ImportHelpSheet {
+            objectName: "import-help-sheet"
+            shown: root.showImportHelp
+            onClosed: root.showImportHelp = false
+        }
     }
 
-    PrivacySupportSheet {
-        objectName: "privacy-sheet"
-        converter: root.converter
-        shown: root.showPrivacy
-        onClosed: root.showPrivacy = false
+    LazyPresentation {
+        wanted: root.showPrivacy
+        sourceComponent: PrivacySupportSheet {
+            objectName: "privacy-sheet"
+            converter: root.converter
+            shown: root.showPrivacy
+            onClosed: root.showPrivacy = false
+        }
     }
 
-    LibrarySheet {
-        objectName: "library-sheet"
-        converter: root.converter
-        shell: root
+    LazyPresentation {
+        wanted: root.showLibrary
+        sourceComponent: LibrarySheet {
+            objectName: "library-sheet"
+            converter: root.converter
+            shell: root
+        }
     }
 
-    FeedbackSheet {
-        objectName: "feedback-sheet"
-        shown: root.showErrorFeedback
-        onClosed: root.showErrorFeedback = false
+    LazyPresentation {
+        wanted: root.showErrorFeedback
+        sourceComponent: FeedbackSheet {
+            objectName: "feedback-sheet"
+            shown: root.showErrorFeedback
+            onClosed: root.showErrorFeedback = false
+        }
     }
+    // qmllint enable unqualified
 }
