@@ -165,10 +165,13 @@ ScreenShell {
     }
     // qmllint enable unqualified
 
-    ImportOverlay {
-        objectName: "import-overlay"
+    // Made for each import, since most starts show none.
+    Loader {
         anchors.fill: parent
-        visible: root.converter.isImporting
+        active: root.converter.isImporting
+        sourceComponent: ImportOverlay {
+            objectName: "import-overlay"
+        }
     }
 
     // The presentations below are made when first wanted (LazyPresentation);
