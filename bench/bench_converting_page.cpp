@@ -11,7 +11,8 @@
 //    the longest stretch the event loop could not run (frames drawn
 //    included, as the offscreen platform draws on the main thread), the
 //    frames drawn and the distinct ring positions they showed. Goal: no
-//    stretch over 16 ms (one frame at 60 Hz), and a ring that moves.
+//    stretch over 16 ms (one frame at 60 Hz), and a ring that moves; the
+//    change to the result page at the end within one frame too (16 ms).
 // 3. Playback: one position update of the model's 0.1 s tick, from the tick's
 //    timer event to the end of every binding it triggers, in processor time
 //    of the main thread, with the result page and the configure page's
@@ -338,7 +339,8 @@ int main(int argc, char** argv)
                 conversion.seconds);
     std::printf("  longest event-loop stall %.2f ms at %.2f s (ratio to 16 ms: %.2f)\n", conversion.longestStallMs,
                 conversion.longestStallAt, conversion.longestStallMs / 16);
-    std::printf("  change to the result page: %.2f ms\n", conversion.resultPageMs);
+    std::printf("  change to the result page: %.2f ms (ratio to 16 ms: %.2f)\n", conversion.resultPageMs,
+                conversion.resultPageMs / 16);
     std::printf("  frames drawn %d, distinct ring positions %zu, ring moved backwards: %s\n", conversion.frames,
                 conversion.ringPositions, conversion.movedBackwards ? "yes" : "no");
 
@@ -369,10 +371,12 @@ int main(int argc, char** argv)
 
     const bool startsMet = worstStart < 16;
     const bool stallMet = conversion.longestStallMs <= 16 && conversion.ringPositions > 2 && !conversion.movedBackwards;
+    const bool resultMet = conversion.resultPageMs <= 16;
     const bool ticksMet =
         result.ticks > 0 && configure.ticks > 0 && result.steadyWorstMs < 1 && configure.steadyWorstMs < 1;
     std::printf("goal: every conversion start under 16 ms: %s\n", startsMet ? "met" : "MISSED");
     std::printf("goal: no stall over 16 ms with a moving ring: %s\n", stallMet ? "met" : "MISSED");
+    std::printf("goal: the change to the result page within 16 ms: %s\n", resultMet ? "met" : "MISSED");
     std::printf("goal: every position update under 1 ms: %s\n", ticksMet ? "met" : "MISSED");
-    return startsMet && stallMet && ticksMet ? 0 : 2;
+    return startsMet && stallMet && resultMet && ticksMet ? 0 : 2;
 }

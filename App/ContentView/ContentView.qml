@@ -165,53 +165,63 @@ ScreenShell {
     }
     // qmllint enable unqualified
 
-    ImportOverlay {
-        objectName: "import-overlay"
+    // Made for each import, since most starts show none.
+    Loader {
         anchors.fill: parent
-        visible: root.converter.isImporting
+        active: root.converter.isImporting
+        sourceComponent: ImportOverlay {
+            objectName: "import-overlay"
+        }
     }
 
-    AlertDialog {
-        id: renameAlert
-
-        objectName: "rename-alert"
-        shown: root.showRename
-        //% "Rename"
-        title: L.text(QT_TRID_NOOP("rename.title"))
-        //% "The extension .mp3 is kept."
-        message: L.text(QT_TRID_NOOP("rename.hint"))
-        onOpened: {
-            nameField.forceActiveFocus()
-            nameField.selectAll()
-        }
-        onClosed: root.showRename = false
-        actions: [
-            PresentationAction {
-                identifier: "rename-cancel"
-                //% "Cancel"
-                text: L.text(QT_TRID_NOOP("cancel"))
-                role: PresentationAction.Cancel
-            },
-            PresentationAction {
-                identifier: "rename-save"
-                //% "Save"
-                text: L.text(QT_TRID_NOOP("rename.save"))
-                isDefault: true
-                onTriggered: root.converter.renameResult(root.exportName)
+    // The presentations below are made when first wanted (LazyPresentation);
+    // each binds its own flag as before.
+    // Qt 6.4's Loader cannot make components bound to this file, so what it
+    // loads reaches the file's ids unbound.
+    // qmllint disable unqualified
+    LazyPresentation {
+        wanted: root.showRename
+        sourceComponent: AlertDialog {
+            objectName: "rename-alert"
+            shown: root.showRename
+            //% "Rename"
+            title: L.text(QT_TRID_NOOP("rename.title"))
+            //% "The extension .mp3 is kept."
+            message: L.text(QT_TRID_NOOP("rename.hint"))
+            onOpened: {
+                nameField.forceActiveFocus()
+                nameField.selectAll()
             }
-        ]
+            onClosed: root.showRename = false
+            actions: [
+                PresentationAction {
+                    identifier: "rename-cancel"
+                    //% "Cancel"
+                    text: L.text(QT_TRID_NOOP("cancel"))
+                    role: PresentationAction.Cancel
+                },
+                PresentationAction {
+                    identifier: "rename-save"
+                    //% "Save"
+                    text: L.text(QT_TRID_NOOP("rename.save"))
+                    isDefault: true
+                    onTriggered: root.converter.renameResult(root.exportName)
+                }
+            ]
 
-        TextEntry {
-            id: nameField
+            TextEntry {
+                id: nameField
 
-            objectName: "export-name-field"
-            width: parent.width
-            //% "Name"
-            placeholderText: L.text(QT_TRID_NOOP("rename.name"))
-            text: root.exportName
-            onTextEdited: root.exportName = text
+                objectName: "export-name-field"
+                width: parent.width
+                //% "Name"
+                placeholderText: L.text(QT_TRID_NOOP("rename.name"))
+                text: root.exportName
+                onTextEdited: root.exportName = text
+            }
         }
     }
+    // qmllint enable unqualified
 
     FileImporter {
         objectName: "file-importer"
@@ -223,32 +233,37 @@ ScreenShell {
         onFinished: root.showImporter = false
     }
 
-    AlertDialog {
-        objectName: "error-alert"
-        shown: root.converter.errorMessage.isPresent
-        //% "Something went wrong"
-        title: L.text(QT_TRID_NOOP("error.title"))
-        message: root.converter.errorMessage.text
-        onClosed: root.converter.dismissError()
-        actions: [
-            PresentationAction {
-                identifier: "error-feedback"
-                //% "Send feedback"
-                text: L.text(QT_TRID_NOOP("feedback.email"))
-                onTriggered: {
-                    root.converter.dismissError()
-                    feedbackDelay.restart()
+    // qmllint disable unqualified
+    LazyPresentation {
+        wanted: root.converter.errorMessage.isPresent
+        sourceComponent: AlertDialog {
+            objectName: "error-alert"
+            shown: root.converter.errorMessage.isPresent
+            //% "Something went wrong"
+            title: L.text(QT_TRID_NOOP("error.title"))
+            message: root.converter.errorMessage.text
+            onClosed: root.converter.dismissError()
+            actions: [
+                PresentationAction {
+                    identifier: "error-feedback"
+                    //% "Send feedback"
+                    text: L.text(QT_TRID_NOOP("feedback.email"))
+                    onTriggered: {
+                        root.converter.dismissError()
+                        feedbackDelay.restart()
+                    }
+                },
+                PresentationAction {
+                    identifier: "error-ok"
+                    //% "OK"
+                    text: L.text(QT_TRID_NOOP("ok"))
+                    role: PresentationAction.Cancel
+                    onTriggered: root.converter.dismissError()
                 }
-            },
-            PresentationAction {
-                identifier: "error-ok"
-                //% "OK"
-                text: L.text(QT_TRID_NOOP("ok"))
-                role: PresentationAction.Cancel
-                onTriggered: root.converter.dismissError()
-            }
-        ]
+            ]
+        }
     }
+    // qmllint enable unqualified
 
     // The feedback sheet follows the closed alert a moment later, so the two
     // presentations never overlap.
@@ -259,42 +274,62 @@ ScreenShell {
         onTriggered: root.showErrorFeedback = true
     }
 
-    DeleteConfirmation {
-        objectName: "delete-confirmation"
-        converter: root.converter
-        shell: root
-        shown: root.confirmingDeletion && !root.showLibrary
+    // qmllint disable unqualified
+    LazyPresentation {
+        wanted: root.confirmingDeletion && !root.showLibrary
+        sourceComponent: DeleteConfirmation {
+            objectName: "delete-confirmation"
+            converter: root.converter
+            shell: root
+            shown: root.confirmingDeletion && !root.showLibrary
+        }
     }
 
-    SettingsSheet {
-        objectName: "settings-sheet"
-        converter: root.converter
-        shown: root.showSettings
-        onClosed: root.showSettings = false
+    LazyPresentation {
+        wanted: root.showSettings
+        sourceComponent: SettingsSheet {
+            objectName: "settings-sheet"
+            converter: root.converter
+            shown: root.showSettings
+            onClosed: root.showSettings = false
+        }
     }
 
-    ImportHelpSheet {
-        objectName: "import-help-sheet"
-        shown: root.showImportHelp
-        onClosed: root.showImportHelp = false
+    LazyPresentation {
+        wanted: root.showImportHelp
+        sourceComponent: ImportHelpSheet {
+            objectName: "import-help-sheet"
+            shown: root.showImportHelp
+            onClosed: root.showImportHelp = false
+        }
     }
 
-    PrivacySupportSheet {
-        objectName: "privacy-sheet"
-        converter: root.converter
-        shown: root.showPrivacy
-        onClosed: root.showPrivacy = false
+    LazyPresentation {
+        wanted: root.showPrivacy
+        sourceComponent: PrivacySupportSheet {
+            objectName: "privacy-sheet"
+            converter: root.converter
+            shown: root.showPrivacy
+            onClosed: root.showPrivacy = false
+        }
     }
 
-    LibrarySheet {
-        objectName: "library-sheet"
-        converter: root.converter
-        shell: root
+    LazyPresentation {
+        wanted: root.showLibrary
+        sourceComponent: LibrarySheet {
+            objectName: "library-sheet"
+            converter: root.converter
+            shell: root
+        }
     }
 
-    FeedbackSheet {
-        objectName: "feedback-sheet"
-        shown: root.showErrorFeedback
-        onClosed: root.showErrorFeedback = false
+    LazyPresentation {
+        wanted: root.showErrorFeedback
+        sourceComponent: FeedbackSheet {
+            objectName: "feedback-sheet"
+            shown: root.showErrorFeedback
+            onClosed: root.showErrorFeedback = false
+        }
     }
+    // qmllint enable unqualified
 }

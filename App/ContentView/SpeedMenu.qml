@@ -15,6 +15,15 @@ T.Button {
     required property ConverterModel converter
     readonly property string rateText: L.live(ConverterPages.speed(converter.playbackRate))
     readonly property appTheme theme: ThemeEnvironment.theme
+    // The menu of rates, made at its first opening: most pages that show the
+    // button never open it.
+    property T.Popup menu: null
+
+    function ratesMenu() {
+        if (!menu)
+            menu = menuComponent.createObject(control)
+        return menu
+    }
 
     font: Typography.adjusted(Typography.subheadline, Font.Medium)
     focusPolicy: Qt.StrongFocus
@@ -27,7 +36,7 @@ T.Button {
     //% "Playback speed"
     Accessible.name: L.text(QT_TRID_NOOP("playback.speed"))
     Accessible.description: rateText
-    onClicked: ratesMenu.open()
+    onClicked: control.ratesMenu().open()
 
     contentItem: RowLayout {
         spacing: 6
@@ -54,111 +63,115 @@ T.Button {
         }
     }
 
-    T.Popup {
-        id: ratesMenu
+    Component {
+        id: menuComponent
 
-        // Below the button when the menu fits under it in the window, else
-        // above it; the margins keep it inside the window either way.
-        property bool below: true
-        readonly property FocusReturn focusReturn: FocusReturn {
-            popup: ratesMenu
-        }
+        T.Popup {
+            id: ratesMenu
 
-        objectName: "speed-menu"
-        y: below ? control.height + 4 : -height - 4
-        x: control.mirrored ? 0 : control.width - width
-        margins: 8
-        padding: 6
-        implicitWidth: contentWidth + leftPadding + rightPadding
-        implicitHeight: contentHeight + topPadding + bottomPadding
-        focus: true
-        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
-
-        onAboutToShow: below = control.mapToItem(null, 0, control.height).y + implicitHeight + 4 + margins
-                               <= control.Window.height
-        // The menu opens on the rate in use, as a desktop menu does.
-        onOpened: {
-            for (let i = 0; i < rates.count; ++i) {
-                if (rates.itemAt(i).chosen)
-                    KeyboardFocus.moveTo(rates.itemAt(i))
+            // Below the button when the menu fits under it in the window, else
+            // above it; the margins keep it inside the window either way.
+            property bool below: true
+            readonly property FocusReturn focusReturn: FocusReturn {
+                popup: ratesMenu
             }
-        }
 
-        // The list below is the menu a screen reader meets; the popup's own
-        // item around it would be a dialog without a name.
-        Binding {
-            target: ratesMenu.contentItem.parent
-            property: "Accessible.ignored"
-            value: true
-        }
+            objectName: "speed-menu"
+            y: below ? control.height + 4 : -height - 4
+            x: control.mirrored ? 0 : control.width - width
+            margins: 8
+            padding: 6
+            implicitWidth: contentWidth + leftPadding + rightPadding
+            implicitHeight: contentHeight + topPadding + bottomPadding
+            focus: true
+            closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
 
-        background: Rectangle {
-            color: control.theme.surface
-            radius: 14
-            border.width: 1
-            border.color: control.theme.border
-        }
+            onAboutToShow: below = control.mapToItem(null, 0, control.height).y + implicitHeight + 4 + margins
+                                   <= control.Window.height
+            // The menu opens on the rate in use, as a desktop menu does.
+            onOpened: {
+                for (let i = 0; i < rates.count; ++i) {
+                    if (rates.itemAt(i).chosen)
+                        KeyboardFocus.moveTo(rates.itemAt(i))
+                }
+            }
 
-        // The menu lies in the window's overlay, outside the page's mirroring.
-        contentItem: Column { // qmllint disable deferred-property-id
-            LayoutMirroring.enabled: control.mirrored
-            LayoutMirroring.childrenInherit: true
-            Accessible.role: Accessible.PopupMenu
-            //% "Playback speed"
-            Accessible.name: L.text(QT_TRID_NOOP("playback.speed"))
+            // The list below is the menu a screen reader meets; the popup's own
+            // item around it would be a dialog without a name.
+            Binding {
+                target: ratesMenu.contentItem.parent
+                property: "Accessible.ignored"
+                value: true
+            }
 
-            Repeater {
-                id: rates
+            background: Rectangle {
+                color: control.theme.surface
+                radius: 14
+                border.width: 1
+                border.color: control.theme.border
+            }
 
-                model: control.converter.playbackRates
+            // The menu lies in the window's overlay, outside the page's mirroring.
+            contentItem: Column { // qmllint disable deferred-property-id
+                LayoutMirroring.enabled: control.mirrored
+                LayoutMirroring.childrenInherit: true
+                Accessible.role: Accessible.PopupMenu
+                //% "Playback speed"
+                Accessible.name: L.text(QT_TRID_NOOP("playback.speed"))
 
-                T.MenuItem {
-                    id: item
+                Repeater {
+                    id: rates
 
-                    required property real modelData
-                    readonly property bool chosen: modelData === control.converter.playbackRate
+                    model: control.converter.playbackRates
 
-                    objectName: ConverterPages.speedIdentifier(modelData)
-                    text: L.live(ConverterPages.speed(modelData))
-                    width: 150
-                    implicitHeight: Math.max(40, implicitContentHeight + topPadding + bottomPadding)
-                    leftPadding: 12
-                    rightPadding: 12
-                    font: Typography.body
-                    focusPolicy: Qt.StrongFocus
-                    checked: chosen
-                    Accessible.name: text
-                    // The arrows walk the menu (Tab does too).
-                    Keys.onUpPressed: KeyboardFocus.moveTo(nextItemInFocusChain(false))
-                    Keys.onDownPressed: KeyboardFocus.moveTo(nextItemInFocusChain(true))
-                    onClicked: {
-                        control.converter.setPlaybackRate(modelData)
-                        ratesMenu.close()
-                    }
+                    T.MenuItem {
+                        id: item
 
-                    contentItem: RowLayout {
-                        spacing: 8
+                        required property real modelData
+                        readonly property bool chosen: modelData === control.converter.playbackRate
 
-                        Text {
-                            text: item.text
-                            font: item.font
-                            color: control.theme.ink
-                            horizontalAlignment: Text.AlignLeft
-                            Layout.fillWidth: true
+                        objectName: ConverterPages.speedIdentifier(modelData)
+                        text: L.live(ConverterPages.speed(modelData))
+                        width: 150
+                        implicitHeight: Math.max(40, implicitContentHeight + topPadding + bottomPadding)
+                        leftPadding: 12
+                        rightPadding: 12
+                        font: Typography.body
+                        focusPolicy: Qt.StrongFocus
+                        checked: chosen
+                        Accessible.name: text
+                        // The arrows walk the menu (Tab does too).
+                        Keys.onUpPressed: KeyboardFocus.moveTo(nextItemInFocusChain(false))
+                        Keys.onDownPressed: KeyboardFocus.moveTo(nextItemInFocusChain(true))
+                        onClicked: {
+                            control.converter.setPlaybackRate(modelData)
+                            ratesMenu.close()
                         }
-                        SymbolIcon {
-                            visible: item.chosen
-                            name: "checkmark"
-                            color: control.theme.accent
+
+                        contentItem: RowLayout {
+                            spacing: 8
+
+                            Text {
+                                text: item.text
+                                font: item.font
+                                color: control.theme.ink
+                                horizontalAlignment: Text.AlignLeft
+                                Layout.fillWidth: true
+                            }
+                            SymbolIcon {
+                                visible: item.chosen
+                                name: "checkmark"
+                                color: control.theme.accent
+                            }
                         }
-                    }
 
-                    background: Rectangle {
-                        radius: 8
-                        color: item.down ? control.theme.inset : "transparent"
+                        background: Rectangle {
+                            radius: 8
+                            color: item.down ? control.theme.inset : "transparent"
 
-                        FocusRing {
-                            control: item
+                            FocusRing {
+                                control: item
+                            }
                         }
                     }
                 }

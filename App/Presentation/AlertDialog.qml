@@ -66,6 +66,11 @@ T.Popup {
         close()
     }
 
+    function openIfShown() {
+        if (shown)
+            open()
+    }
+
     parent: T.Overlay.overlay
     modal: true
     focus: true
@@ -80,7 +85,9 @@ T.Popup {
     topPadding: 16
 
     onShownChanged: shown ? open() : close()
-    Component.onCompleted: if (shown) open()
+    // One made while already wanted opens once everything in it is made,
+    // so that its first control is there to take the focus.
+    Component.onCompleted: if (shown) Qt.callLater(alert.openIfShown) // qmllint disable type
     // Not the control focused when it last closed: the frame keeps that.
     onOpened: KeyboardFocus.moveTo(KeyboardFocus.firstControl(fieldArea) ?? buttonOf(defaultAction))
 

@@ -39,6 +39,11 @@ T.Popup {
         popup: sheet
     }
 
+    function openIfShown() {
+        if (shown)
+            open()
+    }
+
     parent: T.Overlay.overlay
     modal: true
     focus: true
@@ -50,7 +55,9 @@ T.Popup {
     y: parent ? parent.height - height : 0
 
     onShownChanged: shown ? open() : close()
-    Component.onCompleted: if (shown) open()
+    // One made while already wanted opens once everything in it is made,
+    // so that its first control is there to take the focus.
+    Component.onCompleted: if (shown) Qt.callLater(sheet.openIfShown) // qmllint disable type
     onOpened: KeyboardFocus.moveTo(initialFocus ?? KeyboardFocus.firstControl(body) ?? done)
 
     // The frame below is the dialog a screen reader meets; the popup's own

@@ -85,11 +85,12 @@ TestCase {
         return item
     }
 
-    // Whether the screen's popup (sheet, alert, dialog) of this name is open.
+    // Whether the screen's popup (sheet, alert, dialog) of this name is open;
+    // one not made yet (the screen makes them once it has drawn, or when
+    // wanted) is closed.
     function isOpen(objectName) {
         const popup = findChild(view, objectName)
-        verify(popup, objectName)
-        return popup.opened
+        return popup !== null && popup.opened
     }
 
     // Waits until the item has its size: an item of a page just shown is

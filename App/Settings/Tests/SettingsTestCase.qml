@@ -84,8 +84,8 @@ TestCase {
     // Popups hold their drawn items under their content item.
     function item(parent, identifier) {
         const start = parent.children === undefined && parent.contentItem ? parent.contentItem : parent
-        const found = findChild(start, identifier) || findChild(parent, identifier)
-        tryVerify(() => found, 5000, identifier)
+        let found = null
+        tryVerify(() => (found = findChild(start, identifier) || findChild(parent, identifier)), 5000, identifier)
         return found
     }
 
