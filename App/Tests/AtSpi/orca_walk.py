@@ -59,7 +59,7 @@ KEY_RIGHT = 0xFF53
 
 class Walk:
     def __init__(self, session, app_path, texts):
-        from AtSpiTests import Checks, write_recording
+        from AtSpiTests import Checks
 
         self.session = session
         self.t = texts
@@ -67,10 +67,9 @@ class Walk:
         self.recording = session.path("home", "Take 4.wav")
         self.steps = []
         # The helpers of the accessibility tests drive the app the same way.
+        # Its recording has clicks to find and is long enough for the
+        # converting page to be heard.
         self.checks = Checks(session, app_path, None, texts)
-        # Theirs is long enough to read the converting page; a shorter one
-        # with the same clicks keeps the walk short.
-        write_recording(self.recording, seconds=30)
         self.orca = session.start(["/usr/bin/python3", "-c", ORCA_LAUNCHER, self.debug_log, "--replace",
                                    "--debug-file", self.debug_log, "--user-prefs", session.path("orca-prefs")],
                                   "orca", self._start_speech())
@@ -110,31 +109,36 @@ class Walk:
         name (where the focus went, say)."""
         index = len(self.steps)
         self.steps.append((datetime.datetime.now().strftime("%H:%M:%S.%f"), what))
-        outcome = action()
+        try:
+            outcome = action()
+        except AssertionError as error:
+            # The walk goes on: what Orca spoke still tells what went wrong.
+            outcome = "did not go as meant: %s" % error
         if isinstance(outcome, str):
             self.steps[index] = (self.steps[index][0], "%s (%s)" % (what, outcome))
         time.sleep(SETTLE_SECONDS)
 
     def focus(self, role, name=None, starts=None):
-        """The focus put on a control, as a reader's command to focus an item
-        does; `starts` finds it by the start of its name."""
-        if starts is None:
-            return self.checks.focus_on(role, name)
+        """The focus put on a shown control, as a reader's command to focus
+        an item does; `starts` finds it by the start of its name. (A sheet
+        that is not open keeps its controls, a Done among them, in the tree.)"""
         from gi.repository import Atspi
 
         app = self.checks.app
         self.checks.focus_window()
-        node = wait_until(lambda: next(iter(app.find(role, starts=starts, nodes=app.nodes())), None), 10,
-                          "%s starting %r" % (role, starts))
+        node = wait_until(lambda: next(iter(app.find(role, name, starts)), None), 10,
+                          "%s %r" % (role, name if starts is None else starts + "…"))
         node.accessible.grab_focus()
         wait_until(lambda: node.accessible.get_state_set().contains(Atspi.StateType.FOCUSED), 5,
                    "the focus on %s" % node)
         return node
 
     def focused(self):
-        """The focused control, as the step's outcome."""
+        """The focused control, as the step's outcome: the innermost focused
+        node (a dialog holding the focus reads as focused too)."""
+        app = self.checks.app
         try:
-            node = wait_until(self.checks.app.focused, 3, "a focused control")
+            node = wait_until(lambda: ([n for n in app.shown() if n.focused] or [None])[-1], 3, "a focused control")
             return "focus on %s %r" % (node.role, node.name)
         except AssertionError:
             return "focus on nothing"
@@ -165,10 +169,15 @@ class Walk:
 
         checks = self.checks
         time.sleep(SETTLE_SECONDS)
-        app = checks.start_app()
-        app.wait_for("heading", self.t["home.title"], timeout=30)
-        checks.focus_window()
-        time.sleep(SETTLE_SECONDS)
+
+        def start():
+            app = checks.start_app()
+            app.wait_for("heading", self.t["home.title"], timeout=30)
+            checks.focus_window()
+            return self.focused()
+
+        self.step("home: the app started", start)
+        app = checks.app
         wanted = {self.t["import.button"], self.t["import.voiceMemos"], self.t["settings.title"]}
         for i in range(HOME_TABS):
             previous = app.focused()
@@ -184,11 +193,16 @@ class Walk:
         from atspi_tree import KEY_SPACE
 
         checks, t = self.checks, self.t
-        app = checks.start_app(self.recording)
-        app.wait_for("heading", t["configure.title"], timeout=30)
-        checks.focus_window()
-        time.sleep(SETTLE_SECONDS)
-        self.step("configure: focus on %r" % t["home.back"], lambda: self.focus("push button", t["home.back"]))
+
+        def start():
+            app = checks.start_app(self.recording)
+            app.wait_for("heading", t["configure.title"], timeout=30)
+            checks.focus_window()
+            return self.focused()
+
+        self.step("configure: the app started with a recording", start)
+        app = checks.app
+        # The page opens with the focus on Back (the step above says so).
         self.step("configure: focus on %r" % t["listen.original"],
                   lambda: self.focus("push button", t["listen.original"]))
         self.step("configure: Space on %r (plays)" % t["listen.original"], self.key(KEY_SPACE))
@@ -248,7 +262,12 @@ class Walk:
         self.step("export: focus on %r" % t["export.copyFile"],
                   lambda: self.focus("push button", t["export.copyFile"]))
         self.step("export: Space on %r" % t["export.copyFile"], self.key(KEY_SPACE))
-        self.step("export: Escape (the popup closes)", self.key(KEY_ESCAPE))
+        self.step("result: Space on %r again, then Escape (the popup closes)" % t["export"], lambda: (
+            self.focus("push button", t["export"]),
+            self.key(KEY_SPACE)(),
+            app.wait_for("push button", t["export.copyFile"]),
+            time.sleep(SETTLE_SECONDS),
+            self.key(KEY_ESCAPE)())[-1])
 
     def settings(self):
         from atspi_tree import KEY_ESCAPE, KEY_SPACE
@@ -287,16 +306,22 @@ class Walk:
             time.sleep(0.5),
             self.focused())[-1])
         self.step("privacy: Escape on the confirmation", self.key(KEY_ESCAPE))
-        self.step("privacy: Space on %r again, then Space on %r" % (delete, t["cancel"]), lambda: (
+        self.step("privacy: Space on %r again" % delete, lambda: (
             self.focus("push button", delete),
             self.key(KEY_SPACE)(),
             app.wait_for(None, t["legal.deleteTitle"]),
-            self.focus("push button", t["cancel"]),
-            self.key(KEY_SPACE)())[-1])
-        self.step("privacy: Escape (back to the settings)", self.key(KEY_ESCAPE))
-        self.step("settings: Escape (the sheet closes)", lambda: (
-            self.key(KEY_ESCAPE)(),
-            app.wait_gone("dialog", t["settings.title"], timeout=5),
+            time.sleep(0.5),
+            self.focused())[-1])
+        self.step("privacy: Space on the focused %r" % t["cancel"], lambda: (
+            self.key(KEY_SPACE)(),
+            app.wait_gone(None, t["legal.deleteTitle"], timeout=5),
+            time.sleep(0.5),
+            self.focused())[-1])
+        self.step("privacy: Space on %r (the sheet closes)" % t["done"], lambda: (
+            self.focus("push button", t["done"]),
+            self.key(KEY_SPACE)(),
+            app.wait_gone("dialog", privacy, timeout=5),
+            time.sleep(0.5),
             self.focused())[-1])
 
     def library(self):
@@ -334,7 +359,10 @@ class Walk:
             "rows %s, were %s; %s" % ("unchanged" if rows() == before else rows(), len(before), self.focused()))[-1])
         self.step("library: Space on %r (the sheet closes)" % t["done"], lambda: (
             self.focus("push button", t["done"]),
-            self.key(KEY_SPACE)())[-1])
+            self.key(KEY_SPACE)(),
+            app.wait_gone("list", t["history.title"], timeout=5),
+            time.sleep(0.5),
+            self.focused())[-1])
 
     def report(self):
         """Ends Orca and prints what it spoke in each step (Orca's log gives
