@@ -253,21 +253,28 @@ class Walk:
         from atspi_tree import KEY_ESCAPE, KEY_SPACE
 
         t, app = self.t, self.checks.app
-        self.step("result: Space on %r (the popup opens)" % t["export"], lambda: (
-            self.focus("push button", t["export"]),
-            self.key(KEY_SPACE)(),
-            app.wait_for("push button", t["export.copyFile"]),
-            time.sleep(0.5),
-            self.focused())[-1])
+        def open_popup():
+            self.focus("push button", t["export"])
+            self.key(KEY_SPACE)()
+            app.wait_for("push button", t["export.copyFile"])
+            time.sleep(0.5)
+            return self.focused()
+
+        def page_back():
+            # The page behind is back in the tree once the popup has gone.
+            try:
+                app.wait_for("push button", t["settings.title"], timeout=5)
+                return "the page behind is shown again"
+            except AssertionError:
+                return "the page behind is still missing from the tree"
+
+        self.step("result: Space on %r (the popup opens)" % t["export"], open_popup)
+        self.step("export: Escape (the popup closes)", lambda: "%s; %s" % (self.key(KEY_ESCAPE)(), page_back()))
+        self.step("result: Space on %r again" % t["export"], open_popup)
         self.step("export: focus on %r" % t["export.copyFile"],
                   lambda: self.focus("push button", t["export.copyFile"]))
-        self.step("export: Space on %r" % t["export.copyFile"], self.key(KEY_SPACE))
-        self.step("result: Space on %r again, then Escape (the popup closes)" % t["export"], lambda: (
-            self.focus("push button", t["export"]),
-            self.key(KEY_SPACE)(),
-            app.wait_for("push button", t["export.copyFile"]),
-            time.sleep(SETTLE_SECONDS),
-            self.key(KEY_ESCAPE)())[-1])
+        self.step("export: Space on %r" % t["export.copyFile"],
+                  lambda: "%s; %s" % (self.key(KEY_SPACE)(), page_back()))
 
     def settings(self):
         from atspi_tree import KEY_ESCAPE, KEY_SPACE
