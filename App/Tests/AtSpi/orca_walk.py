@@ -126,7 +126,10 @@ class Walk:
 
         app = self.checks.app
         self.checks.focus_window()
-        node = wait_until(lambda: next(iter(app.find(role, name, starts)), None), 10,
+        # A control the bridge gives no extents (the result page's Settings)
+        # is taken from the whole tree.
+        node = wait_until(lambda: next(iter(app.find(role, name, starts) or app.find(role, name, starts,
+                                                                                     app.nodes())), None), 10,
                           "%s %r" % (role, name if starts is None else starts + "…"))
         node.accessible.grab_focus()
         wait_until(lambda: node.accessible.get_state_set().contains(Atspi.StateType.FOCUSED), 5,
@@ -161,7 +164,7 @@ class Walk:
         return action
 
     def run(self):
-        for part in (self.home, self.configure, self.result, self.export, self.settings, self.library):
+        for part in (self.home, self.configure, self.result, self.settings, self.export, self.library):
             part()
 
     def home(self):
@@ -263,7 +266,7 @@ class Walk:
         def page_back():
             # The page behind is back in the tree once the popup has gone.
             try:
-                app.wait_for("push button", t["settings.title"], timeout=5)
+                app.wait_for("push button", t["export"], timeout=5)
                 return "the page behind is shown again"
             except AssertionError:
                 return "the page behind is still missing from the tree"
