@@ -373,9 +373,9 @@ void ConverterModel::importOpenedFiles(std::vector<fs::path> files, bool someUnr
         showImportError();
 }
 
-//% "The file could not be opened."
 void ConverterModel::showImportError()
 {
+    //% "The file could not be opened."
     showError(UserMessage::localized(QStringLiteral(QT_TRID_NOOP("error.import"))));
 }
 

@@ -183,9 +183,9 @@ void LibraryController::setHistory(std::vector<tavrel::StoredMP3> history)
 }
 void LibraryController::setIsImporting(bool on) { isImporting_ = on; }
 
-//% "Tavrel could not use its storage on this device."
 void LibraryController::showStorageError()
 {
+    //% "Tavrel could not use its storage on this device."
     emit failed(UserMessage::localized(QStringLiteral(QT_TRID_NOOP("error.storage"))));
 }
 
